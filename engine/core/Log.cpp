@@ -1,0 +1,98 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    bool enabled = true;
+    LogLevel consoleLevel = LogLevel::Info;
+    int nextId = 1;
+    std::map<int, Log::Sink> sinks;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    auto& s = State();
+    std::map<int, Sink> sinks;
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.enabled) return;
+        if (level >= s.consoleLevel) {
+            std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(text.size()), text.data());
+        }
+        sinks = s.sinks;
+    }
+    std::string line(text);
+    for (auto& [id, sink] : sinks) sink(level, line);
+}
+
+void Log::SetEnabled(bool on) {
+    std::lock_guard lock(State().mutex);
+    State().enabled = on;
+}
+
+bool Log::Enabled() {
+    std::lock_guard lock(State().mutex);
+    return State().enabled;
+}
+
+void Log::SetConsoleLevel(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    State().consoleLevel = level;
+}
+
+int Log::AddSink(Sink sink) {
+    std::lock_guard lock(State().mutex);
+    int id = State().nextId++;
+    State().sinks[id] = std::move(sink);
+    return id;
+}
+
+void Log::RemoveSink(int id) {
+    std::lock_guard lock(State().mutex);
+    State().sinks.erase(id);
+}
+
+LogCapture::LogCapture() {
+    _id = Log::AddSink([this](LogLevel level, const std::string& text) { _lines.push_back({level, text}); });
+}
+
+LogCapture::~LogCapture() { Log::RemoveSink(_id); }
+
+bool LogCapture::Contains(std::string_view part) const {
+    for (auto& l : _lines)
+        if (l.text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+bool LogCapture::HasErrors() const { return Count(LogLevel::Error) > 0; }
+
+int LogCapture::Count(LogLevel level) const {
+    int n = 0;
+    for (auto& l : _lines)
+        if (l.level == level) ++n;
+    return n;
+}
+
+}  // namespace engine
