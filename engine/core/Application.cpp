@@ -1,0 +1,125 @@
+#include "engine/core/Application.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct AppState {
+    bool quit = false;
+    std::vector<std::string> urls;
+    std::string language;
+    int width = 1280, height = 720;
+    float dpi = 96;
+    int renderW = 1280, renderH = 720;
+    int fps = -1;
+    int sleep = -2;
+    bool headless = false;
+    bool opener = false;
+};
+
+AppState& S() {
+    static AppState s;
+    return s;
+}
+
+std::string LanguageFromLocale() {
+    const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::string loc;
+    for (auto* v : vars)
+        if (const char* e = std::getenv(v); e && *e) {
+            loc = e;
+            break;
+        }
+    std::string code = loc.substr(0, loc.find_first_of("_.@"));
+    struct Pair {
+        const char* code;
+        const char* name;
+    };
+    static const Pair table[] = {{"en", "English"}, {"ko", "Korean"},    {"de", "German"},  {"ja", "Japanese"},
+                                 {"pl", "Polish"},  {"es", "Spanish"},   {"fr", "French"},  {"it", "Italian"},
+                                 {"pt", "Portuguese"}, {"ru", "Russian"}, {"nl", "Dutch"}};
+    if (code == "zh") {
+        if (loc.find("TW") != std::string::npos || loc.find("HK") != std::string::npos) return "ChineseTraditional";
+        return "ChineseSimplified";
+    }
+    for (auto& p : table)
+        if (code == p.code) return p.name;
+    return "English";
+}
+
+bool SafeUrl(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0 && url.rfind("mailto:", 0) != 0) return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\'' || c == '`' || c == '\\') return false;
+    return true;
+}
+
+}  // namespace
+
+void Application::Quit() {
+    S().quit = true;
+    Log::Info("application quit requested");
+}
+bool Application::quitRequested() { return S().quit; }
+std::string Application::version() { return VORLANE_VERSION; }
+
+void Application::OpenURL(const std::string& url) {
+    S().urls.push_back(url);
+    if (!SafeUrl(url)) {
+        Log::Warningf("refusing to open address '{}'", url);
+        return;
+    }
+    Log::Infof("open address {}", url);
+    if (!S().opener || S().headless) return;
+    // The address is passed as one argument, never through a shell.
+    pid_t pid = fork();
+    if (pid == 0) {
+        execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+}
+const std::vector<std::string>& Application::openedUrls() { return S().urls; }
+
+std::string Application::systemLanguage() {
+    if (S().language.empty()) S().language = LanguageFromLocale();
+    return S().language;
+}
+void Application::setSystemLanguage(std::string language) { S().language = std::move(language); }
+
+int Application::screenWidth() { return S().width; }
+int Application::screenHeight() { return S().height; }
+float Application::dpi() { return S().dpi; }
+SafeArea Application::safeArea() { return {0, 0, float(S().width), float(S().height)}; }
+void Application::SetScreen(int width, int height, float dpi) {
+    S().width = width;
+    S().height = height;
+    S().dpi = dpi;
+    S().renderW = width;
+    S().renderH = height;
+}
+void Application::SetResolution(int width, int height) {
+    S().renderW = width;
+    S().renderH = height;
+}
+int Application::renderWidth() { return S().renderW; }
+int Application::renderHeight() { return S().renderH; }
+int Application::targetFrameRate() { return S().fps; }
+void Application::setTargetFrameRate(int fps) { S().fps = fps; }
+int Application::sleepTimeout() { return S().sleep; }
+void Application::setSleepTimeout(int value) { S().sleep = value; }
+bool Application::isHeadless() { return S().headless; }
+void Application::setHeadless(bool headless) { S().headless = headless; }
+void Application::setUrlOpenerEnabled(bool on) { S().opener = on; }
+
+void Application::ResetState() {
+    bool headless = S().headless;
+    S() = AppState{};
+    S().headless = headless;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// Where the game finds its resources and keeps its files: the resource folder,
+// the files directory (saves) and the config directory (preferences).
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+class Paths {
+public:
+    // VORLANE_RESOURCES, else the source tree's resources folder.
+    static std::filesystem::path ResourceDir();
+    static void SetResourceDir(std::filesystem::path dir);
+    // $XDG_DATA_HOME/vorlane (or ~/.local/share/vorlane), unless overridden.
+    static std::filesystem::path DataDir();
+    static void SetDataDir(std::filesystem::path dir);
+    // $XDG_CONFIG_HOME/vorlane (or ~/.config/vorlane), unless overridden.
+    static std::filesystem::path ConfigDir();
+    static void SetConfigDir(std::filesystem::path dir);
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/core/StartupHooks.h"
+
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+struct Hook {
+    StartupMoment moment;
+    std::string name;
+    std::function<void()> fn;
+};
+std::vector<Hook>& Hooks() {
+    static std::vector<Hook> hooks;
+    return hooks;
+}
+}  // namespace
+
+bool StartupHooks::Register(StartupMoment moment, std::string name, std::function<void()> fn) {
+    Hooks().push_back({moment, std::move(name), std::move(fn)});
+    return true;
+}
+
+void StartupHooks::Run(StartupMoment moment) {
+    auto hooks = Hooks();
+    for (auto& h : hooks)
+        if (h.moment == moment) h.fn();
+}
+
+void StartupHooks::Boot(const std::string& firstScene) {
+    Run(StartupMoment::BeforeSceneLoad);
+    if (!firstScene.empty() && !SceneManager::LoadSceneNow(firstScene))
+        Log::Errorf("the first scene '{}' could not be loaded", firstScene);
+    Run(StartupMoment::AfterSceneLoad);
+}
+
+}  // namespace engine

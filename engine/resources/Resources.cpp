@@ -1,0 +1,273 @@
+#include "engine/resources/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/reflect/LoadContext.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/resources/Asset.h"
+#include "engine/resources/ObjectBuilder.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+struct Cache {
+    std::map<std::string, std::vector<std::shared_ptr<Object>>> assets;
+    std::map<std::string, Ref<SceneObject>> templates;
+    std::set<std::string> failedTemplates;
+};
+
+Cache& C() {
+    static Cache c;
+    return c;
+}
+
+// A resource path stays inside the resource folder.
+bool SafePath(const std::string& path) {
+    if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos) return false;
+    for (auto& part : fs::path(path))
+        if (part == "..") return false;
+    return true;
+}
+
+std::optional<fs::path> FindFile(const std::string& path) {
+    if (!SafePath(path)) return std::nullopt;
+    fs::path root = Paths::ResourceDir();
+    fs::path full = root / path;
+    std::error_code ec;
+    if (fs::is_regular_file(full, ec)) return full;
+    fs::path dir = full.parent_path();
+    std::string stem = full.filename().string();
+    if (!fs::is_directory(dir, ec)) return std::nullopt;
+    std::vector<fs::path> found;
+    for (auto& e : fs::directory_iterator(dir, ec))
+        if (e.is_regular_file() && e.path().stem() == stem) found.push_back(e.path());
+    if (found.empty()) return std::nullopt;
+    std::sort(found.begin(), found.end());
+    for (auto& f : found)
+        if (f.extension() == ".json") return f;
+    return found.front();
+}
+
+std::optional<std::string> ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::shared_ptr<Object> BuildAsset(const nlohmann::json& j, const std::string& path, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
+        ctx.Error("an asset needs a \"type\"");
+        return nullptr;
+    }
+    std::string type = j["type"].get<std::string>();
+    const TypeInfo* info = TypeRegistry::Find(type);
+    if (!info || !info->createAsset) {
+        ctx.Push("type");
+        ctx.Error("unknown asset type '" + type + "'");
+        ctx.Pop();
+        return nullptr;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "type" && it.key() != "name" && it.key() != "fields") {
+            ctx.Push(it.key());
+            ctx.Error("unknown key '" + it.key() + "'");
+            ctx.Pop();
+        }
+    auto asset = info->createAsset();
+    std::string name = fs::path(path).filename().string();
+    if (j.contains("name") && j["name"].is_string()) name = j["name"].get<std::string>();
+    asset->setName(name);
+    if (auto* a = dynamic_cast<Asset*>(asset.get())) a->setResourcePath(path);
+    if (j.contains("fields")) {
+        ctx.Push("fields");
+        if (info->readFields) info->readFields(*asset, j["fields"], ctx);
+        else ctx.Error(type + " has no fields to set");
+        ctx.Pop();
+    }
+    return asset;
+}
+
+}  // namespace
+
+bool Resources::Exists(const std::string& path) { return FindFile(path).has_value(); }
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    auto f = FindFile(path);
+    if (!f) return std::nullopt;
+    return ReadFile(*f);
+}
+
+std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& path) {
+    auto text = LoadText(path);
+    if (!text) return std::nullopt;
+    return std::vector<uint8_t>(text->begin(), text->end());
+}
+
+std::optional<Resources::Document> Resources::LoadJsonDocument(const std::string& path) {
+    auto f = FindFile(path);
+    if (!f) {
+        Log::Errorf("resource '{}' not found", path);
+        return std::nullopt;
+    }
+    auto text = ReadFile(*f);
+    if (!text) {
+        Log::Errorf("{}: cannot be read", f->string());
+        return std::nullopt;
+    }
+    Document doc{path, std::move(*text), {}};
+    try {
+        doc.json = nlohmann::json::parse(doc.text);
+    } catch (const nlohmann::json::parse_error& e) {
+        Log::Errorf("{}:{}: malformed JSON: {}", path, LineOfOffset(doc.text, e.byte), e.what());
+        return std::nullopt;
+    }
+    return doc;
+}
+
+const std::vector<std::shared_ptr<Object>>& Resources::LoadAssets(const std::string& path) {
+    auto& cache = C().assets;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    auto& out = cache[path];
+    auto doc = LoadJsonDocument(path);
+    if (!doc) return out;
+    if (doc->json.is_array()) {
+        for (size_t i = 0; i < doc->json.size(); ++i) {
+            LoadContext item(path, &doc->text);
+            item.Push(i);
+            auto a = BuildAsset(doc->json[i], path, item);
+            if (a && !item.failed()) out.push_back(a);
+            else if (a) Log::Errorf("{}: asset '{}' skipped", path, a->name());
+        }
+    } else if (doc->json.is_object() && doc->json.value("type", "") != "engine.Template" &&
+               doc->json.value("type", "") != "engine.Scene") {
+        LoadContext ctx(path, &doc->text);
+        auto a = BuildAsset(doc->json, path, ctx);
+        if (a && !ctx.failed()) out.push_back(a);
+        else if (a) Log::Errorf("{}: asset '{}' skipped", path, a->name());
+    }
+    return out;
+}
+
+std::vector<std::string> Resources::List(const std::string& folder) {
+    std::vector<std::string> out;
+    if (!folder.empty() && !SafePath(folder)) return out;
+    fs::path root = Paths::ResourceDir();
+    fs::path dir = root / folder;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return out;
+    for (auto& e : fs::recursive_directory_iterator(dir, ec)) {
+        if (!e.is_regular_file()) continue;
+        fs::path rel = fs::relative(e.path(), root, ec);
+        out.push_back((rel.parent_path() / rel.stem()).generic_string());
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+std::vector<std::shared_ptr<Object>> Resources::LoadAllAssets(const std::string& folder) {
+    std::vector<std::shared_ptr<Object>> out;
+    for (auto& p : List(folder)) {
+        auto f = FindFile(p);
+        if (!f || f->extension() != ".json") continue;
+        for (auto& a : LoadAssets(p)) out.push_back(a);
+    }
+    return out;
+}
+
+SceneObject* Resources::LoadTemplate(const std::string& path) {
+    auto& c = C();
+    if (auto it = c.templates.find(path); it != c.templates.end() && it->second) return it->second.get();
+    if (c.failedTemplates.count(path)) return nullptr;
+    auto doc = LoadJsonDocument(path);
+    if (!doc) {
+        c.failedTemplates.insert(path);
+        return nullptr;
+    }
+    LoadContext ctx(path, &doc->text);
+    if (!doc->json.is_object() || doc->json.value("type", "") != "engine.Template" || !doc->json.contains("root")) {
+        ctx.Error("not an object template (needs \"type\": \"engine.Template\" and \"root\")");
+        c.failedTemplates.insert(path);
+        return nullptr;
+    }
+    ObjectBuilder builder(ctx);
+    ctx.Push("root");
+    SceneObject* root = builder.Build(doc->json["root"], nullptr);
+    ctx.Pop();
+    if (!root || !builder.Finish({root}, false)) {
+        Log::Errorf("{}: template not loaded", path);
+        if (root) builder.Discard({root});
+        c.failedTemplates.insert(path);
+        return nullptr;
+    }
+    c.templates[path] = Ref<SceneObject>(root);
+    return root;
+}
+
+std::vector<SceneObject*> BuildScene(const Resources::Document& doc, Scene* scene) {
+    auto& rt = Runtime::Get();
+    LoadContext ctx(doc.path, &doc.text);
+    std::vector<SceneObject*> roots;
+    if (!doc.json.is_object() || doc.json.value("type", "") != "engine.Scene") {
+        ctx.Error("not a scene (needs \"type\": \"engine.Scene\")");
+        return roots;
+    }
+    ObjectBuilder builder(ctx);
+    if (doc.json.contains("objects")) {
+        ctx.Push("objects");
+        const auto& list = doc.json["objects"];
+        for (size_t i = 0; list.is_array() && i < list.size(); ++i) {
+            ctx.Push(i);
+            if (auto* o = builder.Build(list[i], nullptr)) roots.push_back(o);
+            ctx.Pop();
+        }
+        ctx.Pop();
+    }
+    if (!builder.Finish(roots, true)) {
+        // What could not be built is logged; the rest of the scene still loads.
+        Log::Errorf("{}: scene loaded with errors", doc.path);
+    }
+    for (auto* r : roots) {
+        ObjectBuilder::Release(r);
+        rt.MoveToRoot(r, scene);
+    }
+    return roots;
+}
+
+void Resources::ClearCache() {
+    auto& c = C();
+    c.assets.clear();
+    c.templates.clear();
+    c.failedTemplates.clear();
+}
+
+std::shared_ptr<Object> LoadAssetForField(const std::string& path, const std::string& typeName, LoadContext& ctx) {
+    for (auto& a : Resources::LoadAssets(path)) {
+        if (typeName.empty()) return a;
+        const TypeInfo* t = TypeRegistry::Of(*a);
+        if (t && t->IsA(typeName)) return a;
+    }
+    ctx.Error("no asset" + (typeName.empty() ? std::string() : " of type " + typeName) + " at '" + path + "'");
+    return nullptr;
+}
+
+std::shared_ptr<Object> CreateInlineObject(const nlohmann::json& j, const std::string& typeName, LoadContext& ctx) {
+    std::string type = j.value("type", typeName);
+    nlohmann::json withType = j;
+    withType["type"] = type;
+    return BuildAsset(withType, ctx.file(), ctx);
+}
+
+}  // namespace engine
