@@ -160,6 +160,9 @@ void CollectObjects(std::vector<SceneObject*>& out, bool includeInactive) {
         for (auto* r : s->roots()) walk(r);
     for (auto* r : rt.dontDestroyScene()->roots()) walk(r);
 }
+const std::vector<Transform*>& ChildrenOf(const Transform* t) { return t->children(); }
+Transform* ParentOf(const Transform* t) { return t->parent(); }
+SceneObject* ObjectOf(const Transform* t) { return t->sceneObject(); }
 }  // namespace detail
 
 SceneObject* FindSceneObject(std::string_view name) {
