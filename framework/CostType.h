@@ -1,6 +1,5 @@
 // The currency kinds of prices and rewards, stored as their numbers in designer
-// data and saved data. Only Point (coins), CashPoint (gems) and Mileage have a
-// balance in the wallet; 5 to 9 and 19 are no kind.
+// and saved data. Only Point (coins), CashPoint (gems) and Mileage have balances.
 #pragma once
 
 #include "engine/reflect/TypeName.h"
@@ -29,11 +28,6 @@ enum class CostType : int {
     RewardAd = 200,
     None = 1000,
 };
-
-// The kinds with a balance.
-inline bool IsStoredCostType(CostType type) {
-    return type == CostType::Point || type == CostType::CashPoint || type == CostType::Mileage;
-}
 
 }  // namespace QXPackage
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
-#include "framework/NumericCast.h"
 
 namespace QXPackage {
 
@@ -16,10 +15,10 @@ int Range::PickInt() const {
     float value = std::floor(PickFloat());
     if (value < min) value = min;
     else if (value > max - 1) value = max - 1;
-    return NumericCast::TruncToInt(value);
+    return int(value);
 }
 
-int Range::PickIntRound() const { return NumericCast::TruncToInt(std::nearbyint(PickFloat())); }
+int Range::PickIntRound() const { return int(std::nearbyint(PickFloat())); }
 
 glm::vec3 Range::PickVector3() const {
     float x = PickFloat();

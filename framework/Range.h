@@ -1,36 +1,32 @@
-// A float interval that designers set (zoom limits, scroll margins, random
-// lifetimes and speeds) with random picks from the engine's generator. Nothing
-// keeps min below max.
+// A float interval that designers set (zoom limits, random lifetimes and speeds)
+// with random picks from the shared generator. Nothing keeps min below max.
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include <string_view>
+
+#include <glm/glm.hpp>
 
 namespace QXPackage {
 
 struct Range {
     static constexpr std::string_view ClassName = "QXPackage.Range";
 
-    float min = 0;
-    float max = 0;
+    float min = 0, max = 0;
 
     Range() = default;
-    Range(float minimum, float maximum) : min(minimum), max(maximum) {}
+    Range(float min, float max) : min(min), max(max) {}
 
     float Sum() const { return min + max; }
     float Length() const { return max - min; }
-    // min + clamp(t, 0, 1) x (max - min)
     float Lerp(float t) const;
-    // Uniform in [min, max], both ends included.
+    // Uniform between min and max, both ends included.
     float PickFloat() const;
-    // floor of PickFloat(), raised to min, then lowered to max - 1 (in that
-    // order, so an interval shorter than 1 gives max - 1), truncated: 2 to 5
-    // gives 2, 3 or 4; 3 to 3.5 always gives 2.
+    // floor of a pick, clamped to min and then to max - 1, truncated: for whole
+    // bounds a value in [min, max - 1]; an interval shorter than 1 gives max - 1.
     int PickInt() const;
-    // PickFloat() to the nearest integer, halves to the even neighbour.
+    // A pick taken to the nearest whole number, halves to the even neighbour.
     int PickIntRound() const;
-    // Three PickFloat() draws in the order x, y, z.
+    // Three picks, drawn x, then y, then z.
     glm::vec3 PickVector3() const;
 
     template <class V>
