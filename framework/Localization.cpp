@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/StartupHooks.h"
@@ -10,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/services/Prefs.h"
 #include "framework/ByteReader.h"
+#include "framework/Pref.h"
 #include "framework/ui/IMenuService.h"
 
 namespace QXPackage {
@@ -157,18 +157,6 @@ void Localization::Set(const std::string& languageName, std::unordered_map<std::
     TellMenuPanels();
 }
 
-std::string Localization::DefaultLanguage() {
-    const std::string device = engine::Application::systemLanguage();
-    if (device == "German") return "german";
-    if (device == "Japanese") return "japanese";
-    if (device == "Korean") return "korean";
-    if (device == "Polish") return "poland";
-    if (device == "Spanish") return "spanish";
-    if (device == "ChineseSimplified") return "chSimple";
-    if (device == "ChineseTraditional") return "chTraditional";
-    return "english";
-}
-
 // ---- options and state ----
 
 LocalOption Localization::GetLocalOption(const std::string& localCode) {
@@ -224,7 +212,7 @@ void Localization::ResetState() {
 
 void Localization::SelectStoredLanguage() {
     if (engine::Prefs::HasKey(LanguagePrefKey)) setLanguage(engine::Prefs::GetString(LanguagePrefKey));
-    else setLanguage(DefaultLanguage());
+    else setLanguage(Pref<>::GetDefaultLanguage());
 }
 
 bool Localization::LoadFallbackText(const std::string& path, const std::string& name) {
