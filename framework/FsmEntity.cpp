@@ -12,7 +12,9 @@ namespace QXPackage {
 using engine::Fsm;
 using engine::Log;
 
-ENGINE_REFLECT(FsmEntity) { type.BaseType<UpdatableBehaviour>(); }
+ENGINE_REFLECT(FsmEntity) {
+    type.BaseType<UpdatableBehaviour>();
+}
 
 // ---- start-up ------------------------------------------------------------------
 
@@ -68,12 +70,17 @@ void FsmEntity::StartFsm() {
 
 bool FsmEntity::Ready(const std::string& what) {
     if (_stacksReady) return true;
-    Log::Errorf("state-machine stacks are not set up (no start machine in the framework settings): {} ignored", what);
+    Log::Errorf(
+        "state-machine stacks are not set up (no start machine in the framework settings): {} ignored", what);
     return false;
 }
 
-void FsmEntity::SetCurrent(int, Fsm* machine) { currentFsm = machine; }
-void FsmEntity::SetParallel(int parallelId, Fsm* machine) { parallelFsm[parallelId] = machine; }
+void FsmEntity::SetCurrent(int, Fsm* machine) {
+    currentFsm = machine;
+}
+void FsmEntity::SetParallel(int parallelId, Fsm* machine) {
+    parallelFsm[parallelId] = machine;
+}
 
 void FsmEntity::PushFsmEntity(const std::string& fsmEntityName) {
     if (!Ready("push of '" + fsmEntityName + "'")) return;
@@ -140,7 +147,8 @@ void FsmEntity::Pop(Stack& stack, int parallelId, const std::string& eventName, 
     WakeUp(stack.back().get(), parallelId, eventName, setReceiver);
 }
 
-void FsmEntity::PopToRoot(Stack& stack, int parallelId, const std::string& eventName, SetReceiver setReceiver) {
+void FsmEntity::PopToRoot(Stack& stack, int parallelId, const std::string& eventName,
+                          SetReceiver setReceiver) {
     if (stack.empty()) return;
     while (stack.size() > 1) {
         FsmEntity* top = stack.back().get();
@@ -150,7 +158,8 @@ void FsmEntity::PopToRoot(Stack& stack, int parallelId, const std::string& event
     WakeUp(stack.back().get(), parallelId, eventName, setReceiver);
 }
 
-void FsmEntity::WakeUp(FsmEntity* entry, int parallelId, const std::string& eventName, SetReceiver setReceiver) {
+void FsmEntity::WakeUp(FsmEntity* entry, int parallelId, const std::string& eventName,
+                       SetReceiver setReceiver) {
     Fsm* machine = entry ? entry->fsm.get() : nullptr;
     setReceiver(parallelId, machine);
     if (!machine) {
@@ -196,7 +205,9 @@ FsmEntity* FsmEntity::InstaceFsmObj(engine::Transform* parent) const {
     return engine::Instantiate(this, parent);
 }
 
-void FsmEntity::DestroyFsmObj() { engine::Destroy(sceneObject()); }
+void FsmEntity::DestroyFsmObj() {
+    engine::Destroy(sceneObject());
+}
 
 void FsmEntity::OnUpdate(float, float, float, float) {
     if (!_occurStateChangeEvent) return;
@@ -216,4 +227,6 @@ void FsmEntity::DoOnDisable() {
 
 }  // namespace QXPackage
 
-ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageFsmEntityOnLoad) { QXPackage::FsmEntity::OnLoad(); }
+ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageFsmEntityOnLoad) {
+    QXPackage::FsmEntity::OnLoad();
+}

@@ -86,8 +86,10 @@ private:
     using SetReceiver = void (*)(int parallelId, engine::Fsm* machine);
     static void Push(Stack& stack, int parallelId, const std::string& name, SetReceiver setReceiver);
     static void Pop(Stack& stack, int parallelId, const std::string& eventName, SetReceiver setReceiver);
-    static void PopToRoot(Stack& stack, int parallelId, const std::string& eventName, SetReceiver setReceiver);
-    static void WakeUp(FsmEntity* entry, int parallelId, const std::string& eventName, SetReceiver setReceiver);
+    static void PopToRoot(Stack& stack, int parallelId, const std::string& eventName,
+                          SetReceiver setReceiver);
+    static void WakeUp(FsmEntity* entry, int parallelId, const std::string& eventName,
+                       SetReceiver setReceiver);
     static void SetCurrent(int, engine::Fsm* machine);
     static void SetParallel(int parallelId, engine::Fsm* machine);
     static bool Ready(const std::string& what);

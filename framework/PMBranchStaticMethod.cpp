@@ -5,7 +5,9 @@
 
 namespace QXPackage {
 
-ENGINE_REFLECT(PMBranchStaticMethod) { engine::RegisterFsmAction(type); }
+ENGINE_REFLECT(PMBranchStaticMethod) {
+    engine::RegisterFsmAction(type);
+}
 
 void PMBranchStaticMethod::OnEnter() {
     _cache.parametersArray.assign(parameters.size(), engine::Variant());
@@ -13,7 +15,9 @@ void PMBranchStaticMethod::OnEnter() {
     if (!everyFrame) Finish();
 }
 
-void PMBranchStaticMethod::OnUpdate() { DoMethodCall(); }
+void PMBranchStaticMethod::OnUpdate() {
+    DoMethodCall();
+}
 
 void PMBranchStaticMethod::OnExit() {
     if (actInExitState) DoMethodCall();
@@ -37,8 +41,10 @@ void PMBranchStaticMethod::DoMethodCall() {
     const int32_t value = int32_t(result.AsInt());
     for (size_t i = 0; i < compareTo.size(); ++i) {
         if (compareTo[i].value() != value) continue;
-        if (i < sendEvent.size()) SendEvent(sendEvent[i].name());
-        else engine::Log::Errorf("{}.{}: branch {} has no event", name, methodName.value(), i);
+        if (i < sendEvent.size())
+            SendEvent(sendEvent[i].name());
+        else
+            engine::Log::Errorf("{}.{}: branch {} has no event", name, methodName.value(), i);
         return;
     }
 }

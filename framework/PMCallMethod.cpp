@@ -6,7 +6,9 @@
 
 namespace QXPackage {
 
-ENGINE_REFLECT(PMCallMethod) { engine::RegisterFsmAction(type); }
+ENGINE_REFLECT(PMCallMethod) {
+    engine::RegisterFsmAction(type);
+}
 
 void PMCallMethod::OnEnter() {
     _parametersArray.assign(parameters.size(), engine::Variant());
@@ -14,7 +16,9 @@ void PMCallMethod::OnEnter() {
     if (!everyFrame) Finish();
 }
 
-void PMCallMethod::OnUpdate() { DoMethodCall(); }
+void PMCallMethod::OnUpdate() {
+    DoMethodCall();
+}
 
 void PMCallMethod::OnExit() {
     if (actInExitState) DoMethodCall();
@@ -26,7 +30,8 @@ bool PMCallMethod::NeedToUpdateCache() const {
     if (_cachedBehaviour.object.get() != behaviour.value() ||
         _cachedBehaviour.variableName != behaviour.variableName())
         return true;
-    return _cachedMethodName.value != methodName.value() || _cachedMethodName.variableName != methodName.variableName();
+    return _cachedMethodName.value != methodName.value() ||
+           _cachedMethodName.variableName != methodName.variableName();
 }
 
 void PMCallMethod::ClearCache() {

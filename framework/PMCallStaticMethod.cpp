@@ -4,7 +4,9 @@
 
 namespace QXPackage {
 
-ENGINE_REFLECT(PMCallStaticMethod) { engine::RegisterFsmAction(type); }
+ENGINE_REFLECT(PMCallStaticMethod) {
+    engine::RegisterFsmAction(type);
+}
 
 void PMCallStaticMethod::OnEnter() {
     _cache.parametersArray.assign(parameters.size(), engine::Variant());
@@ -12,7 +14,9 @@ void PMCallStaticMethod::OnEnter() {
     if (!everyFrame) Finish();
 }
 
-void PMCallStaticMethod::OnUpdate() { DoMethodCall(); }
+void PMCallStaticMethod::OnUpdate() {
+    DoMethodCall();
+}
 
 void PMCallStaticMethod::OnExit() {
     if (actInExitState) DoMethodCall();

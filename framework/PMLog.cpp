@@ -4,7 +4,9 @@
 
 namespace QXPackage {
 
-ENGINE_REFLECT(PMLog) { engine::RegisterFsmAction(type); }
+ENGINE_REFLECT(PMLog) {
+    engine::RegisterFsmAction(type);
+}
 
 void PMLog::OnEnter() {
     engine::Log::Info(logString);

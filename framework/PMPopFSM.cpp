@@ -4,7 +4,9 @@
 
 namespace QXPackage {
 
-ENGINE_REFLECT(PMPopFSM) { engine::RegisterFsmAction(type); }
+ENGINE_REFLECT(PMPopFSM) {
+    engine::RegisterFsmAction(type);
+}
 
 void PMPopFSM::OnEnter() {
     FsmEntity::PopFsmEntity(eventName);

@@ -1,4 +1,5 @@
-// State action: pops the main stack and wakes the machine below with eventName (may be empty). Acts when its state is entered and finishes at once.
+// State action: pops the main stack and wakes the machine below with eventName (may be empty). Acts when its
+// state is entered and finishes at once.
 #pragma once
 
 #include <string>

@@ -4,7 +4,9 @@
 
 namespace QXPackage {
 
-ENGINE_REFLECT(PMPopParallelFSM) { engine::RegisterFsmAction(type); }
+ENGINE_REFLECT(PMPopParallelFSM) {
+    engine::RegisterFsmAction(type);
+}
 
 void PMPopParallelFSM::OnEnter() {
     FsmEntity::PopFsmEntity(parellelId, eventName);

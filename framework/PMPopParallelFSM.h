@@ -1,4 +1,5 @@
-// State action: pops a parallel stack and wakes the machine below with eventName. Acts when its state is entered and finishes at once.
+// State action: pops a parallel stack and wakes the machine below with eventName. Acts when its state is
+// entered and finishes at once.
 #pragma once
 
 #include <string>

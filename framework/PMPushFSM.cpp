@@ -4,7 +4,9 @@
 
 namespace QXPackage {
 
-ENGINE_REFLECT(PMPushFSM) { engine::RegisterFsmAction(type); }
+ENGINE_REFLECT(PMPushFSM) {
+    engine::RegisterFsmAction(type);
+}
 
 void PMPushFSM::OnEnter() {
     FsmEntity::PushFsmEntity(fsmName);

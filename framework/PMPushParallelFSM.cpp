@@ -4,7 +4,9 @@
 
 namespace QXPackage {
 
-ENGINE_REFLECT(PMPushParallelFSM) { engine::RegisterFsmAction(type); }
+ENGINE_REFLECT(PMPushParallelFSM) {
+    engine::RegisterFsmAction(type);
+}
 
 void PMPushParallelFSM::OnEnter() {
     FsmEntity::PushFsmEntity(parallelId, fsmName);

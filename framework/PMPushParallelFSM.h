@@ -1,4 +1,5 @@
-// State action: pushes a state-machine template on a parallel stack. Acts when its state is entered and finishes at once.
+// State action: pushes a state-machine template on a parallel stack. Acts when its state is entered and
+// finishes at once.
 #pragma once
 
 #include <string>

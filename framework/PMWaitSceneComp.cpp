@@ -4,7 +4,9 @@
 
 namespace QXPackage {
 
-ENGINE_REFLECT(PMWaitSceneComp) { engine::RegisterFsmAction(type); }
+ENGINE_REFLECT(PMWaitSceneComp) {
+    engine::RegisterFsmAction(type);
+}
 
 void PMWaitSceneComp::OnEnter() {
     const int visit = ++_visit;

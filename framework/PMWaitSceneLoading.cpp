@@ -4,7 +4,9 @@
 
 namespace QXPackage {
 
-ENGINE_REFLECT(PMWaitSceneLoading) { engine::RegisterFsmAction(type); }
+ENGINE_REFLECT(PMWaitSceneLoading) {
+    engine::RegisterFsmAction(type);
+}
 
 void PMWaitSceneLoading::OnUpdate() {
     engine::Scene* active = engine::SceneManager::GetActiveScene();
