@@ -7,8 +7,11 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace QXPackage {
 namespace {
@@ -223,6 +226,56 @@ void Utility::SetLayerToChildren(engine::Transform* trans, const std::string& la
     if (layer < 0) return;
     for (auto* t : trans->sceneObject()->GetComponentsInChildren<engine::Transform>(false))
         t->sceneObject()->setLayer(layer);
+}
+
+// ---- scene ----
+
+engine::RectTransform* Utility::FindTopCanvas(engine::Transform* rect) {
+    if (!rect) return nullptr;
+    for (engine::Transform* t = rect->parent(); t; t = t->parent())
+        if (t->sceneObject()->GetComponent<engine::Canvas>()) return t->sceneObject()->GetComponent<engine::RectTransform>();
+    return nullptr;
+}
+
+bool Utility::IsSceneLoaded(const std::string& sceneName) {
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
+        if (scene->name() == sceneName && scene->isLoaded()) return true;
+    return false;
+}
+
+float Utility::InverseLerp(const glm::vec3& a, const glm::vec3& b, const glm::vec3& value) {
+    glm::vec3 ab = b - a;
+    return glm::dot(value - a, ab) / glm::dot(ab, ab);
+}
+
+// ---- collections ----
+
+int Utility::FindNumber(const std::string& str) {
+    std::string digits;
+    for (char c : str)
+        if (c >= '0' && c <= '9') digits += c;
+    if (digits.empty()) return -1;
+    int64_t value = 0;
+    for (char c : digits) {
+        value = value * 10 + (c - '0');
+        if (value > INT_MAX) return -1;
+    }
+    return int(value);
+}
+
+std::shared_ptr<std::unordered_map<std::string, int>> Utility::DictionaryInit(
+    std::shared_ptr<std::unordered_map<std::string, int>> dic, const std::vector<std::string>& keys) {
+    if (!dic) dic = std::make_shared<std::unordered_map<std::string, int>>();
+    for (const auto& key : keys) dic->try_emplace(key, 0);
+    return dic;
+}
+
+std::shared_ptr<std::vector<std::string>> Utility::ListInit(std::shared_ptr<std::vector<std::string>> list,
+                                                            const std::vector<std::string>& items) {
+    if (!list) list = std::make_shared<std::vector<std::string>>();
+    for (const auto& item : items)
+        if (std::find(list->begin(), list->end(), item) == list->end()) list->push_back(item);
+    return list;
 }
 
 // ---- waits ----

@@ -6,6 +6,8 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/testing/Harness.h"
 #include "framework/Utility.h"
 #include "framework/YieldInstructionCache.h"
@@ -49,6 +51,21 @@ TEST(UtilityLayers, AnUnknownLayerNameChangesNothing) {
     Utility::ChangeLayersRecursively(t.root->transform(), "NoSuchLayer");
     EXPECT_EQ(t.child->layer(), 0);
     EXPECT_TRUE(h.log.Contains("NoSuchLayer"));
+}
+
+TEST(UtilityScene, FindTopCanvasWalksUpFromTheParent) {
+    engine::testing::Harness h;
+    auto* canvas = engine::SceneObject::Create("canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* canvasRect = canvas->AddComponent<engine::RectTransform>();
+    auto* panel = engine::SceneObject::Create("panel", canvas->transform());
+    auto* button = engine::SceneObject::Create("button", panel->transform());
+    EXPECT_EQ(Utility::FindTopCanvas(button->transform()), canvasRect);
+    // The object's own canvas does not count.
+    EXPECT_EQ(Utility::FindTopCanvas(canvas->transform()), nullptr);
+    auto* loose = engine::SceneObject::Create("loose");
+    EXPECT_EQ(Utility::FindTopCanvas(loose->transform()), nullptr);
+    EXPECT_FALSE(Utility::IsSceneLoaded("NoSuchScene"));
 }
 
 class Waiter : public engine::Behaviour {
