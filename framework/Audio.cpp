@@ -2,6 +2,8 @@
 
 namespace QXPackage {
 
-engine::AudioSource* Audio::PlayOneShot(const std::string&, float, engine::AudioSource*) { return nullptr; }
+engine::AudioSource* Audio::PlayOneShot(const std::string&, float, engine::AudioSource*) {
+    return nullptr;
+}
 
 }  // namespace QXPackage

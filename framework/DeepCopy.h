@@ -39,7 +39,9 @@ public:
 
     // A record class the serialiser can write: a class name and a Fields list.
     template <class T>
-    static constexpr bool Copyable = engine::HasClassName<T> && requires(T& t, DeepCopy::Collect& c) { t.Fields(c); };
+    static constexpr bool Copyable = engine::HasClassName<T>&& requires(T& t, DeepCopy::Collect& c) {
+        t.Fields(c);
+    };
 
     template <class T>
     static std::shared_ptr<T> Of(const std::shared_ptr<T>& source) {
@@ -59,14 +61,17 @@ private:
     };
 
     template <class T>
-    static constexpr bool Listed = requires(T& t, Collect& c) { t.Fields(c); };
+    static constexpr bool Listed = requires(T& t, Collect& c) {
+        t.Fields(c);
+    };
     template <class T>
     static constexpr bool Sequence = requires(T& t, const T& c) {
         typename T::value_type;
         t.clear();
         t.emplace_back();
         c.begin();
-    } && !requires { typename T::mapped_type; };
+    }
+    &&!requires { typename T::mapped_type; };
     template <class T>
     static constexpr bool Mapping = requires(T& t, const T& c) {
         typename T::key_type;
@@ -90,7 +95,8 @@ private:
     };
 
     template <class T>
-    static constexpr bool Plain = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
+    static constexpr bool Plain =
+        std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
 
     template <class T>
     void Value(const T& src, T& dst) {
@@ -134,7 +140,8 @@ private:
         } else {
             if constexpr (std::is_polymorphic_v<E>)
                 if (typeid(*src) != typeid(E)) return src;
-            if (auto it = _copies.find(src.get()); it != _copies.end()) return std::static_pointer_cast<E>(it->second);
+            if (auto it = _copies.find(src.get()); it != _copies.end())
+                return std::static_pointer_cast<E>(it->second);
             auto copy = std::make_shared<E>();
             // Known before its fields are copied, so that a cycle comes back to it.
             _copies.emplace(src.get(), copy);

@@ -30,7 +30,7 @@
 namespace engine {
 class RectTransform;
 class Transform;
-}
+}  // namespace engine
 
 namespace QXPackage {
 

@@ -6,9 +6,9 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/testing/Harness.h"
 #include "framework/Utility.h"
 #include "framework/YieldInstructionCache.h"
 
@@ -74,8 +74,10 @@ public:
     bool useCache = false;
     bool done = false;
     engine::Routine Run() {
-        if (useCache) co_await YieldInstructionCache::WaitForRealSeconds(seconds);
-        else co_await Utility::WaitForRealSeconds(seconds);
+        if (useCache)
+            co_await YieldInstructionCache::WaitForRealSeconds(seconds);
+        else
+            co_await Utility::WaitForRealSeconds(seconds);
         done = true;
     }
 };
@@ -104,7 +106,8 @@ TEST(UtilityWaits, AZeroWaitEndsAtOnce) {
 }
 
 TEST(YieldInstructionCache, OneObjectPerDurationAndKind) {
-    EXPECT_EQ(&YieldInstructionCache::WaitForRealSeconds(0.5f), &YieldInstructionCache::WaitForRealSeconds(0.5f));
+    EXPECT_EQ(&YieldInstructionCache::WaitForRealSeconds(0.5f),
+              &YieldInstructionCache::WaitForRealSeconds(0.5f));
     EXPECT_NE(static_cast<const void*>(&YieldInstructionCache::WaitForRealSeconds(0.5f)),
               static_cast<const void*>(&YieldInstructionCache::WaitForSeconds(0.5f)));
     EXPECT_NE(&YieldInstructionCache::WaitForSeconds(0.5f), &YieldInstructionCache::WaitForSeconds(0.25f));
