@@ -45,6 +45,17 @@ void ToasterMessage::Awake() {
     Invoke("WaitTime", StartDelaySeconds);
 }
 
+// Enabled again before the start-up delay ended (disabling drops the delayed call).
+void ToasterMessage::OnEnable() {
+    if (waiting && !IsInvoking("WaitTime")) Invoke("WaitTime", StartDelaySeconds);
+}
+
+// The show routine stops with the object; nothing is on screen any more as far as
+// the queue goes, so the next toast starts showing again.
+void ToasterMessage::OnDisable() {
+    isPoped = false;
+}
+
 void ToasterMessage::OnDestroy() {
     if (_instance.get() == this) _instance = nullptr;
 }
