@@ -3,7 +3,8 @@
 // quaternions of glm, Color, lists, string-keyed maps, optional values, nested
 // value types with their own Fields, Ref<T> to objects within the same template
 // (a path of child names, "" for the root, "Child:Full.Type.Name" to pick a
-// component), and shared_ptr to assets (a resource path) or to inline records.
+// component), shared_ptr to assets (a resource path) or to inline records, and
+// types with their own ReadJson(json, ctx).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -37,6 +38,10 @@ concept HasEnumNames = requires { EnumNames<T>::entries; };
 
 template <class T>
 concept HasFields = requires(T& t, class JsonFieldReader& r) { t.Fields(r); };
+
+// A type that reads itself from one JSON value (a resource path, for instance).
+template <class T>
+concept HasReadJson = requires(T& t, const nlohmann::json& j, LoadContext& ctx) { t.ReadJson(j, ctx); };
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -194,6 +199,8 @@ void FromJson(const nlohmann::json& j, T& out, LoadContext& ctx) {
             FromJson(j, v, ctx);
             out = std::move(v);
         }
+    } else if constexpr (HasReadJson<U>) {
+        out.ReadJson(j, ctx);
     } else if constexpr (IsRef<U>::value) {
         using Target = typename std::remove_cvref_t<decltype(*out.get())>;
         if (j.is_null()) {
