@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/resources/ObjectBuilder.h"
 
 namespace engine {
 
@@ -118,14 +119,7 @@ SceneObject* Instantiate(const SceneObject* original, Transform* parent) {
     SceneObject* root = copy(original, nullptr);
     for (auto* c : cloned)
         if (c->typeInfo()->remapRefs) c->typeInfo()->remapRefs(*c, remap);
-    // Out of the prototype state and into the world.
-    std::vector<SceneObject*> stack{root};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        o->_prototype = false;
-        for (auto* c : o->transform()->children()) stack.push_back(c->sceneObject());
-    }
+    ObjectBuilder::Release(root);
     if (parent) {
         root->transform()->SetParent(parent, false);
     } else {
@@ -160,6 +154,9 @@ void CollectObjects(std::vector<SceneObject*>& out, bool includeInactive) {
         for (auto* r : s->roots()) walk(r);
     for (auto* r : rt.dontDestroyScene()->roots()) walk(r);
 }
+const std::vector<Transform*>& ChildrenOf(const Transform* t) { return t->children(); }
+Transform* ParentOf(const Transform* t) { return t->parent(); }
+SceneObject* ObjectOf(const Transform* t) { return t->sceneObject(); }
 }  // namespace detail
 
 SceneObject* FindSceneObject(std::string_view name) {

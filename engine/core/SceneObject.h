@@ -97,7 +97,11 @@ SceneObject* FindSceneObject(std::string_view name);
 
 namespace detail {
 void CollectObjects(std::vector<SceneObject*>& out, bool includeInactive);
-}
+// Hierarchy access for the templates below, which may be read before Transform is complete.
+const std::vector<Transform*>& ChildrenOf(const Transform* t);
+Transform* ParentOf(const Transform* t);
+SceneObject* ObjectOf(const Transform* t);
+}  // namespace detail
 
 }  // namespace engine
 
@@ -132,8 +136,8 @@ template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
-    for (auto* child : _transform->children())
-        if (auto* t = child->sceneObject()->template GetComponentInChildren<T>(includeInactive)) return t;
+    for (auto* child : detail::ChildrenOf(_transform))
+        if (auto* t = detail::ObjectOf(child)->template GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
 
@@ -142,15 +146,15 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy()) return out;
     for (auto* t : GetComponents<T>()) out.push_back(t);
-    for (auto* child : _transform->children())
-        for (auto* t : child->sceneObject()->template GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    for (auto* child : detail::ChildrenOf(_transform))
+        for (auto* t : detail::ObjectOf(child)->template GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
     return out;
 }
 
 template <class T>
 T* SceneObject::GetComponentInParent() const {
-    for (Transform* t = _transform; t; t = t->parent())
-        if (auto* c = t->sceneObject()->template GetComponent<T>()) return c;
+    for (Transform* t = _transform; t; t = detail::ParentOf(t))
+        if (auto* c = detail::ObjectOf(t)->template GetComponent<T>()) return c;
     return nullptr;
 }
 

@@ -211,7 +211,7 @@ void FromJson(const nlohmann::json& j, T& out, LoadContext& ctx) {
             ctx.Error("expected a reference path");
             return;
         }
-        if (!ctx.resolveRef) {
+        if (!ctx.allowRefs) {
             ctx.Error("references are only allowed inside templates and scenes");
             return;
         }

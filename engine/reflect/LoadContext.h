@@ -31,6 +31,8 @@ public:
     // Finds the object a reference names ("Child/Grandchild", "" for the root) and
     // checks it against the wanted type; set by template and scene loaders.
     std::function<Object*(const std::string& path, const std::string& typeName)> resolveRef;
+    // True while a template or scene is read; references are only allowed there.
+    bool allowRefs = false;
     // Run after the whole document has been built.
     std::vector<std::function<void()>> fixups;
 

@@ -19,6 +19,8 @@ const std::set<std::string> kComponentKeys = {"type", "enabled", "fields"};
 
 }  // namespace
 
+ObjectBuilder::ObjectBuilder(LoadContext& ctx) : _ctx(ctx) { _ctx.allowRefs = true; }
+
 SceneObject* ObjectBuilder::Build(const nlohmann::json& j, Transform* parent) {
     auto& rt = Runtime::Get();
     if (!j.is_object()) {

@@ -21,7 +21,7 @@ class Object;
 
 class ObjectBuilder {
 public:
-    explicit ObjectBuilder(LoadContext& ctx) : _ctx(ctx) {}
+    explicit ObjectBuilder(LoadContext& ctx);
 
     // Builds one object tree as a prototype (no hooks run).
     SceneObject* Build(const nlohmann::json& j, Transform* parent);
