@@ -27,7 +27,7 @@ public:
     virtual void OnUnload() {}
 
     // Start-up: registers every stable model found in "Model". The table rows are
-    // loaded first (see ModelStartup.cpp), since stable models build on them.
+    // loaded first (ModelStartup), since stable models build on them.
     static void OnLoad();
 };
 
