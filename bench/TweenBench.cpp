@@ -13,7 +13,8 @@ static void BM_StepTenThousandTweens(benchmark::State& state) {
     std::vector<engine::Transform*> movers;
     for (int i = 0; i < 100; ++i) movers.push_back(engine::SceneObject::Create("Mover")->transform());
     for (int i = 0; i < 10000; ++i)
-        engine::Tweens::LocalMove(movers[size_t(i % 100)], {float(i), 1, 2}, 1e9f)->SetEase(engine::Ease::OutQuad);
+        engine::Tweens::LocalMove(movers[size_t(i % 100)], {float(i), 1, 2}, 1e9f)
+            ->SetEase(engine::Ease::OutQuad);
     auto& manager = engine::TweenManager::Get();
     for (auto _ : state) manager.Update(1.0f / 60.0f, 1.0f / 60.0f);
     state.counters["tweens"] = double(manager.activeCount());

@@ -11,7 +11,9 @@
 namespace QXPackage {
 namespace {
 
-std::string NameOf(const engine::LoadedObject& o) { return o ? o.get()->name() : std::string("null"); }
+std::string NameOf(const engine::LoadedObject& o) {
+    return o ? o.get()->name() : std::string("null");
+}
 
 }  // namespace
 
@@ -28,7 +30,9 @@ void AddressableManager::Start() {
     StartRoutine(Loader());
 }
 
-void AddressableManager::GetAssetAsync(const RefPtr& assetRef) { Request(assetRef, nullptr); }
+void AddressableManager::GetAssetAsync(const RefPtr& assetRef) {
+    Request(assetRef, nullptr);
+}
 
 void AddressableManager::GetAssetAsync(const RefPtr& assetRef, const Callback& callback) {
     Request(assetRef, &callback);
@@ -123,4 +127,6 @@ ENGINE_REFLECT(AddressableManager) {}
 
 }  // namespace QXPackage
 
-ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageAddressableManagerInit) { QXPackage::AddressableManager::Init(); }
+ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageAddressableManagerInit) {
+    QXPackage::AddressableManager::Init();
+}

@@ -69,7 +69,8 @@ void AssetBundleManager::UnloadAssetBundle(const std::string& bundleName, bool u
     dict.erase(it);
 }
 
-void AssetBundleManager::UnloadAssetBundles(const std::vector<std::string>& bundleNames, bool unloadAllLoadedObject) {
+void AssetBundleManager::UnloadAssetBundles(const std::vector<std::string>& bundleNames,
+                                            bool unloadAllLoadedObject) {
     for (auto& n : bundleNames) UnloadAssetBundle(n, unloadAllLoadedObject);
 }
 
@@ -88,7 +89,8 @@ engine::Routine AssetBundleManager::Scheduler() {
     while (!engine::AssetBundle::CacheReady()) co_await engine::NextFrame();
     for (;;) {
         for (size_t i = currentLoadQueue.size(); i-- > 0;)
-            if (currentLoadQueue[i]->_isDone) currentLoadQueue.erase(currentLoadQueue.begin() + std::ptrdiff_t(i));
+            if (currentLoadQueue[i]->_isDone)
+                currentLoadQueue.erase(currentLoadQueue.begin() + std::ptrdiff_t(i));
         while (int(currentLoadQueue.size()) < fullLoadCapacity && !queue.empty()) {
             Entity next = queue.front();
             queue.erase(queue.begin());
@@ -115,4 +117,6 @@ ENGINE_REFLECT(AssetBundleManager) {}
 
 }  // namespace QXPackage
 
-ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageAssetBundleManagerInit) { QXPackage::AssetBundleManager::Init(); }
+ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageAssetBundleManagerInit) {
+    QXPackage::AssetBundleManager::Init();
+}

@@ -46,7 +46,8 @@ public:
     static BundlePtr GetAssetBundleFromCache(const std::string& bundleName);
     static void UnloadAssetBundle(const std::string& bundleName, bool unloadAllLoadedObject);
     static void UnloadAssetBundles(const std::vector<std::string>& bundleNames, bool unloadAllLoadedObject);
-    static void UnloadAssetBundlesExcept(const std::vector<std::string>& exceptName, bool unloadAllLoadedObject);
+    static void UnloadAssetBundlesExcept(const std::vector<std::string>& exceptName,
+                                         bool unloadAllLoadedObject);
 
     void Start() override;
 

@@ -89,12 +89,12 @@ struct Layer {
 };
 
 Layer MusicLayer() {
-    return {Audio::_bgmArray, Audio::_bgmBundleName, Audio::_currentBgmIndex, Audio::_crossFadeBgmSeq,
-            Audio::_lastBgmCache, true};
+    return {Audio::_bgmArray,        Audio::_bgmBundleName, Audio::_currentBgmIndex,
+            Audio::_crossFadeBgmSeq, Audio::_lastBgmCache,  true};
 }
 Layer AmbientLayer() {
-    return {Audio::_ambientArray, Audio::_ambientBundleName, Audio::_currentAmbientIndex,
-            Audio::_crossFadeAmbientSeq, Audio::_lastAmbientCache, false};
+    return {Audio::_ambientArray,        Audio::_ambientBundleName, Audio::_currentAmbientIndex,
+            Audio::_crossFadeAmbientSeq, Audio::_lastAmbientCache,  false};
 }
 
 void RemoveSlot(Layer layer, int index) {
@@ -139,8 +139,10 @@ AudioSource* PlayLayer(Layer layer, const std::string& name, float crossFade) {
     }
     bool music = layer.music;
     layer.seq->OnComplete([music] {
-        if (music) Audio::RemoveBgm(1 - Audio::_currentBgmIndex);
-        else Audio::RemoveAmbient(1 - Audio::_currentAmbientIndex);
+        if (music)
+            Audio::RemoveBgm(1 - Audio::_currentBgmIndex);
+        else
+            Audio::RemoveAmbient(1 - Audio::_currentAmbientIndex);
     });
     return made;
 }
@@ -167,7 +169,8 @@ void Audio::Init() {
     for (auto& s : engine::Resources::LoadAll<AudioSetting>("Audio"))
         if (!_audioSetting || s->priority > _audioSetting->priority) _audioSetting = s;
     if (!_audioSetting) {
-        engine::Log::Error("no audio settings (QXPackage.AudioSetting) in resources/Audio; built-in values used");
+        engine::Log::Error(
+            "no audio settings (QXPackage.AudioSetting) in resources/Audio; built-in values used");
         _audioSetting = std::make_shared<AudioSetting>();
     }
     if (_crossFadeBgmSeq) _crossFadeBgmSeq->Kill(false);
@@ -198,7 +201,8 @@ void Audio::SetVolumeBgm(float v) {
     float old = _volumeBgm;
     _volumeBgm = v;
     if (_audioSetting) SetMixer("volumeBgm", _audioSetting->audioBgmMinDb, _audioSetting->audioBgmMaxDb, v);
-    if (old == 0 && v > 0 && _preparedDict && !Live(_bgmArray[size_t(_currentBgmIndex)])) PlayBgm(_lastBgmCache, 1);
+    if (old == 0 && v > 0 && _preparedDict && !Live(_bgmArray[size_t(_currentBgmIndex)]))
+        PlayBgm(_lastBgmCache, 1);
 }
 
 void Audio::SetVolumeEff(float v) {
@@ -238,7 +242,8 @@ AudioSource* Audio::PlayOneShot(const std::string& name, float volume, AudioSour
     return src;
 }
 
-AudioSource* Audio::PlayOneShotSpawning(const std::string& name, const glm::vec3& pos, const AudioSource* aSrc) {
+AudioSource* Audio::PlayOneShotSpawning(const std::string& name, const glm::vec3& pos,
+                                        const AudioSource* aSrc) {
     if (_volumeEff == 0 || name.empty()) return nullptr;
     AudioData data = GetAudioData(name);
     if (data.IsNull() || !IsRepeatAvailable(data.groupName)) return nullptr;
@@ -291,8 +296,12 @@ AudioSource* Audio::PlayAmbient(const std::shared_ptr<engine::AudioClip>& clip, 
     return PlayAmbient(RegisterClip(clip), crossFade);
 }
 
-void Audio::RemoveBgm(int index) { RemoveSlot(MusicLayer(), index); }
-void Audio::RemoveAmbient(int index) { RemoveSlot(AmbientLayer(), index); }
+void Audio::RemoveBgm(int index) {
+    RemoveSlot(MusicLayer(), index);
+}
+void Audio::RemoveAmbient(int index) {
+    RemoveSlot(AmbientLayer(), index);
+}
 
 void Audio::PlayAudioDataWithSource(const AudioData& audioData, AudioSource* aSrc, bool isLoop) {
     PlayAudioDataWithSource(audioData, aSrc, audioData.volume, audioData.pitch, isLoop);
@@ -306,4 +315,6 @@ void Audio::PlayAudioDataWithSource(const AudioData& audioData, AudioSource* aSr
 
 }  // namespace QXPackage
 
-ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageAudioInit) { QXPackage::Audio::Init(); }
+ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageAudioInit) {
+    QXPackage::Audio::Init();
+}

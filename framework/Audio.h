@@ -64,12 +64,13 @@ public:
     // aSrc is the template of the spawned source (the settings' spawning template when none).
     static engine::AudioSource* PlayOneShotSpawning(const std::string& name, const glm::vec3& pos,
                                                     const engine::AudioSource* aSrc = nullptr);
-    static engine::AudioSource* PlayOneShotSpawningPitch(const std::string& name, const glm::vec3& pos, float volume,
-                                                         float pitch, const engine::AudioSource* aSrc = nullptr);
-    static engine::AudioSource* PlayOneShotSpawning(const std::shared_ptr<engine::AudioClip>& clip, float volume,
-                                                    const glm::vec3& pos);
-    static engine::AudioSource* PlayOneShotSpawningPitch(const std::shared_ptr<engine::AudioClip>& clip, float volume,
-                                                         float pitch, const glm::vec3& pos);
+    static engine::AudioSource* PlayOneShotSpawningPitch(const std::string& name, const glm::vec3& pos,
+                                                         float volume, float pitch,
+                                                         const engine::AudioSource* aSrc = nullptr);
+    static engine::AudioSource* PlayOneShotSpawning(const std::shared_ptr<engine::AudioClip>& clip,
+                                                    float volume, const glm::vec3& pos);
+    static engine::AudioSource* PlayOneShotSpawningPitch(const std::shared_ptr<engine::AudioClip>& clip,
+                                                         float volume, float pitch, const glm::vec3& pos);
 
     static engine::AudioSource* PlayBgm(const std::string& name, float crossFade);
     static engine::AudioSource* PlayBgm(const std::shared_ptr<engine::AudioClip>& clip, float crossFade);

@@ -5,11 +5,21 @@
 
 namespace QXPackage {
 
-void AudioPlayOnEvent::Awake() { _tr = transform(); }
-void AudioPlayOnEvent::Start() { Play(startAudio); }
-void AudioPlayOnEvent::OnEnable() { Play(onEnableAudio); }
-void AudioPlayOnEvent::OnDisable() { Play(onDisableAudio); }
-void AudioPlayOnEvent::OnDestroy() { Play(onDestroyAudio); }
+void AudioPlayOnEvent::Awake() {
+    _tr = transform();
+}
+void AudioPlayOnEvent::Start() {
+    Play(startAudio);
+}
+void AudioPlayOnEvent::OnEnable() {
+    Play(onEnableAudio);
+}
+void AudioPlayOnEvent::OnDisable() {
+    Play(onDisableAudio);
+}
+void AudioPlayOnEvent::OnDestroy() {
+    Play(onDestroyAudio);
+}
 
 void AudioPlayOnEvent::Play(const std::string& name) {
     if (name.empty()) return;

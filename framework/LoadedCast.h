@@ -33,9 +33,12 @@ struct LoadedCast {
     }
     // The type name for a typed resource load ("" loads any kind).
     static std::string TypeName() {
-        if constexpr (isTemplate || isComponent) return "engine.SceneObject";
-        else if constexpr (engine::HasClassName<T>) return std::string(T::ClassName);
-        else return "";
+        if constexpr (isTemplate || isComponent)
+            return "engine.SceneObject";
+        else if constexpr (engine::HasClassName<T>)
+            return std::string(T::ClassName);
+        else
+            return "";
     }
 };
 

@@ -48,4 +48,6 @@ ENGINE_REFLECT(ObjectDictionary) {}
 
 }  // namespace QXPackage
 
-ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageObjectDictionaryInit) { QXPackage::ObjectDictionary::Init(); }
+ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageObjectDictionaryInit) {
+    QXPackage::ObjectDictionary::Init();
+}

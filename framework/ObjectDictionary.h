@@ -35,7 +35,8 @@ public:
         return ExtractObjectFromData<T>(*data);
     }
     static engine::LoadedObject ExtractObjectFromData(const ObjData& data);
-    // A bundle entry loads its asset of type T from the bundle; any other gives its object, which must be a T.
+    // A bundle entry loads its asset of type T from the bundle; any other gives its object, which must be a
+    // T.
     template <class T>
     static Loaded<T> ExtractObjectFromData(const ObjData& data) {
         if (data.useAssetBundle) {

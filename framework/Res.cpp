@@ -45,7 +45,8 @@ const ResData* Res::Find(const std::string& name) {
 }
 
 void Res::WrongType(const std::string& path, const std::string& wanted) {
-    engine::Log::Errorf("resource '{}' is not a {}", path, wanted.empty() ? std::string("requested type") : wanted);
+    engine::Log::Errorf("resource '{}' is not a {}", path,
+                        wanted.empty() ? std::string("requested type") : wanted);
 }
 
 engine::LoadedObject Res::Load(const std::string& name) {
@@ -64,8 +65,12 @@ engine::LoadedObject Res::LoadFromPathAndDontCache(const std::string& path) {
     return engine::Resources::LoadObject(path);
 }
 
-void Res::AddObjectToCache(const std::string& path, const engine::LoadedObject& obj) { _pathCache[path] = obj; }
-void Res::ClearCacheOfPath(const std::string& path) { _pathCache.erase(path); }
+void Res::AddObjectToCache(const std::string& path, const engine::LoadedObject& obj) {
+    _pathCache[path] = obj;
+}
+void Res::ClearCacheOfPath(const std::string& path) {
+    _pathCache.erase(path);
+}
 
 void Res::ClearCache(const std::string& name) {
     if (const ResData* data = Find(name)) ClearCacheOfPath(data->path);
@@ -92,30 +97,30 @@ void Res::LoadAsyncFromPath(const std::string& path, AsyncCallback callback) {
 engine::SceneObject* Res::InstanceResource(const std::string& name, engine::SceneObject* parentObject) {
     return InstanceObj(Load<engine::SceneObject>(name), parentObject);
 }
-engine::SceneObject* Res::InstanceResource(const std::string& name, const glm::vec3& pos, const glm::quat& rot,
-                                           engine::SceneObject* parentObject) {
+engine::SceneObject* Res::InstanceResource(const std::string& name, const glm::vec3& pos,
+                                           const glm::quat& rot, engine::SceneObject* parentObject) {
     return InstanceObj(Load<engine::SceneObject>(name), pos, rot, parentObject);
 }
 engine::SceneObject* Res::InstanceResource(const std::string& name, const std::string& parentTag) {
     return InstanceObj(Load<engine::SceneObject>(name), parentTag);
 }
-engine::SceneObject* Res::InstanceResource(const std::string& name, const glm::vec3& pos, const glm::quat& rot,
-                                           const std::string& parentTag) {
+engine::SceneObject* Res::InstanceResource(const std::string& name, const glm::vec3& pos,
+                                           const glm::quat& rot, const std::string& parentTag) {
     return InstanceObj(Load<engine::SceneObject>(name), pos, rot, parentTag);
 }
 
 engine::SceneObject* Res::InstanceObj(const engine::SceneObject* obj, engine::SceneObject* parentObject) {
     return Copy(obj, nullptr, nullptr, parentObject);
 }
-engine::SceneObject* Res::InstanceObj(const engine::SceneObject* obj, const glm::vec3& pos, const glm::quat& rot,
-                                      engine::SceneObject* parentObject) {
+engine::SceneObject* Res::InstanceObj(const engine::SceneObject* obj, const glm::vec3& pos,
+                                      const glm::quat& rot, engine::SceneObject* parentObject) {
     return Copy(obj, &pos, &rot, parentObject);
 }
 engine::SceneObject* Res::InstanceObj(const engine::SceneObject* obj, const std::string& parentTag) {
     return obj ? Copy(obj, nullptr, nullptr, FindWithTag(parentTag)) : nullptr;
 }
-engine::SceneObject* Res::InstanceObj(const engine::SceneObject* obj, const glm::vec3& pos, const glm::quat& rot,
-                                      const std::string& parentTag) {
+engine::SceneObject* Res::InstanceObj(const engine::SceneObject* obj, const glm::vec3& pos,
+                                      const glm::quat& rot, const std::string& parentTag) {
     return obj ? Copy(obj, &pos, &rot, FindWithTag(parentTag)) : nullptr;
 }
 
@@ -124,16 +129,28 @@ engine::SceneObject* Res::InstanceObj(const engine::SceneObject* obj, const glm:
 engine::LoadedObject ResData::Load(bool caching) const {
     return caching ? Res::LoadFromPath(path) : Res::LoadFromPathAndDontCache(path);
 }
-void ResData::ClearCache() const { Res::ClearCacheOfPath(path); }
+void ResData::ClearCache() const {
+    Res::ClearCacheOfPath(path);
+}
 
-engine::LoadedObject ResObj::Load() const { return Res::LoadFromPath(path); }
+engine::LoadedObject ResObj::Load() const {
+    return Res::LoadFromPath(path);
+}
 void ResObj::LoadAsync(AsyncCallback callback, const std::string& tag) const {
     ResAsyncManager::LoadAsync(path, "", std::move(callback), tag);
 }
-void ResObj::CancelLoad() const { ResAsyncManager::CancelLoad(path); }
-void ResObj::ClearCache() const { Res::ClearCacheOfPath(path); }
-void ResObj::InstanceObj() const { Res::InstanceObj(Load<engine::SceneObject>(), nullptr); }
-void ResObj::InstanceObj(const std::string& parentTag) const { Res::InstanceObj(Load<engine::SceneObject>(), parentTag); }
+void ResObj::CancelLoad() const {
+    ResAsyncManager::CancelLoad(path);
+}
+void ResObj::ClearCache() const {
+    Res::ClearCacheOfPath(path);
+}
+void ResObj::InstanceObj() const {
+    Res::InstanceObj(Load<engine::SceneObject>(), nullptr);
+}
+void ResObj::InstanceObj(const std::string& parentTag) const {
+    Res::InstanceObj(Load<engine::SceneObject>(), parentTag);
+}
 void ResObj::InstanceObj(const glm::vec3& pos, const glm::quat& rot, const std::string& parentTag) const {
     Res::InstanceObj(Load<engine::SceneObject>(), pos, rot, parentTag);
 }
@@ -146,4 +163,6 @@ void ResObj::InstanceObj(const glm::vec3& pos, const glm::quat& rot, engine::Sce
 
 }  // namespace QXPackage
 
-ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageResInitResourceEntity) { QXPackage::Res::InitResourceEntity(); }
+ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageResInitResourceEntity) {
+    QXPackage::Res::InitResourceEntity();
+}

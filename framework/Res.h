@@ -67,12 +67,13 @@ public:
     static void LoadAsyncFromPath(const std::string& path, AsyncCallback callback);
 
     static engine::SceneObject* InstanceResource(const std::string& name, engine::SceneObject* parentObject);
-    static engine::SceneObject* InstanceResource(const std::string& name, const glm::vec3& pos, const glm::quat& rot,
-                                                 engine::SceneObject* parentObject);
+    static engine::SceneObject* InstanceResource(const std::string& name, const glm::vec3& pos,
+                                                 const glm::quat& rot, engine::SceneObject* parentObject);
     static engine::SceneObject* InstanceResource(const std::string& name, const std::string& parentTag);
-    static engine::SceneObject* InstanceResource(const std::string& name, const glm::vec3& pos, const glm::quat& rot,
-                                                 const std::string& parentTag);
-    static engine::SceneObject* InstanceObj(const engine::SceneObject* obj, engine::SceneObject* parentObject);
+    static engine::SceneObject* InstanceResource(const std::string& name, const glm::vec3& pos,
+                                                 const glm::quat& rot, const std::string& parentTag);
+    static engine::SceneObject* InstanceObj(const engine::SceneObject* obj,
+                                            engine::SceneObject* parentObject);
     static engine::SceneObject* InstanceObj(const engine::SceneObject* obj, const glm::vec3& pos,
                                             const glm::quat& rot, engine::SceneObject* parentObject);
     static engine::SceneObject* InstanceObj(const engine::SceneObject* obj, const std::string& parentTag);

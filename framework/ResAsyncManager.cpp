@@ -28,7 +28,9 @@ void ResAsyncManager::Init() {
     engine::DontDestroyOnLoad(object);
 }
 
-void ResAsyncManager::Start() { StartRoutine(Loader()); }
+void ResAsyncManager::Start() {
+    StartRoutine(Loader());
+}
 
 std::string ResAsyncManager::TypedName(const std::string& typeName) {
     static const char* typed[] = {"engine.SceneObject", "engine.Sprite", "engine.Texture", "engine.Material",
@@ -91,4 +93,6 @@ ENGINE_REFLECT(ResAsyncManager) {}
 
 }  // namespace QXPackage
 
-ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageResAsyncManagerInit) { QXPackage::ResAsyncManager::Init(); }
+ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageResAsyncManagerInit) {
+    QXPackage::ResAsyncManager::Init();
+}

@@ -28,7 +28,9 @@ void TimeScaleManager::mDeregistTimeScale(const std::string& id) {
     _isChange = true;
 }
 
-void TimeScaleManager::DoOnEnable() { _originalFixedDelta = engine::Time::fixedDeltaTime(); }
+void TimeScaleManager::DoOnEnable() {
+    _originalFixedDelta = engine::Time::fixedDeltaTime();
+}
 
 void TimeScaleManager::OnUpdate(float, float, float, float currentRealTime) {
     for (size_t i = _list.size(); i-- > 0;) {

@@ -93,6 +93,8 @@ void Timer::OnUpdate(float, float, float, float currentRealTime) {
     }
 }
 
-ENGINE_REFLECT(Timer) { type.BaseType<UpdatableBehaviour>(); }
+ENGINE_REFLECT(Timer) {
+    type.BaseType<UpdatableBehaviour>();
+}
 
 }  // namespace QXPackage

@@ -11,9 +11,13 @@ std::unique_ptr<AudioBackend>& Current() {
 int g_generation = 1;
 }  // namespace
 
-int AudioOutput::generation() { return g_generation; }
+int AudioOutput::generation() {
+    return g_generation;
+}
 
-AudioBackend& AudioOutput::backend() { return *Current(); }
+AudioBackend& AudioOutput::backend() {
+    return *Current();
+}
 
 void AudioOutput::Use(std::unique_ptr<AudioBackend> backend) {
     Current() = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();

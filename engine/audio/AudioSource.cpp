@@ -30,7 +30,9 @@ float AudioSource::EffectiveGain() const {
     return g;
 }
 
-bool AudioSource::VoiceValid() const { return _generation == AudioOutput::generation(); }
+bool AudioSource::VoiceValid() const {
+    return _generation == AudioOutput::generation();
+}
 
 void AudioSource::StopVoices() {
     if (VoiceValid()) {
@@ -130,7 +132,11 @@ void AudioSource::Update() {
     }
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace engine

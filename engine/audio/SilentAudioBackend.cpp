@@ -22,6 +22,8 @@ void SilentAudioBackend::SetPaused(int voice, bool paused) {
     if (auto it = _voices.find(voice); it != _voices.end()) it->second.paused = paused;
 }
 
-void SilentAudioBackend::Stop(int voice) { _voices.erase(voice); }
+void SilentAudioBackend::Stop(int voice) {
+    _voices.erase(voice);
+}
 
 }  // namespace engine

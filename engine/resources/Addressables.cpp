@@ -52,7 +52,9 @@ void Addressables::InitializeAsync() {
     }
 }
 
-bool Addressables::initialized() { return S().initialized; }
+bool Addressables::initialized() {
+    return S().initialized;
+}
 
 std::string Addressables::PathOf(const std::string& guid) {
     EnsureInitialized();
@@ -88,7 +90,9 @@ int Addressables::heldCount(const std::string& guid) {
     return it == S().held.end() ? 0 : it->second;
 }
 
-void Addressables::ResetState() { S() = State{}; }
+void Addressables::ResetState() {
+    S() = State{};
+}
 
 AddressableLoad::AddressableLoad(std::string guid, std::string path)
     : _guid(std::move(guid)), _path(std::move(path)), _startFrame(Time::frameCount()) {}

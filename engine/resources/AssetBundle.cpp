@@ -39,8 +39,12 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
     return AssetBundleCreateRequest::Start(bundleName);
 }
 
-bool AssetBundle::CacheReady() { return g_cacheReady; }
-void AssetBundle::SetCacheReady(bool ready) { g_cacheReady = ready; }
+bool AssetBundle::CacheReady() {
+    return g_cacheReady;
+}
+void AssetBundle::SetCacheReady(bool ready) {
+    g_cacheReady = ready;
+}
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     std::vector<std::string> names;

@@ -14,7 +14,9 @@ LoadedObject LoadedObject::Template(SceneObject* prototype) {
     return o;
 }
 
-SceneObject* LoadedObject::AsTemplate() const { return _asset ? nullptr : dynamic_cast<SceneObject*>(_object.get()); }
+SceneObject* LoadedObject::AsTemplate() const {
+    return _asset ? nullptr : dynamic_cast<SceneObject*>(_object.get());
+}
 
 void LoadedObject::ReadJson(const nlohmann::json& j, LoadContext& ctx) {
     *this = nullptr;

@@ -7,7 +7,8 @@
 
 namespace engine::testing {
 
-ScopedResources::ScopedResources(std::filesystem::path dir) : _dir(std::move(dir)), _previous(Paths::ResourceDir()) {
+ScopedResources::ScopedResources(std::filesystem::path dir)
+    : _dir(std::move(dir)), _previous(Paths::ResourceDir()) {
     std::filesystem::create_directories(_dir);
     Paths::SetResourceDir(_dir);
     Resources::ClearCache();
@@ -24,6 +25,8 @@ void ScopedResources::Write(const std::string& relativeFile, const std::string& 
     std::ofstream(path, std::ios::binary) << content;
 }
 
-void ScopedResources::Remove(const std::string& relativeFile) { std::filesystem::remove(_dir / relativeFile); }
+void ScopedResources::Remove(const std::string& relativeFile) {
+    std::filesystem::remove(_dir / relativeFile);
+}
 
 }  // namespace engine::testing

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+// clang-format off
 enum class Ease {
     Linear,
     InSine, OutSine, InOutSine,
@@ -26,6 +27,7 @@ enum class Ease {
     InBack, OutBack, InOutBack,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 // A custom curve: normalised time in, eased progress out.
 using EaseCurve = std::function<float(float)>;
@@ -36,6 +38,7 @@ float EaseValue(Ease ease, float t);
 template <class T>
 struct EnumNames;
 
+// clang-format off
 template <>
 struct EnumNames<Ease> {
     static constexpr std::array<std::pair<std::string_view, Ease>, 31> entries{{
@@ -52,6 +55,7 @@ struct EnumNames<Ease> {
         {"InBounce", Ease::InBounce}, {"OutBounce", Ease::OutBounce}, {"InOutBounce", Ease::InOutBounce},
     }};
 };
+// clang-format on
 
 }  // namespace engine
 

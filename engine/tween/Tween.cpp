@@ -46,7 +46,9 @@ private:
     TweenPtr _child;
 };
 
-TweenPtr Tween::Create() { return TweenPtr(new Tween()); }
+TweenPtr Tween::Create() {
+    return TweenPtr(new Tween());
+}
 
 Tween::~Tween() = default;
 
@@ -79,12 +81,18 @@ TweenPtr Tween::Join(const TweenPtr& child) {
     return Place(std::make_unique<NestedTweenStep>(child), true);
 }
 
-TweenPtr Tween::AppendStep(std::unique_ptr<TweenStep> step) { return Place(std::move(step), false); }
-TweenPtr Tween::JoinStep(std::unique_ptr<TweenStep> step) { return Place(std::move(step), true); }
+TweenPtr Tween::AppendStep(std::unique_ptr<TweenStep> step) {
+    return Place(std::move(step), false);
+}
+TweenPtr Tween::JoinStep(std::unique_ptr<TweenStep> step) {
+    return Place(std::move(step), true);
+}
 TweenPtr Tween::AppendInterval(float seconds) {
     return Place(std::make_unique<IntervalStep>(std::max(0.0f, seconds)), false);
 }
-TweenPtr Tween::AppendCallback(Callback fn) { return Place(std::make_unique<CallbackStep>(std::move(fn)), false); }
+TweenPtr Tween::AppendCallback(Callback fn) {
+    return Place(std::make_unique<CallbackStep>(std::move(fn)), false);
+}
 
 TweenPtr Tween::SetDelay(float seconds) {
     _delay = std::max(0.0f, seconds);
@@ -141,9 +149,12 @@ void Tween::SeekTo(float time, bool toEnd, bool nested) {
     // outer ease may carry it past its end.
     bool done = toEnd || (!nested && r >= _duration);
     float position;
-    if (done) position = _duration;
-    else if (r >= _duration) position = r;
-    else position = _duration * Eased(_duration > 0 ? r / _duration : 1.0f);
+    if (done)
+        position = _duration;
+    else if (r >= _duration)
+        position = r;
+    else
+        position = _duration * Eased(_duration > 0 ? r / _duration : 1.0f);
     SeekTimeline(position, done);
     if (_killed || !done) return;
     _completed = true;

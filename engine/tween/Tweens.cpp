@@ -24,7 +24,8 @@ TweenPtr Value(std::function<T()> get, std::function<void(const T&)> set, T to, 
 
 TweenPtr Shaking(std::function<glm::vec3()> get, std::function<void(const glm::vec3&)> set, float seconds,
                  ShakeSettings settings, Object* target) {
-    return Tweens::Run(std::make_unique<ShakeStep>(std::move(get), std::move(set), seconds, settings), target);
+    return Tweens::Run(std::make_unique<ShakeStep>(std::move(get), std::move(set), seconds, settings),
+                       target);
 }
 
 template <class C>
@@ -34,7 +35,8 @@ TweenPtr ColorOf(C* c, Color to, float seconds) {
 
 template <class C>
 TweenPtr AlphaOf(C* c, float alpha, float seconds) {
-    return Value<float>([c] { return c->color.a; }, [c](const float& v) { c->color.a = v; }, alpha, seconds, c);
+    return Value<float>([c] { return c->color.a; }, [c](const float& v) { c->color.a = v; }, alpha, seconds,
+                        c);
 }
 
 }  // namespace
@@ -50,8 +52,8 @@ TweenPtr Tweens::Run(std::unique_ptr<TweenStep> step, Object* target) {
     return t;
 }
 
-TweenPtr Tweens::To(std::function<float()> get, std::function<void(const float&)> set, float to, float seconds,
-                    Object* target) {
+TweenPtr Tweens::To(std::function<float()> get, std::function<void(const float&)> set, float to,
+                    float seconds, Object* target) {
     return Value<float>(std::move(get), std::move(set), to, seconds, target);
 }
 TweenPtr Tweens::To(std::function<glm::vec2()> get, std::function<void(const glm::vec2&)> set, glm::vec2 to,
@@ -62,8 +64,8 @@ TweenPtr Tweens::To(std::function<glm::vec3()> get, std::function<void(const glm
                     float seconds, Object* target) {
     return Value<glm::vec3>(std::move(get), std::move(set), to, seconds, target);
 }
-TweenPtr Tweens::To(std::function<Color()> get, std::function<void(const Color&)> set, Color to, float seconds,
-                    Object* target) {
+TweenPtr Tweens::To(std::function<Color()> get, std::function<void(const Color&)> set, Color to,
+                    float seconds, Object* target) {
     return Value<Color>(std::move(get), std::move(set), to, seconds, target);
 }
 
@@ -72,26 +74,29 @@ TweenPtr Tweens::Move(Transform* t, glm::vec3 to, float seconds) {
                             seconds, t);
 }
 TweenPtr Tweens::LocalMove(Transform* t, glm::vec3 to, float seconds) {
-    return Value<glm::vec3>([t] { return t->localPosition(); }, [t](const glm::vec3& v) { t->setLocalPosition(v); },
-                            to, seconds, t);
+    return Value<glm::vec3>([t] { return t->localPosition(); },
+                            [t](const glm::vec3& v) { t->setLocalPosition(v); }, to, seconds, t);
 }
 TweenPtr Tweens::LocalMoveX(Transform* t, float to, float seconds) {
-    return Value<float>(
-        [t] { return t->localPosition().x; },
-        [t](const float& v) { t->setLocalPosition({v, t->localPosition().y, t->localPosition().z}); }, to, seconds,
-        t);
+    return Value<float>([t] { return t->localPosition().x; },
+                        [t](const float& v) {
+                            t->setLocalPosition({v, t->localPosition().y, t->localPosition().z});
+                        },
+                        to, seconds, t);
 }
 TweenPtr Tweens::LocalMoveY(Transform* t, float to, float seconds) {
-    return Value<float>(
-        [t] { return t->localPosition().y; },
-        [t](const float& v) { t->setLocalPosition({t->localPosition().x, v, t->localPosition().z}); }, to, seconds,
-        t);
+    return Value<float>([t] { return t->localPosition().y; },
+                        [t](const float& v) {
+                            t->setLocalPosition({t->localPosition().x, v, t->localPosition().z});
+                        },
+                        to, seconds, t);
 }
 TweenPtr Tweens::LocalMoveZ(Transform* t, float to, float seconds) {
-    return Value<float>(
-        [t] { return t->localPosition().z; },
-        [t](const float& v) { t->setLocalPosition({t->localPosition().x, t->localPosition().y, v}); }, to, seconds,
-        t);
+    return Value<float>([t] { return t->localPosition().z; },
+                        [t](const float& v) {
+                            t->setLocalPosition({t->localPosition().x, t->localPosition().y, v});
+                        },
+                        to, seconds, t);
 }
 TweenPtr Tweens::Rotate(Transform* t, glm::quat to, float seconds) {
     return Value<glm::quat>([t] { return t->rotation(); }, [t](const glm::quat& q) { t->setRotation(q); }, to,
@@ -99,21 +104,24 @@ TweenPtr Tweens::Rotate(Transform* t, glm::quat to, float seconds) {
 }
 TweenPtr Tweens::LocalRotate(Transform* t, glm::vec3 eulerTo, float seconds) {
     return Value<glm::vec3>([t] { return t->localEulerAngles(); },
-                            [t](const glm::vec3& e) { t->setLocalEulerAngles(e); }, eulerTo, seconds, t, true);
+                            [t](const glm::vec3& e) { t->setLocalEulerAngles(e); }, eulerTo, seconds, t,
+                            true);
 }
 TweenPtr Tweens::Scale(Transform* t, glm::vec3 to, float seconds) {
-    return Value<glm::vec3>([t] { return t->localScale(); }, [t](const glm::vec3& v) { t->setLocalScale(v); }, to,
-                            seconds, t);
+    return Value<glm::vec3>([t] { return t->localScale(); }, [t](const glm::vec3& v) { t->setLocalScale(v); },
+                            to, seconds, t);
 }
-TweenPtr Tweens::Scale(Transform* t, float to, float seconds) { return Scale(t, glm::vec3(to), seconds); }
+TweenPtr Tweens::Scale(Transform* t, float to, float seconds) {
+    return Scale(t, glm::vec3(to), seconds);
+}
 
 TweenPtr Tweens::ShakePosition(Transform* t, float seconds, ShakeSettings settings) {
-    return Shaking([t] { return t->localPosition(); }, [t](const glm::vec3& v) { t->setLocalPosition(v); }, seconds,
-                   settings, t);
+    return Shaking([t] { return t->localPosition(); }, [t](const glm::vec3& v) { t->setLocalPosition(v); },
+                   seconds, settings, t);
 }
 TweenPtr Tweens::ShakeRotation(Transform* t, float seconds, ShakeSettings settings) {
-    return Shaking([t] { return t->localEulerAngles(); }, [t](const glm::vec3& v) { t->setLocalEulerAngles(v); },
-                   seconds, settings, t);
+    return Shaking([t] { return t->localEulerAngles(); },
+                   [t](const glm::vec3& v) { t->setLocalEulerAngles(v); }, seconds, settings, t);
 }
 TweenPtr Tweens::ShakeScale(Transform* t, float seconds, ShakeSettings settings) {
     return Shaking([t] { return t->localScale(); }, [t](const glm::vec3& v) { t->setLocalScale(v); }, seconds,
@@ -121,37 +129,48 @@ TweenPtr Tweens::ShakeScale(Transform* t, float seconds, ShakeSettings settings)
 }
 
 TweenPtr Tweens::AnchorPos(RectTransform* r, glm::vec2 to, float seconds) {
-    return Value<glm::vec2>([r] { return r->anchoredPosition; }, [r](const glm::vec2& v) { r->anchoredPosition = v; },
-                            to, seconds, r);
+    return Value<glm::vec2>([r] { return r->anchoredPosition; },
+                            [r](const glm::vec2& v) { r->anchoredPosition = v; }, to, seconds, r);
 }
 TweenPtr Tweens::AnchorPos3D(RectTransform* r, glm::vec3 to, float seconds) {
-    return Value<glm::vec3>(
-        [r] { return glm::vec3(r->anchoredPosition, r->transform()->localPosition().z); },
-        [r](const glm::vec3& v) {
-            r->anchoredPosition = {v.x, v.y};
-            glm::vec3 p = r->transform()->localPosition();
-            r->transform()->setLocalPosition({p.x, p.y, v.z});
-        },
-        to, seconds, r);
+    return Value<glm::vec3>([r] { return glm::vec3(r->anchoredPosition, r->transform()->localPosition().z); },
+                            [r](const glm::vec3& v) {
+                                r->anchoredPosition = {v.x, v.y};
+                                glm::vec3 p = r->transform()->localPosition();
+                                r->transform()->setLocalPosition({p.x, p.y, v.z});
+                            },
+                            to, seconds, r);
 }
 TweenPtr Tweens::SizeDelta(RectTransform* r, glm::vec2 to, float seconds) {
-    return Value<glm::vec2>([r] { return r->sizeDelta; }, [r](const glm::vec2& v) { r->sizeDelta = v; }, to, seconds,
-                            r);
+    return Value<glm::vec2>([r] { return r->sizeDelta; }, [r](const glm::vec2& v) { r->sizeDelta = v; }, to,
+                            seconds, r);
 }
 
-TweenPtr Tweens::ColorTo(Image* image, Color to, float seconds) { return ColorOf(image, to, seconds); }
-TweenPtr Tweens::Fade(Image* image, float alpha, float seconds) { return AlphaOf(image, alpha, seconds); }
-TweenPtr Tweens::FillAmount(Image* image, float to, float seconds) {
-    return Value<float>([image] { return image->fillAmount; }, [image](const float& v) { image->fillAmount = v; },
-                        to, seconds, image);
+TweenPtr Tweens::ColorTo(Image* image, Color to, float seconds) {
+    return ColorOf(image, to, seconds);
 }
-TweenPtr Tweens::ColorTo(Text* text, Color to, float seconds) { return ColorOf(text, to, seconds); }
-TweenPtr Tweens::Fade(Text* text, float alpha, float seconds) { return AlphaOf(text, alpha, seconds); }
-TweenPtr Tweens::ColorTo(SpriteRenderer* sprite, Color to, float seconds) { return ColorOf(sprite, to, seconds); }
-TweenPtr Tweens::Fade(SpriteRenderer* sprite, float alpha, float seconds) { return AlphaOf(sprite, alpha, seconds); }
+TweenPtr Tweens::Fade(Image* image, float alpha, float seconds) {
+    return AlphaOf(image, alpha, seconds);
+}
+TweenPtr Tweens::FillAmount(Image* image, float to, float seconds) {
+    return Value<float>([image] { return image->fillAmount; },
+                        [image](const float& v) { image->fillAmount = v; }, to, seconds, image);
+}
+TweenPtr Tweens::ColorTo(Text* text, Color to, float seconds) {
+    return ColorOf(text, to, seconds);
+}
+TweenPtr Tweens::Fade(Text* text, float alpha, float seconds) {
+    return AlphaOf(text, alpha, seconds);
+}
+TweenPtr Tweens::ColorTo(SpriteRenderer* sprite, Color to, float seconds) {
+    return ColorOf(sprite, to, seconds);
+}
+TweenPtr Tweens::Fade(SpriteRenderer* sprite, float alpha, float seconds) {
+    return AlphaOf(sprite, alpha, seconds);
+}
 TweenPtr Tweens::Fade(CanvasGroup* group, float alpha, float seconds) {
-    return Value<float>([group] { return group->alpha; }, [group](const float& v) { group->alpha = v; }, alpha,
-                        seconds, group);
+    return Value<float>([group] { return group->alpha; }, [group](const float& v) { group->alpha = v; },
+                        alpha, seconds, group);
 }
 TweenPtr Tweens::Typing(Text* text, std::string to, float seconds) {
     return Run(std::make_unique<TypingStep>(text, std::move(to), seconds), text);
@@ -167,13 +186,13 @@ TweenPtr Tweens::OrthoSize(Camera* camera, float to, float seconds) {
 }
 TweenPtr Tweens::Shake(Camera* camera, float seconds, ShakeSettings settings) {
     Transform* t = camera->transform();
-    return Shaking([t] { return t->localPosition(); }, [t](const glm::vec3& v) { t->setLocalPosition(v); }, seconds,
-                   settings, camera);
+    return Shaking([t] { return t->localPosition(); }, [t](const glm::vec3& v) { t->setLocalPosition(v); },
+                   seconds, settings, camera);
 }
 
 TweenPtr Tweens::Volume(AudioSource* source, float to, float seconds) {
-    return Value<float>([source] { return source->volume; }, [source](const float& v) { source->volume = v; }, to,
-                        seconds, source);
+    return Value<float>([source] { return source->volume; }, [source](const float& v) { source->volume = v; },
+                        to, seconds, source);
 }
 
 TweenPtr Tweens::Sequence() {
@@ -188,7 +207,11 @@ TweenPtr Tweens::DelayedCall(float seconds, std::function<void()> fn, bool realT
     return t;
 }
 
-int Tweens::Kill(Object* target, bool complete) { return TweenManager::Get().Kill(target, complete); }
-void Tweens::KillAll(bool complete) { TweenManager::Get().KillAll(complete); }
+int Tweens::Kill(Object* target, bool complete) {
+    return TweenManager::Get().Kill(target, complete);
+}
+void Tweens::KillAll(bool complete) {
+    TweenManager::Get().KillAll(complete);
+}
 
 }  // namespace engine

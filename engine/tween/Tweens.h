@@ -34,14 +34,14 @@ class Transform;
 class Tweens {
 public:
     // Any value through a getter and a setter; the target, when given, bounds its life.
-    static TweenPtr To(std::function<float()> get, std::function<void(const float&)> set, float to, float seconds,
-                       Object* target = nullptr);
-    static TweenPtr To(std::function<glm::vec2()> get, std::function<void(const glm::vec2&)> set, glm::vec2 to,
+    static TweenPtr To(std::function<float()> get, std::function<void(const float&)> set, float to,
                        float seconds, Object* target = nullptr);
-    static TweenPtr To(std::function<glm::vec3()> get, std::function<void(const glm::vec3&)> set, glm::vec3 to,
+    static TweenPtr To(std::function<glm::vec2()> get, std::function<void(const glm::vec2&)> set,
+                       glm::vec2 to, float seconds, Object* target = nullptr);
+    static TweenPtr To(std::function<glm::vec3()> get, std::function<void(const glm::vec3&)> set,
+                       glm::vec3 to, float seconds, Object* target = nullptr);
+    static TweenPtr To(std::function<Color()> get, std::function<void(const Color&)> set, Color to,
                        float seconds, Object* target = nullptr);
-    static TweenPtr To(std::function<Color()> get, std::function<void(const Color&)> set, Color to, float seconds,
-                       Object* target = nullptr);
 
     // Transforms.
     static TweenPtr Move(Transform* t, glm::vec3 to, float seconds);

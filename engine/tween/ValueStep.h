@@ -34,7 +34,8 @@ public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
 
-    ValueStep(Getter get, Setter set, T to, float seconds) : _get(std::move(get)), _set(std::move(set)), _to(to) {
+    ValueStep(Getter get, Setter set, T to, float seconds)
+        : _get(std::move(get)), _set(std::move(set)), _to(to) {
         duration = seconds;
     }
     void SetFrom(const T& from) {

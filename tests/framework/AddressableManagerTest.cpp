@@ -18,7 +18,8 @@ using RefPtr = AddressableManager::RefPtr;
 class AddressableTest : public ::testing::Test {
 protected:
     AddressableTest() {
-        world.WriteResource("addressables.json", R"({"g-sky": "Sky/Nebula", "g-ring": "Sky/Ring", "g-gone": "Sky/Gone"})");
+        world.WriteResource("addressables.json",
+                            R"({"g-sky": "Sky/Nebula", "g-ring": "Sky/Ring", "g-gone": "Sky/Gone"})");
         world.WriteResource("Sky/Nebula.json", R"({"type": "engine.Material", "name": "Nebula"})");
         world.WriteResource("Sky/Ring.json", R"({"type": "engine.Material", "name": "Ring"})");
         engine::Addressables::ResetState();
@@ -26,11 +27,15 @@ protected:
         world.h.Step();  // the loader starts
     }
     ~AddressableTest() override { engine::Addressables::ResetState(); }
-    static RefPtr Ref(const std::string& guid) { return std::make_shared<engine::AssetReference>(engine::AssetReference{guid}); }
+    static RefPtr Ref(const std::string& guid) {
+        return std::make_shared<engine::AssetReference>(engine::AssetReference{guid});
+    }
     // Each note is a listener of its own (a listener is known by its owner and kind).
     AddressableManager::Callback Note(const std::string& tag) {
         const std::string* owner = &tags.emplace_back(tag);
-        return AddressableManager::Callback(owner, [this, owner](engine::LoadedObject o) { got.push_back(*owner + ":" + (o ? o.get()->name() : std::string("none"))); });
+        return AddressableManager::Callback(owner, [this, owner](engine::LoadedObject o) {
+            got.push_back(*owner + ":" + (o ? o.get()->name() : std::string("none")));
+        });
     }
     FrameworkWorld world;
     std::vector<std::string> got;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,7 +45,8 @@ protected:
     // Each note is a listener of its own (a listener is known by its owner and kind).
     AssetBundleManager::Callback Note(const std::string& tag) {
         const std::string* owner = &tags.emplace_back(tag);
-        return AssetBundleManager::Callback(owner, [this, owner](BundlePtr b) { got.push_back(*owner + (b ? ":" + b->name() : ":none")); });
+        return AssetBundleManager::Callback(
+            owner, [this, owner](BundlePtr b) { got.push_back(*owner + (b ? ":" + b->name() : ":none")); });
     }
     std::vector<std::string> Pending() { return engine::AssetBundleCreateRequest::PendingScripted(); }
 
@@ -56,9 +57,10 @@ protected:
 
 TEST_F(BundleQueue, FiveInFlightTheRestAfterLoadsFinishInTheOrderGiven) {
     engine::AssetBundle::SetCacheReady(false);
-    for (int i = 1; i <= 7; ++i) AssetBundleManager::GetAssetBundleAsync("b" + std::to_string(i), Note("r" + std::to_string(i)));
+    for (int i = 1; i <= 7; ++i)
+        AssetBundleManager::GetAssetBundleAsync("b" + std::to_string(i), Note("r" + std::to_string(i)));
     world.h.Step(2);
-    EXPECT_TRUE(Pending().empty());  // waiting for the bundle cache
+    EXPECT_TRUE(Pending().empty());                                      // waiting for the bundle cache
     EXPECT_TRUE(AssetBundleManager::GetAssetBundleFromCache("always"));  // loaded at start, at once
     engine::AssetBundle::SetCacheReady(true);
     world.h.Step();

@@ -45,16 +45,20 @@ protected:
         backend = b.get();
         engine::AudioOutput::Use(std::move(b));
         world.WriteResource("Audio/Main.json", kSetting);
-        world.WriteResource("Audio/Weaker.json", R"({"type": "QXPackage.AudioSetting", "name": "Weaker", "fields": {"priority": 1}})");
+        world.WriteResource(
+            "Audio/Weaker.json",
+            R"({"type": "QXPackage.AudioSetting", "name": "Weaker", "fields": {"priority": 1}})");
         world.WriteResource("Audio/Mixer.json", R"({"type": "engine.AudioMixer", "name": "Mixer", "fields": {
             "groups": [{"name": "BGM"}, {"name": "Effect"}],
             "exposedParameters": [{"name": "volumeBgm", "group": "BGM"}, {"name": "volumeEff", "group": "Effect"}]}})");
-        world.WriteResource("Audio/A.json", R"({"type": "QXPackage.AudioProvider", "name": "A", "fields": {"audioList": [
+        world.WriteResource("Audio/A.json",
+                            R"({"type": "QXPackage.AudioProvider", "name": "A", "fields": {"audioList": [
             {"name": "hit", "clip": "Clips/Old", "volume": 0.1},
             {"name": "calm", "clip": "Clips/Calm", "volume": 0.8},
             {"name": "storm", "clip": "Clips/Storm", "volume": 0.5},
             {"name": "wind", "clip": "Clips/Calm", "volume": 0.4}]}})");
-        world.WriteResource("Audio/B.json", R"({"type": "QXPackage.AudioProvider", "name": "B", "fields": {"audioList": [
+        world.WriteResource("Audio/B.json",
+                            R"({"type": "QXPackage.AudioProvider", "name": "B", "fields": {"audioList": [
             {"name": "hit", "clip": "Clips/Hit", "volume": 0.5, "pitch": 2, "groupName": "hits"},
             {"name": "frozen", "clip": "Clips/Hit", "pitch": 0},
             {"name": "silent"},
@@ -89,7 +93,7 @@ protected:
 };
 
 TEST_F(AudioTest, StartUpChoosesSettingsRegistersSoundsAndSetsVolumes) {
-    EXPECT_EQ(Audio::_audioSetting->name(), "Main");  // first of the two highest
+    EXPECT_EQ(Audio::_audioSetting->name(), "Main");           // first of the two highest
     EXPECT_FLOAT_EQ(Audio::GetAudioData("hit").volume, 0.5f);  // the later provider wins
     EXPECT_TRUE(Audio::GetAudioData("nothing").IsNull());
     EXPECT_FLOAT_EQ(Audio::VolumeBgm(), 0.6f);
@@ -110,7 +114,8 @@ TEST_F(AudioTest, StartUpChoosesSettingsRegistersSoundsAndSetsVolumes) {
 
 TEST(AudioWithoutSettings, StartUpLogsAndStaysSafe) {
     FrameworkWorld world;
-    world.WriteResource("Audio/A.json", R"({"type": "QXPackage.AudioProvider", "name": "A", "fields": {"audioList": []}})");
+    world.WriteResource("Audio/A.json",
+                        R"({"type": "QXPackage.AudioProvider", "name": "A", "fields": {"audioList": []}})");
     Audio::Init();
     EXPECT_TRUE(world.h.log.Contains("no audio settings"));
     EXPECT_EQ(Audio::PlayOneShot("x"), nullptr);
@@ -144,7 +149,7 @@ TEST_F(AudioTest, OneShotsOnTheSharedSource) {
     EXPECT_EQ(Audio::PlayOneShot("calm"), shared);
     EXPECT_EQ(shared->oneShotCount(), 1);
     ASSERT_EQ(backend->voices().size(), 1u);
-    const float effectGain = engine::AudioMixer::DbToGain(3.0f);  // the effect volume 0.9
+    const float effectGain = engine::AudioMixer::DbToGain(3.0f);                    // the effect volume 0.9
     EXPECT_NEAR(backend->voices().begin()->second.gain, 0.8f * effectGain, 1e-5f);  // the entry's volume
     Audio::PlayOneShot("storm", 0.2f);
     EXPECT_NEAR(backend->voices().rbegin()->second.gain, 0.2f * effectGain, 1e-5f);

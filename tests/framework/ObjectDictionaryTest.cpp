@@ -14,16 +14,20 @@ using QXPackage::ObjectDictionary;
 class ObjectDictionaryTest : public ::testing::Test {
 protected:
     ObjectDictionaryTest() {
-        world.WriteResource("Menu/MenuShop.json", R"({"type": "engine.Template", "root": {"name": "MenuShop"}})");
-        world.WriteResource("Menu/MenuOld.json", R"({"type": "engine.Template", "root": {"name": "MenuOld"}})");
+        world.WriteResource("Menu/MenuShop.json",
+                            R"({"type": "engine.Template", "root": {"name": "MenuShop"}})");
+        world.WriteResource("Menu/MenuOld.json",
+                            R"({"type": "engine.Template", "root": {"name": "MenuOld"}})");
         world.WriteResource("Art/Gold.json", R"({"type": "engine.Material", "name": "Gold"})");
         world.WriteResource("bundles/skins/Red.json", R"({"type": "engine.Material", "name": "Red"})");
-        world.WriteResource("Object/A.json", R"({"type": "QXPackage.ObjProvider", "name": "A", "fields": {"ObjList": [
+        world.WriteResource("Object/A.json",
+                            R"({"type": "QXPackage.ObjProvider", "name": "A", "fields": {"ObjList": [
             {"name": "Shop", "obj": "Menu/MenuOld"},
             {"name": "Gold", "obj": "Art/Gold"},
             {"name": "Skin", "useAssetBundle": true, "bundleName": "skins", "assetName": "Red"},
             {"name": "Sky", "addRef": {"guid": "g-sky"}}]}})");
-        world.WriteResource("Object/B.json", R"({"type": "QXPackage.ObjProvider", "name": "B", "fields": {"ObjList": [
+        world.WriteResource("Object/B.json",
+                            R"({"type": "QXPackage.ObjProvider", "name": "B", "fields": {"ObjList": [
             {"name": "Shop", "obj": "Menu/MenuShop"},
             {"name": "GoldAgain", "obj": "Art/Gold"}]}})");
         QXPackage::AssetBundleManager::Init();
@@ -71,7 +75,8 @@ TEST_F(ObjectDictionaryTest, LinkNamesTheFirstEntryHoldingTheObject) {
 
 TEST_F(ObjectDictionaryTest, QuickListBecomesEntriesNamedAfterTheirObjects) {
     QXPackage::ObjProvider p;
-    p._quick._objs = {engine::Resources::LoadObject("Menu/MenuShop"), engine::Resources::LoadObject("Art/Gold")};
+    p._quick._objs = {engine::Resources::LoadObject("Menu/MenuShop"),
+                      engine::Resources::LoadObject("Art/Gold")};
     p.ObjsToObjList();
     ASSERT_EQ(p.ObjList.size(), 2u);
     EXPECT_EQ(p.ObjList[0]->name, "MenuShop");

@@ -21,10 +21,12 @@ protected:
     ResTest() {
         world.WriteResource("Fx/Spark.json", R"({"type": "engine.Template", "root": {"name": "Spark"}})");
         world.WriteResource("Icons/Star.json", R"({"type": "engine.Sprite", "name": "Star"})");
-        world.WriteResource("Res/A.json", R"({"type": "QXPackage.ResProvider", "name": "A", "fields": {"resourcesList": [
+        world.WriteResource("Res/A.json",
+                            R"({"type": "QXPackage.ResProvider", "name": "A", "fields": {"resourcesList": [
             {"name": "spark", "path": "Fx/Old", "type": "SceneObject"},
             {"name": "star", "path": "Icons/Star", "type": "Sprite"}]}})");
-        world.WriteResource("Res/B.json", R"({"type": "QXPackage.ResProvider", "name": "B", "fields": {"resourcesList": [
+        world.WriteResource("Res/B.json",
+                            R"({"type": "QXPackage.ResProvider", "name": "B", "fields": {"resourcesList": [
             {"name": "spark", "path": "Fx/Spark"},
             {"name": "ghost", "path": "Fx/Ghost"}]}})");
         Res::InitResourceEntity();
@@ -78,7 +80,8 @@ TEST_F(ResTest, CopiesGoUnderTheParentKeepingTheirWorldPose) {
     auto* parent = engine::SceneObject::Create("Holder");
     parent->setTag("FxRoot");
     parent->transform()->setPosition({10, 0, 0});
-    engine::SceneObject* a = Res::InstanceResource("spark", glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0), "FxRoot");
+    engine::SceneObject* a =
+        Res::InstanceResource("spark", glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0), "FxRoot");
     ASSERT_TRUE(a);
     EXPECT_EQ(a->transform()->parent(), parent->transform());
     EXPECT_EQ(a->transform()->position(), glm::vec3(1, 2, 3));

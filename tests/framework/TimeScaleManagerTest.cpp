@@ -53,12 +53,12 @@ TEST_F(TimeScaleTest, HighestLayerWinsWithItsSmallestScaleNeverAboveOne) {
 TEST_F(TimeScaleTest, ARequestExpiresAfterItsLifetimeInRealTime) {
     world.h.StepWithDelta(1.0f, 10);  // real time 10
     TimeScaleManager::RegistTimeScale("e", 0, 0.5f, 3);
-    engine::Time::setTimeScale(0);    // real time runs on while the game stands still
-    world.h.StepWithDelta(1.0f, 2);   // 12
+    engine::Time::setTimeScale(0);   // real time runs on while the game stands still
+    world.h.StepWithDelta(1.0f, 2);  // 12
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
-    world.h.StepWithDelta(0.5f, 1);   // 12.5
+    world.h.StepWithDelta(0.5f, 1);  // 12.5
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
-    world.h.StepWithDelta(0.5f, 1);   // 13
+    world.h.StepWithDelta(0.5f, 1);  // 13
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_TRUE(manager->requests().empty());
 }

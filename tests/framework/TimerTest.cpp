@@ -20,9 +20,12 @@ protected:
         Timer::timerEntities.reset();
         for (auto* e : {&Timer::OnNewStartTimer, &Timer::OnCompleteTimer, &Timer::OnInterCompleteTimer})
             e->RemoveAllListener();
-        Timer::OnNewStartTimer += QXPackage::QXListener<TimerEntity>(this, [this](TimerEntity e) { log.push_back("new " + std::to_string(e.id)); });
-        Timer::OnCompleteTimer += QXPackage::QXListener<TimerEntity>(this, [this](TimerEntity e) { log.push_back("done " + std::to_string(e.id)); });
-        Timer::OnInterCompleteTimer += QXPackage::QXListener<TimerEntity>(this, [this](TimerEntity e) { log.push_back("round " + std::to_string(e.id)); });
+        Timer::OnNewStartTimer += QXPackage::QXListener<TimerEntity>(
+            this, [this](TimerEntity e) { log.push_back("new " + std::to_string(e.id)); });
+        Timer::OnCompleteTimer += QXPackage::QXListener<TimerEntity>(
+            this, [this](TimerEntity e) { log.push_back("done " + std::to_string(e.id)); });
+        Timer::OnInterCompleteTimer += QXPackage::QXListener<TimerEntity>(
+            this, [this](TimerEntity e) { log.push_back("round " + std::to_string(e.id)); });
         Timer::InstallTimer();
     }
     ~TimerTest() override {

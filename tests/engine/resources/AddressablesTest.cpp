@@ -13,7 +13,8 @@ class AddressablesTest : public ::testing::Test {
 protected:
     AddressablesTest() {
         res.Write("addressables.json", R"({"a1b2": "Sky/Nebula", "dead": "Sky/Gone", "bad": 3})");
-        res.Write("Sky/Nebula.json", R"({"type": "engine.Material", "name": "Nebula", "fields": {"shader": "Sky"}})");
+        res.Write("Sky/Nebula.json",
+                  R"({"type": "engine.Material", "name": "Nebula", "fields": {"shader": "Sky"}})");
         Addressables::ResetState();
     }
     ~AddressablesTest() override { Addressables::ResetState(); }

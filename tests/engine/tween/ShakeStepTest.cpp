@@ -13,8 +13,8 @@ namespace {
 struct Probe {
     glm::vec3 value{1, 2, 3};
     std::unique_ptr<ShakeStep> Make(float seconds, ShakeSettings s) {
-        return std::make_unique<ShakeStep>([this] { return value; }, [this](const glm::vec3& v) { value = v; },
-                                           seconds, s);
+        return std::make_unique<ShakeStep>([this] { return value; },
+                                           [this](const glm::vec3& v) { value = v; }, seconds, s);
     }
 };
 

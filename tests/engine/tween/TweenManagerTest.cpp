@@ -42,7 +42,8 @@ TEST_F(TweenFrames, ScaledTimeFollowsTheTimeScaleAndRealTimeDoesNot) {
 TEST_F(TweenFrames, DelayedCallInScaledAndRealTime) {
     int scaledCalls = 0, realCalls = 0;
     Tweens::DelayedCall(0.3f, [&] { ++scaledCalls; });
-    Tweens::DelayedCall(0.3f, [&] { ++realCalls; }, true);
+    Tweens::DelayedCall(
+        0.3f, [&] { ++realCalls; }, true);
     Time::setTimeScale(0.0f);
     h.Step(3);
     EXPECT_EQ(scaledCalls, 0);

@@ -10,11 +10,11 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/testing/Harness.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/testing/Harness.h"
-#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -110,7 +110,10 @@ TEST_F(TweenTest, OneLargeStepRunsChainedStepsInOrder) {
     seq->Append(Tweens::LocalMoveX(tr, 10, 1.0f));
     // Starts from where the first move ended.
     seq->Append(Tweens::To([this] { return tr->localPosition().x; },
-                           [this](const float& v) { tr->setLocalPosition({v, 0, 0}); }, 20.0f, 1.0f));
+                           [this](const float& v) {
+                               tr->setLocalPosition({v, 0, 0});
+                           },
+                           20.0f, 1.0f));
     seq->Step(1.5f);
     EXPECT_FLOAT_EQ(tr->localPosition().x, 15.0f);
 }
@@ -225,10 +228,14 @@ TEST_F(TweenTest, RectImageTextCameraAndVolume) {
     auto* src = obj->AddComponent<AudioSource>();
     image->color = {1, 1, 1, 1};
     std::vector<TweenPtr> all = {
-        Tweens::AnchorPos(rect, {100, 50}, 1), Tweens::SizeDelta(rect, {300, 100}, 1),
-        Tweens::Fade(image, 0, 1),            Tweens::ColorTo(text, {0, 0, 0, 1}, 1),
-        Tweens::FieldOfView(cam, 40, 1),      Tweens::OrthoSize(cam, 7, 1),
-        Tweens::Volume(src, 0, 1),            Tweens::FillAmount(image, 0, 1),
+        Tweens::AnchorPos(rect, {100, 50}, 1),
+        Tweens::SizeDelta(rect, {300, 100}, 1),
+        Tweens::Fade(image, 0, 1),
+        Tweens::ColorTo(text, {0, 0, 0, 1}, 1),
+        Tweens::FieldOfView(cam, 40, 1),
+        Tweens::OrthoSize(cam, 7, 1),
+        Tweens::Volume(src, 0, 1),
+        Tweens::FillAmount(image, 0, 1),
     };
     for (auto& t : all) t->Step(0.5f);
     EXPECT_EQ(rect->anchoredPosition, glm::vec2(50, 25));
