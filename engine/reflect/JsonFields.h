@@ -3,8 +3,9 @@
 // quaternions of glm, Color, lists, string-keyed maps, optional values, nested
 // value types with their own Fields, Ref<T> to objects within the same template
 // (a path of child names, "" for the root, "Child:Full.Type.Name" to pick a
-// component), shared_ptr to assets (a resource path) or to inline records, and
-// types with their own ReadJson(json, ctx).
+// component), and shared_ptr to assets (a resource path) or to inline records.
+// A type with a member `void ReadJson(const nlohmann::json&, LoadContext&)` reads
+// itself (the state-machine variable holders, which take a literal or a variable).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -39,7 +40,6 @@ concept HasEnumNames = requires { EnumNames<T>::entries; };
 template <class T>
 concept HasFields = requires(T& t, class JsonFieldReader& r) { t.Fields(r); };
 
-// A type that reads itself from one JSON value (a resource path, for instance).
 template <class T>
 concept HasReadJson = requires(T& t, const nlohmann::json& j, LoadContext& ctx) { t.ReadJson(j, ctx); };
 
@@ -109,7 +109,9 @@ private:
 template <class T>
 void FromJson(const nlohmann::json& j, T& out, LoadContext& ctx) {
     using U = std::remove_cvref_t<T>;
-    if constexpr (std::is_same_v<U, bool>) {
+    if constexpr (HasReadJson<U>) {
+        out.ReadJson(j, ctx);
+    } else if constexpr (std::is_same_v<U, bool>) {
         if (j.is_boolean()) out = j.get<bool>();
         else if (j.is_number_integer()) out = j.get<int64_t>() != 0;
         else ctx.Error("expected true or false");
@@ -199,8 +201,6 @@ void FromJson(const nlohmann::json& j, T& out, LoadContext& ctx) {
             FromJson(j, v, ctx);
             out = std::move(v);
         }
-    } else if constexpr (HasReadJson<U>) {
-        out.ReadJson(j, ctx);
     } else if constexpr (IsRef<U>::value) {
         using Target = typename std::remove_cvref_t<decltype(*out.get())>;
         if (j.is_null()) {
