@@ -46,8 +46,8 @@ bool DesCipher::Encrypt(std::span<const uint8_t> plain, std::vector<uint8_t>& ou
     if (!plain.empty()) std::memcpy(out.data(), plain.data(), plain.size());
     std::memset(out.data() + plain.size(), int(pad), pad);
     auto iv = _iv;  // cbc_encrypt advances the vector it is given
-    cbc_encrypt(&_ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, iv.data(), out.size(),
-                out.data(), out.data());
+    cbc_encrypt(&_ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, iv.data(),
+                out.size(), out.data(), out.data());
     return true;
 }
 
@@ -64,8 +64,8 @@ bool DesCipher::Decrypt(std::span<const uint8_t> cipher, std::vector<uint8_t>& o
     }
     out.resize(cipher.size());
     auto iv = _iv;
-    cbc_decrypt(&_ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE, iv.data(), cipher.size(),
-                out.data(), cipher.data());
+    cbc_decrypt(&_ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE, iv.data(),
+                cipher.size(), out.data(), cipher.data());
     const uint8_t pad = out.back();
     bool ok = pad >= 1 && pad <= DES_BLOCK_SIZE;
     for (size_t i = 0; ok && i < pad; ++i) ok = out[out.size() - 1 - i] == pad;

@@ -215,7 +215,8 @@ void NrbfWriter::WriteValue(const M& m) {
         }
         Reference(SharedId(m.Get().get(), type->write));
     } else {
-        static_assert(detail::kUnsupportedMember<M>, "this member type cannot be saved: see engine/services/NetType.h");
+        static_assert(detail::kUnsupportedMember<M>,
+                      "this member type cannot be saved: see engine/services/NetType.h");
     }
 }
 
@@ -276,9 +277,11 @@ template <class E>
 void NrbfWriter::WriteListBody(NrbfWriter& w, const void* p, int32_t id) {
     const auto& v = *static_cast<const std::vector<E>*>(p);
     if (!w.Seen(RecordTypeKey<Tag<std::vector<E>>>(), id)) {
-        static const std::vector<Member> members{
-            {"_items", &NetItemsTypeOf<E>()}, {"_size", &NetTypeOf<int32_t>()}, {"_version", &NetTypeOf<int32_t>()}};
-        w.ClassHeader(RecordTypeKey<Tag<std::vector<E>>>(), id, NetTypeOf<std::vector<E>>().name, true, members);
+        static const std::vector<Member> members{{"_items", &NetItemsTypeOf<E>()},
+                                                 {"_size", &NetTypeOf<int32_t>()},
+                                                 {"_version", &NetTypeOf<int32_t>()}};
+        w.ClassHeader(RecordTypeKey<Tag<std::vector<E>>>(), id, NetTypeOf<std::vector<E>>().name, true,
+                      members);
     }
     int32_t items = w.NextId();
     w.Enqueue(items, &WriteArrayBody<E>, p);
@@ -296,8 +299,8 @@ void NrbfWriter::WriteDictionaryBody(NrbfWriter& w, const void* p, int32_t id) {
     if (!w.Seen(layout, id)) {
         static const NetType comparer =
             detail::MakeSystemType(NrbfBinaryType::SystemClass, NrbfPrimitive::None, NetComparerName<K>());
-        static const NetType pairs =
-            detail::MakeSystemType(NrbfBinaryType::SystemClass, NrbfPrimitive::None, NetKeyValuePairName<K, V>() + "[]");
+        static const NetType pairs = detail::MakeSystemType(NrbfBinaryType::SystemClass, NrbfPrimitive::None,
+                                                            NetKeyValuePairName<K, V>() + "[]");
         static const std::vector<Member> full{{"Version", &NetTypeOf<int32_t>()},
                                               {"Comparer", &comparer},
                                               {"HashSize", &NetTypeOf<int32_t>()},
