@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace QXPackage::Vorlane {
 
 namespace {
@@ -28,3 +30,5 @@ int32_t Leveling::AddExp(Leveling& curve, int32_t currentLevel, int32_t limitLev
 }
 
 }  // namespace QXPackage::Vorlane
+
+ENGINE_REFLECT(QXPackage::Vorlane::Leveling) {}
