@@ -1,5 +1,6 @@
 // Registers the UI module's data types.
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -7,6 +8,7 @@
 
 namespace engine {
 
+ENGINE_REFLECT(Button) {}
 ENGINE_REFLECT(Canvas) {}
 ENGINE_REFLECT(CanvasGroup) {}
 ENGINE_REFLECT(Image) {}
