@@ -15,7 +15,7 @@ namespace {
 constexpr int64_t kTicksPerMillisecond = 10'000;
 constexpr int64_t kMillisPerDay = 86'400'000;
 constexpr int64_t kOleEpochTicks = 693'593LL * engine::DateTime::TicksPerDay;  // 1899-12-30
-constexpr int64_t kMaxMillis = 3'652'059LL * kMillisPerDay;                   // 10000-01-01
+constexpr int64_t kMaxMillis = 3'652'059LL * kMillisPerDay;                    // 10000-01-01
 
 std::optional<engine::DateTime> FromOADate(double days) {
     if (!std::isfinite(days) || days >= 2958466.0 || days <= -657435.0) return std::nullopt;
@@ -49,7 +49,9 @@ engine::DateTime WeekStart(const engine::DateTime& date) {
     return date.Date().AddDays(-sinceMonday);
 }
 
-bool SameWeek(const engine::DateTime& a, const engine::DateTime& b) { return WeekStart(a) == WeekStart(b); }
+bool SameWeek(const engine::DateTime& a, const engine::DateTime& b) {
+    return WeekStart(a) == WeekStart(b);
+}
 
 }  // namespace
 

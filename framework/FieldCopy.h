@@ -45,7 +45,9 @@ private:
     };
 
     template <class T>
-    static constexpr bool Listed = requires(T& t, Collect& c) { t.Fields(c); };
+    static constexpr bool Listed = requires(T& t, Collect& c) {
+        t.Fields(c);
+    };
 
     template <class T>
     struct Kind {

@@ -17,14 +17,20 @@ bool FlagButton::ConditionCheck() {
     TutorialManager* tutorial = TutorialManager::_instance.get();
     if (!tutorial || !tutorial->TryGetFlag(flagName, value)) value = Flag::Instance->GetFlag(flagName);
     switch (enableCondition) {
-        case EnableCondition::Equal: return value == num;
-        case EnableCondition::Not: return value != num;
-        case EnableCondition::Above: return value >= num;
-        case EnableCondition::Below: return value <= num;
+        case EnableCondition::Equal:
+            return value == num;
+        case EnableCondition::Not:
+            return value != num;
+        case EnableCondition::Above:
+            return value >= num;
+        case EnableCondition::Below:
+            return value <= num;
     }
     return false;
 }
 
-ENGINE_REFLECT(FlagButton) { type.BaseType<engine::Button>(); }
+ENGINE_REFLECT(FlagButton) {
+    type.BaseType<engine::Button>();
+}
 
 }  // namespace QXPackage

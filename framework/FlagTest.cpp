@@ -17,6 +17,8 @@ void FlagTest::SetNextFlag() {
     ++_k;
 }
 
-ENGINE_REFLECT(FlagTest) { type.Method("SetNextFlag", &FlagTest::SetNextFlag); }
+ENGINE_REFLECT(FlagTest) {
+    type.Method("SetNextFlag", &FlagTest::SetNextFlag);
+}
 
 }  // namespace QXPackage

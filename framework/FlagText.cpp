@@ -33,10 +33,12 @@ std::optional<FlagText> FlagText::Parse(const std::string& text) {
     out.name = text.substr(0, colon);
     if (colon == std::string::npos) return out;
     size_t next = text.find(':', colon + 1);
-    std::string valueText = text.substr(colon + 1, next == std::string::npos ? std::string::npos : next - colon - 1);
+    std::string valueText =
+        text.substr(colon + 1, next == std::string::npos ? std::string::npos : next - colon - 1);
     auto value = ParseInt32(valueText);
     if (!value) {
-        engine::Log::Errorf("flag text '{}': '{}' is not a whole number; the text is ignored", text, valueText);
+        engine::Log::Errorf("flag text '{}': '{}' is not a whole number; the text is ignored", text,
+                            valueText);
         return std::nullopt;
     }
     out.hasValue = true;

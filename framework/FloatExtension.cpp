@@ -17,7 +17,8 @@ std::string& FloatExtension::ToFormatted(std::string& sb, float num) {
         float threshold;
         char suffix;
     };
-    static constexpr Step kSteps[] = {{1e18f, 'E'}, {1e15f, 'P'}, {1e12f, 'T'}, {1e9f, 'G'}, {1e6f, 'M'}, {1e3f, 'K'}};
+    static constexpr Step kSteps[] = {{1e18f, 'E'}, {1e15f, 'P'}, {1e12f, 'T'},
+                                      {1e9f, 'G'},  {1e6f, 'M'},  {1e3f, 'K'}};
     if (num < 1e3f) {
         NumberFormat::AppendOneDecimal(sb, num);
         return sb;

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/StartupHooks.h"
@@ -10,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/services/Prefs.h"
 #include "framework/ByteReader.h"
+#include "framework/Pref.h"
 #include "framework/ui/IMenuService.h"
 
 namespace QXPackage {
@@ -47,7 +47,9 @@ const LocalOption LocalOption::Null{};
 ENGINE_REFLECT(Localization) {}
 ENGINE_REFLECT(LocalOptionProvider) {}
 
-ENGINE_STARTUP_HOOK(BeforeSceneLoad, LocalizationLoadLocalOption) { Localization::LoadLocalOption(); }
+ENGINE_STARTUP_HOOK(BeforeSceneLoad, LocalizationLoadLocalOption) {
+    Localization::LoadLocalOption();
+}
 
 // ---- lookups ----
 
@@ -93,7 +95,8 @@ void Localization::setLanguage(const std::string& value) {
         if (!localizationHasBeenSet) table = engine::Resources::LoadText("Local/" + LocalAssetName());
         localizationHasBeenSet = true;
         if (!(table && LoadCSV(*table))) {
-            if (IsPlainName(value) && engine::Resources::Exists(value) && LoadFallbackText(value, value)) return;
+            if (IsPlainName(value) && engine::Resources::Exists(value) && LoadFallbackText(value, value))
+                return;
         }
     }
     if (!mDictionary.empty() && SelectLanguage(value)) return;
@@ -147,7 +150,8 @@ void Localization::Load(const std::string& assetName, std::string_view text) {
     Set(assetName, reader.ReadDictionary());
 }
 
-void Localization::Set(const std::string& languageName, std::unordered_map<std::string, std::string> dictionary) {
+void Localization::Set(const std::string& languageName,
+                       std::unordered_map<std::string, std::string> dictionary) {
     mLanguage = languageName;
     engine::Prefs::SetString(LanguagePrefKey, languageName);
     mOldDictionary = std::move(dictionary);
@@ -155,18 +159,6 @@ void Localization::Set(const std::string& languageName, std::unordered_map<std::
     localizationHasBeenSet = false;
     mLanguageIndex = -1;
     TellMenuPanels();
-}
-
-std::string Localization::DefaultLanguage() {
-    const std::string device = engine::Application::systemLanguage();
-    if (device == "German") return "german";
-    if (device == "Japanese") return "japanese";
-    if (device == "Korean") return "korean";
-    if (device == "Polish") return "poland";
-    if (device == "Spanish") return "spanish";
-    if (device == "ChineseSimplified") return "chSimple";
-    if (device == "ChineseTraditional") return "chTraditional";
-    return "english";
 }
 
 // ---- options and state ----
@@ -223,8 +215,10 @@ void Localization::ResetState() {
 }
 
 void Localization::SelectStoredLanguage() {
-    if (engine::Prefs::HasKey(LanguagePrefKey)) setLanguage(engine::Prefs::GetString(LanguagePrefKey));
-    else setLanguage(DefaultLanguage());
+    if (engine::Prefs::HasKey(LanguagePrefKey))
+        setLanguage(engine::Prefs::GetString(LanguagePrefKey));
+    else
+        setLanguage(Pref<>::GetDefaultLanguage());
 }
 
 bool Localization::LoadFallbackText(const std::string& path, const std::string& name) {

@@ -73,8 +73,6 @@ public:
     // Uses a key=value text as the table of the language it is named after.
     static void Load(const std::string& assetName, std::string_view text);
     static void Set(const std::string& languageName, std::unordered_map<std::string, std::string> dictionary);
-    // The device language as the name of a table column.
-    static std::string DefaultLanguage();
 
     // ---- font options ----
     static LocalOption GetLocalOption(const std::string& localCode);

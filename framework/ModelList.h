@@ -70,8 +70,9 @@ public:
     void Init() override {
         if (!list) return;
         std::vector<std::shared_ptr<T>> sorted = *list;
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) { return IdLess(a->id, b->id); });
+        std::stable_sort(
+            sorted.begin(), sorted.end(),
+            [](const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) { return IdLess(a->id, b->id); });
         list = std::move(sorted);
     }
 };

@@ -17,4 +17,6 @@ void ModelStartup::OnLoad() {
 
 }  // namespace QXPackage
 
-ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageModelOnLoad) { QXPackage::ModelStartup::OnLoad(); }
+ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageModelOnLoad) {
+    QXPackage::ModelStartup::OnLoad();
+}

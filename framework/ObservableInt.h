@@ -1,8 +1,8 @@
 // A saved 32-bit integer whose listeners hear every assignment (unit cap, turn).
 #pragma once
 
-#include <string_view>
 #include <cstdint>
+#include <string_view>
 
 #include "framework/ObservableValue.h"
 

@@ -1,8 +1,8 @@
 // A saved 64-bit integer whose listeners hear every assignment.
 #pragma once
 
-#include <string_view>
 #include <cstdint>
+#include <string_view>
 
 #include "framework/ObservableValue.h"
 

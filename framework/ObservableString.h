@@ -1,8 +1,8 @@
 // A saved text whose listeners hear every assignment. An absent text reads as empty.
 #pragma once
 
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "framework/ObservableValue.h"
 

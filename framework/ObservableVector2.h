@@ -1,8 +1,8 @@
 // A saved 2-D vector whose listeners hear every assignment.
 #pragma once
 
-#include <string_view>
 #include <glm/glm.hpp>
+#include <string_view>
 
 #include "framework/ObservableValue.h"
 

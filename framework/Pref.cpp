@@ -31,4 +31,6 @@ ENGINE_REFLECT(Pref<>) {}
 
 }  // namespace QXPackage
 
-ENGINE_STARTUP_HOOK(BeforeSceneLoad, QXPackagePrefOnLoad) { QXPackage::Pref<>::OnLoad(); }
+ENGINE_STARTUP_HOOK(BeforeSceneLoad, QXPackagePrefOnLoad) {
+    QXPackage::Pref<>::OnLoad();
+}

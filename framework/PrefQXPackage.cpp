@@ -48,43 +48,75 @@ void PrefQXPackage::Init() {
 
 const std::string& PrefQXPackage::CostSpriteName(CostType type) const {
     switch (type) {
-        case CostType::Point: return pointSprName;
-        case CostType::Point2: return point2SprName;
-        case CostType::Point3: return point3SprName;
-        case CostType::Point4: return point4SprName;
-        case CostType::Point5: return point5SprName;
-        case CostType::Point6: return point6SprName;
-        case CostType::Point7: return point7SprName;
-        case CostType::Point8: return point8SprName;
-        case CostType::Point9: return point9SprName;
-        case CostType::Point10: return point10SprName;
-        case CostType::Point11: return point11SprName;
-        case CostType::Point12: return point12SprName;
-        case CostType::CashPoint: return pointCashSprName;
-        case CostType::Mileage: return pointMileageSprName;
-        case CostType::RewardAd: return rewardAdSprName;
-        default: return kNoName;
+        case CostType::Point:
+            return pointSprName;
+        case CostType::Point2:
+            return point2SprName;
+        case CostType::Point3:
+            return point3SprName;
+        case CostType::Point4:
+            return point4SprName;
+        case CostType::Point5:
+            return point5SprName;
+        case CostType::Point6:
+            return point6SprName;
+        case CostType::Point7:
+            return point7SprName;
+        case CostType::Point8:
+            return point8SprName;
+        case CostType::Point9:
+            return point9SprName;
+        case CostType::Point10:
+            return point10SprName;
+        case CostType::Point11:
+            return point11SprName;
+        case CostType::Point12:
+            return point12SprName;
+        case CostType::CashPoint:
+            return pointCashSprName;
+        case CostType::Mileage:
+            return pointMileageSprName;
+        case CostType::RewardAd:
+            return rewardAdSprName;
+        default:
+            return kNoName;
     }
 }
 
 const std::string& PrefQXPackage::CostTextMeshName(CostType type) const {
     switch (type) {
-        case CostType::Point: return pointTextMeshName;
-        case CostType::Point2: return point2TextMeshName;
-        case CostType::Point3: return point3TextMeshName;
-        case CostType::Point4: return point4TextMeshName;
-        case CostType::Point5: return point5TextMeshName;
-        case CostType::Point6: return point6TextMeshName;
-        case CostType::Point7: return point7TextMeshName;
-        case CostType::Point8: return point8TextMeshName;
-        case CostType::Point9: return point9TextMeshName;
-        case CostType::Point10: return point10TextMeshName;
-        case CostType::Point11: return point11TextMeshName;
-        case CostType::Point12: return point12TextMeshName;
-        case CostType::CashPoint: return pointCashTextMeshName;
-        case CostType::Mileage: return pointMileageTextMeshName;
-        case CostType::RewardAd: return rewardAdTextMeshName;
-        default: return kNoName;
+        case CostType::Point:
+            return pointTextMeshName;
+        case CostType::Point2:
+            return point2TextMeshName;
+        case CostType::Point3:
+            return point3TextMeshName;
+        case CostType::Point4:
+            return point4TextMeshName;
+        case CostType::Point5:
+            return point5TextMeshName;
+        case CostType::Point6:
+            return point6TextMeshName;
+        case CostType::Point7:
+            return point7TextMeshName;
+        case CostType::Point8:
+            return point8TextMeshName;
+        case CostType::Point9:
+            return point9TextMeshName;
+        case CostType::Point10:
+            return point10TextMeshName;
+        case CostType::Point11:
+            return point11TextMeshName;
+        case CostType::Point12:
+            return point12TextMeshName;
+        case CostType::CashPoint:
+            return pointCashTextMeshName;
+        case CostType::Mileage:
+            return pointMileageTextMeshName;
+        case CostType::RewardAd:
+            return rewardAdTextMeshName;
+        default:
+            return kNoName;
     }
 }
 
@@ -96,12 +128,16 @@ std::shared_ptr<engine::Sprite> PrefQXPackage::FindCostSprite(CostType type, std
     return pref->atlas->GetSprite(name + std::string(suffix));
 }
 
-std::shared_ptr<engine::Sprite> PrefQXPackage::GetCostSprite(CostType type) { return FindCostSprite(type, ""); }
+std::shared_ptr<engine::Sprite> PrefQXPackage::GetCostSprite(CostType type) {
+    return FindCostSprite(type, "");
+}
 
 std::shared_ptr<engine::Sprite> PrefQXPackage::GetCostSpriteBig(CostType type) {
     return FindCostSprite(type, "-big");
 }
 
-ENGINE_REFLECT(PrefQXPackage) { type.BaseType<Pref<>>(); }
+ENGINE_REFLECT(PrefQXPackage) {
+    type.BaseType<Pref<>>();
+}
 
 }  // namespace QXPackage

@@ -40,10 +40,10 @@ public:
         point7SprName, point8SprName, point9SprName, point10SprName, point11SprName, point12SprName,
         pointCashSprName, pointMileageSprName, rewardAdSprName;
     std::string textMeshSpriteName;
-    std::string pointTextMeshName, point2TextMeshName, point3TextMeshName, point4TextMeshName, point5TextMeshName,
-        point6TextMeshName, point7TextMeshName, point8TextMeshName, point9TextMeshName, point10TextMeshName,
-        point11TextMeshName, point12TextMeshName, pointCashTextMeshName, pointMileageTextMeshName,
-        rewardAdTextMeshName;
+    std::string pointTextMeshName, point2TextMeshName, point3TextMeshName, point4TextMeshName,
+        point5TextMeshName, point6TextMeshName, point7TextMeshName, point8TextMeshName, point9TextMeshName,
+        point10TextMeshName, point11TextMeshName, point12TextMeshName, pointCashTextMeshName,
+        pointMileageTextMeshName, rewardAdTextMeshName;
     std::string freeName, notAvailableName, rewardAdName;
     float _spriteOrderZ = 0;
     std::string _spriteOrderBehindName = "Default";

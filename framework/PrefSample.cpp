@@ -27,6 +27,8 @@ void PrefSample::ResetPref() {
     SavePref();
 }
 
-ENGINE_REFLECT(PrefSample) { type.BaseType<Pref<>>(); }
+ENGINE_REFLECT(PrefSample) {
+    type.BaseType<Pref<>>();
+}
 
 }  // namespace QXPackage

@@ -28,16 +28,14 @@ public:
 
     // A method bound to an object.
     template <class C, class... P>
-        requires(sizeof...(P) == sizeof...(A))
-    QXListener(C* object, void (C::*method)(P...))
+    requires(sizeof...(P) == sizeof...(A)) QXListener(C* object, void (C::*method)(P...))
         : _fn([object, method](A... a) { (object->*method)(std::forward<A>(a)...); }),
           _target(object),
           _kind(typeid(method)) {
         Keep(method);
     }
     template <class C, class... P>
-        requires(sizeof...(P) == sizeof...(A))
-    QXListener(const C* object, void (C::*method)(P...) const)
+    requires(sizeof...(P) == sizeof...(A)) QXListener(const C* object, void (C::*method)(P...) const)
         : _fn([object, method](A... a) { (object->*method)(std::forward<A>(a)...); }),
           _target(object),
           _kind(typeid(method)) {
@@ -46,8 +44,8 @@ public:
 
     // A callable (typically a lambda) that belongs to an object.
     template <class C, class F>
-        requires(std::is_invocable_v<F&, A...> && !std::is_member_function_pointer_v<F>)
-    QXListener(C* owner, F callable)
+    requires(std::is_invocable_v<F&, A...> && !std::is_member_function_pointer_v<F>)
+        QXListener(C* owner, F callable)
         : _fn(std::move(callable)), _target(static_cast<const void*>(owner)), _kind(typeid(F)) {}
 
     bool operator==(const QXListener& o) const {
@@ -112,11 +110,7 @@ public:
         for (auto& l : *list) l(args...);
     }
 
-    int ListnerCount() const
-        requires(sizeof...(A) == 1)
-    {
-        return _onAction ? int(_onAction->size()) : 0;
-    }
+    int ListnerCount() const requires(sizeof...(A) == 1) { return _onAction ? int(_onAction->size()) : 0; }
 
 private:
     // Never saved. Shared between copies until one of them changes, which then

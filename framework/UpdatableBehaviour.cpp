@@ -40,8 +40,10 @@ void UpdatableBehaviour::Pause() {
 void UpdatableBehaviour::Resume() {
     if (_pauseDepth-- != 1) return;
     _isPaused = false;
-    if (_lastPauseTime != 0) _pauseTime += engine::Time::time() - _lastPauseTime;
-    else _pauseTime = 0;
+    if (_lastPauseTime != 0)
+        _pauseTime += engine::Time::time() - _lastPauseTime;
+    else
+        _pauseTime = 0;
     // A component whose destruction was requested stays out of the loop.
     if (isDestroyPending() || (sceneObject() && sceneObject()->isDestroyPending())) return;
     if (auto* manager = UpdatableManager::Instance()) manager->RegisterObject(this);

@@ -23,10 +23,12 @@ public:
     bool onFixedUpdate = false;
     bool onLateUpdate = false;
 
-    virtual void OnUpdate(float deltaTime, float smoothDeltaTime, float currentTime, float currentRealTime) = 0;
+    virtual void OnUpdate(float deltaTime, float smoothDeltaTime, float currentTime,
+                          float currentRealTime) = 0;
     virtual void OnFixedUpdate(float fixedDeltaTime, float fixedTime, float fixedUnscaledDeltaTime,
                                float fixedUnscaledTime) = 0;
-    virtual void OnLateUpdate(float deltaTime, float smoothDeltaTime, float currentTime, float currentRealTime) = 0;
+    virtual void OnLateUpdate(float deltaTime, float smoothDeltaTime, float currentTime,
+                              float currentRealTime) = 0;
     virtual void Pause();
     virtual void Resume();
     // Animators change their playback speed or move their start time.

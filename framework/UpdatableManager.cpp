@@ -69,7 +69,8 @@ void UpdatableManager::Update() {
     DropDestroyed(updateList);
     // The length is read again before every step: the list may change during the pass.
     for (size_t i = 0; i < updateList.size(); ++i)
-        if (auto* obj = updateList[i].get()) obj->OnUpdate(deltaTime, smoothDeltaTime, currentTime, currentRealTime);
+        if (auto* obj = updateList[i].get())
+            obj->OnUpdate(deltaTime, smoothDeltaTime, currentTime, currentRealTime);
 }
 
 void UpdatableManager::FixedUpdate() {
@@ -100,4 +101,6 @@ ENGINE_REFLECT(UpdatableManager) {}
 
 }  // namespace QXPackage
 
-ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageUpdatableManagerOnLoad) { QXPackage::UpdatableManager::OnLoad(); }
+ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageUpdatableManagerOnLoad) {
+    QXPackage::UpdatableManager::OnLoad();
+}

@@ -6,9 +6,12 @@
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace QXPackage {
 namespace {
@@ -26,7 +29,9 @@ constexpr int64_t MaxTicks = DaysTo10000 * DateTime::TicksPerDay - 1;
 constexpr double OADateMaxAsDouble = 2'958'466.0;
 constexpr double OADateMinAsDouble = -657'435.0;
 
-[[noreturn]] void IllegalOADate() { throw std::invalid_argument("Not a legal OleAut date."); }
+[[noreturn]] void IllegalOADate() {
+    throw std::invalid_argument("Not a legal OleAut date.");
+}
 
 DateTime FromOADate(double value) {
     if (!(value < OADateMaxAsDouble && value > OADateMinAsDouble)) IllegalOADate();
@@ -101,22 +106,34 @@ std::string Utility::stringBuilder = [] {
 
 // ---- dates ----
 
-DateTime Utility::Now() { return engine::WallClock::Now(); }
+DateTime Utility::Now() {
+    return engine::WallClock::Now();
+}
 
 DateTime Utility::GetDateTimeAt(int64_t ticks) {
     if (ticks < 0 || ticks > MaxTicks) return {0, engine::DateTimeKind::Unspecified};
     return {ticks, engine::DateTimeKind::Unspecified};
 }
 
-DateTime Utility::GetDateTimeAt(double oaDate) { return FromOADate(oaDate); }
+DateTime Utility::GetDateTimeAt(double oaDate) {
+    return FromOADate(oaDate);
+}
 
-TimeSpan Utility::GetSaveTime(int64_t ticks) { return TimeSpan(Now().ticks - GetDateTimeAt(ticks).ticks); }
+TimeSpan Utility::GetSaveTime(int64_t ticks) {
+    return TimeSpan(Now().ticks - GetDateTimeAt(ticks).ticks);
+}
 
-TimeSpan Utility::GetSaveTime(double oaDate) { return TimeSpan(Now().ticks - FromOADate(oaDate).ticks); }
+TimeSpan Utility::GetSaveTime(double oaDate) {
+    return TimeSpan(Now().ticks - FromOADate(oaDate).ticks);
+}
 
-DateTime Utility::GetOnlyDateAt(const DateTime& date) { return date.Date(); }
+DateTime Utility::GetOnlyDateAt(const DateTime& date) {
+    return date.Date();
+}
 
-DateTime Utility::GetOnlyDateAt(double oaDate) { return FromOADate(oaDate).Date(); }
+DateTime Utility::GetOnlyDateAt(double oaDate) {
+    return FromOADate(oaDate).Date();
+}
 
 double Utility::ToOADate(const DateTime& date) {
     int64_t value = date.ticks;
@@ -132,9 +149,13 @@ double Utility::ToOADate(const DateTime& date) {
     return double(millis) / double(MillisPerDay);
 }
 
-double Utility::ToDouble(int64_t ticks) { return ToOADate(GetDateTimeAt(ticks)); }
+double Utility::ToDouble(int64_t ticks) {
+    return ToOADate(GetDateTimeAt(ticks));
+}
 
-int64_t Utility::ToLong(double oaDate) { return FromOADate(oaDate).ticks; }
+int64_t Utility::ToLong(double oaDate) {
+    return FromOADate(oaDate).ticks;
+}
 
 int Utility::GetDayDifferent(const DateTime& first, const DateTime& second) {
     return int((second.Date().ticks - first.Date().ticks) / DateTime::TicksPerDay);
@@ -164,7 +185,9 @@ bool Utility::DatesAreInTheSameMonth(const DateTime& date1, const DateTime& date
     return LastDayOfPreviousMonth(date1) == LastDayOfPreviousMonth(date2);
 }
 
-DateTime Utility::NextWeek() { return NextWeek(Now()); }
+DateTime Utility::NextWeek() {
+    return NextWeek(Now());
+}
 
 DateTime Utility::NextWeek(const DateTime& now) {
     int add = 8 - now.DayOfWeek();
@@ -172,9 +195,13 @@ DateTime Utility::NextWeek(const DateTime& now) {
     return now.AddDays(add).Date();
 }
 
-DateTime Utility::NextMonth() { return NextMonth(Now()); }
+DateTime Utility::NextMonth() {
+    return NextMonth(Now());
+}
 
-DateTime Utility::NextMonth(const DateTime& now) { return LastDayOfPreviousMonth(AddMonths(now, 1)); }
+DateTime Utility::NextMonth(const DateTime& now) {
+    return LastDayOfPreviousMonth(AddMonths(now, 1));
+}
 
 DateTime Utility::AddMonths(const DateTime& date, int months) {
     int total = date.Year() * 12 + (date.Month() - 1) + months;
@@ -191,23 +218,33 @@ DateTime Utility::AddMonths(const DateTime& date, int months) {
 
 // ---- random choice ----
 
-int Utility::GetRandSelect(std::span<const int> weights) { return SelectInt(weights, 0); }
+int Utility::GetRandSelect(std::span<const int> weights) {
+    return SelectInt(weights, 0);
+}
 
-int Utility::GetRandSelectNullToNegative(std::span<const int> weights) { return SelectInt(weights, -1); }
+int Utility::GetRandSelectNullToNegative(std::span<const int> weights) {
+    return SelectInt(weights, -1);
+}
 
 int Utility::GetRandSelect(const BetterList<int>& weights, int nonSelectValue) {
     return SelectInt(std::span<const int>(weights.buffer.data(), size_t(weights.size)), nonSelectValue);
 }
 
-int Utility::GetRandSelect(std::span<const float> weights) { return SelectFloat(weights, 0); }
+int Utility::GetRandSelect(std::span<const float> weights) {
+    return SelectFloat(weights, 0);
+}
 
-int Utility::GetRandSelectNullToNegative(std::span<const float> weights) { return SelectFloat(weights, -1); }
+int Utility::GetRandSelectNullToNegative(std::span<const float> weights) {
+    return SelectFloat(weights, -1);
+}
 
 int Utility::GetRandSelect(const BetterList<float>& weights, int nonSelectValue) {
     return SelectFloat(std::span<const float>(weights.buffer.data(), size_t(weights.size)), nonSelectValue);
 }
 
-bool Utility::GetRandRatio(float ratio) { return engine::Random::Shared().Value() < ratio; }
+bool Utility::GetRandRatio(float ratio) {
+    return engine::Random::Shared().Value() < ratio;
+}
 
 // ---- layers ----
 
@@ -223,6 +260,57 @@ void Utility::SetLayerToChildren(engine::Transform* trans, const std::string& la
     if (layer < 0) return;
     for (auto* t : trans->sceneObject()->GetComponentsInChildren<engine::Transform>(false))
         t->sceneObject()->setLayer(layer);
+}
+
+// ---- scene ----
+
+engine::RectTransform* Utility::FindTopCanvas(engine::Transform* rect) {
+    if (!rect) return nullptr;
+    for (engine::Transform* t = rect->parent(); t; t = t->parent())
+        if (t->sceneObject()->GetComponent<engine::Canvas>())
+            return t->sceneObject()->GetComponent<engine::RectTransform>();
+    return nullptr;
+}
+
+bool Utility::IsSceneLoaded(const std::string& sceneName) {
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
+        if (scene->name() == sceneName && scene->isLoaded()) return true;
+    return false;
+}
+
+float Utility::InverseLerp(const glm::vec3& a, const glm::vec3& b, const glm::vec3& value) {
+    glm::vec3 ab = b - a;
+    return glm::dot(value - a, ab) / glm::dot(ab, ab);
+}
+
+// ---- collections ----
+
+int Utility::FindNumber(const std::string& str) {
+    std::string digits;
+    for (char c : str)
+        if (c >= '0' && c <= '9') digits += c;
+    if (digits.empty()) return -1;
+    int64_t value = 0;
+    for (char c : digits) {
+        value = value * 10 + (c - '0');
+        if (value > INT_MAX) return -1;
+    }
+    return int(value);
+}
+
+std::shared_ptr<std::unordered_map<std::string, int>> Utility::DictionaryInit(
+    std::shared_ptr<std::unordered_map<std::string, int>> dic, const std::vector<std::string>& keys) {
+    if (!dic) dic = std::make_shared<std::unordered_map<std::string, int>>();
+    for (const auto& key : keys) dic->try_emplace(key, 0);
+    return dic;
+}
+
+std::shared_ptr<std::vector<std::string>> Utility::ListInit(std::shared_ptr<std::vector<std::string>> list,
+                                                            const std::vector<std::string>& items) {
+    if (!list) list = std::make_shared<std::vector<std::string>>();
+    for (const auto& item : items)
+        if (std::find(list->begin(), list->end(), item) == list->end()) list->push_back(item);
+    return list;
 }
 
 // ---- waits ----

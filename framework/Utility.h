@@ -8,6 +8,7 @@
 // for NaN. Main thread only, except the date operations, which are pure.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -15,16 +16,21 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 #include "engine/routines/Routine.h"
 #include "framework/BetterList.h"
+#include "framework/DeepCopy.h"
 
 namespace engine {
+class RectTransform;
 class Transform;
-}
+}  // namespace engine
 
 namespace QXPackage {
 
@@ -106,6 +112,48 @@ public:
     // The named layer on the object and every active descendant; an inactive
     // object and everything below it keep their layer.
     static void SetLayerToChildren(engine::Transform* trans, const std::string& layerName);
+
+    // ---- scene ----
+    // The first ancestor (from the parent up) that carries a canvas, as a rect
+    // transform; null when that ancestor has none or no ancestor carries a canvas.
+    static engine::RectTransform* FindTopCanvas(engine::Transform* rect);
+    // An open scene of exactly that name, fully loaded.
+    static bool IsSceneLoaded(const std::string& sceneName);
+    // dot(value - a, b - a) / dot(b - a, b - a), not clamped (not finite when a == b).
+    static float InverseLerp(const glm::vec3& a, const glm::vec3& b, const glm::vec3& value);
+
+    // ---- collections and copies ----
+    // The decimal digits of the text as a 32-bit integer; -1 when there are none
+    // or they do not fit.
+    static int FindNumber(const std::string& str);
+    // Adds the missing keys with 0; existing values stay. Makes the dictionary when null.
+    static std::shared_ptr<std::unordered_map<std::string, int>> DictionaryInit(
+        std::shared_ptr<std::unordered_map<std::string, int>> dic, const std::vector<std::string>& keys);
+    // Appends the items not yet present, in order. Makes the list when null.
+    static std::shared_ptr<std::vector<std::string>> ListInit(std::shared_ptr<std::vector<std::string>> list,
+                                                              const std::vector<std::string>& items);
+    // std::out_of_range on an empty list.
+    template <class T>
+    static const T& OfLast(const std::vector<T>& list) {
+        if (list.empty()) throw std::out_of_range("OfLast of an empty list");
+        return list.back();
+    }
+    // Each distinct element once, in order of first occurrence.
+    template <class T>
+    static std::vector<T> RemoveDuplicates(const std::vector<T>& list) {
+        std::vector<T> out;
+        for (const T& item : list)
+            if (std::find(out.begin(), out.end(), item) == out.end()) out.push_back(item);
+        return out;
+    }
+    // A deep copy of a record graph (see DeepCopy): shared records and cycles
+    // keep their shape, unlisted fields come back at their defaults; null for a
+    // null source. A type that is not a saved record does not compile.
+    template <class T>
+    static std::shared_ptr<T> Clone(const std::shared_ptr<T>& source) {
+        static_assert(DeepCopy::Copyable<T>, "The type must be serializable.");
+        return DeepCopy::Of(source);
+    }
 
     // ---- waits ----
     // Finishes once `time` seconds of real time have passed since its first step

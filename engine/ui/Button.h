@@ -24,7 +24,9 @@ public:
         _listeners.push_back({++_nextId, std::move(fn)});
         return _nextId;
     }
-    void RemoveListener(int id) { std::erase_if(_listeners, [id](const auto& l) { return l.first == id; }); }
+    void RemoveListener(int id) {
+        std::erase_if(_listeners, [id](const auto& l) { return l.first == id; });
+    }
     void RemoveAllListeners() { _listeners.clear(); }
     int listenerCount() const { return int(_listeners.size()); }
     // Calls the listeners present when it starts, in the order they were added.

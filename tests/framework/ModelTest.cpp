@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "FrameworkWorld.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
-#include "FrameworkWorld.h"
 #include "framework/Model.h"
 #include "framework/ModelList.h"
 #include "framework/ModelOnScene.h"
@@ -115,11 +115,21 @@ public:
     static constexpr std::string_view ClassName = "FwTest.TestSceneModel";
 };
 
-ENGINE_REFLECT(TestRow) { type.BaseType<ModelList<>>(); }
-ENGINE_REFLECT(EmptyRow) { type.BaseType<ModelList<>>(); }
-ENGINE_REFLECT(TestSingle) { type.BaseType<Model<>>(); }
-ENGINE_REFLECT(TestStable) { type.BaseType<ModelStable<>>(); }
-ENGINE_REFLECT(TestSceneModel) { type.BaseType<ModelOnScene<>>(); }
+ENGINE_REFLECT(TestRow) {
+    type.BaseType<ModelList<>>();
+}
+ENGINE_REFLECT(EmptyRow) {
+    type.BaseType<ModelList<>>();
+}
+ENGINE_REFLECT(TestSingle) {
+    type.BaseType<Model<>>();
+}
+ENGINE_REFLECT(TestStable) {
+    type.BaseType<ModelStable<>>();
+}
+ENGINE_REFLECT(TestSceneModel) {
+    type.BaseType<ModelOnScene<>>();
+}
 
 class ModelLoad : public ::testing::Test {
 protected:
@@ -179,17 +189,18 @@ TEST(ModelListOrder, IdsCompareWithoutCaseAndPunctuationFirst) {
         bool less;
     };
     const Case cases[] = {
-        {"a", "B", true},           {"B", "a", false},       {"a", "A", true},          {"A", "a", false},
-        {"ship10", "ship2", true},  {"item_2", "item1", true}, {"abc", "abcd", true},  {"same", "same", false},
-        {"Tech_B", "tech_a", false},
+        {"a", "B", true},      {"B", "a", false},         {"a", "A", true},
+        {"A", "a", false},     {"ship10", "ship2", true}, {"item_2", "item1", true},
+        {"abc", "abcd", true}, {"same", "same", false},   {"Tech_B", "tech_a", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ModelList<>::IdLess(c.a, c.b), c.less) << c.a << " < " << c.b;
+    for (const auto& c : cases) EXPECT_EQ(ModelList<>::IdLess(c.a, c.b), c.less) << c.a << " < " << c.b;
 }
 
 TEST_F(ModelLoad, TheLastSingleModelOfAClassWins) {
-    world.WriteResource("Model/1.json", R"({"type": "FwTest.TestSingle", "name": "one", "fields": {"label": "first"}})");
-    world.WriteResource("Model/2.json", R"({"type": "FwTest.TestSingle", "name": "two", "fields": {"label": "second"}})");
+    world.WriteResource("Model/1.json",
+                        R"({"type": "FwTest.TestSingle", "name": "one", "fields": {"label": "first"}})");
+    world.WriteResource("Model/2.json",
+                        R"({"type": "FwTest.TestSingle", "name": "two", "fields": {"label": "second"}})");
     Model<>::OnLoad();
     ASSERT_TRUE(TestSingle::Instance());
     EXPECT_EQ(TestSingle::Instance()->label, "second");
@@ -231,7 +242,8 @@ TEST_F(ModelLoad, AStableModelIsLiveAndItsOriginalIsADeepCopy) {
 
 TEST_F(ModelLoad, TablesAreRegisteredBeforeAnyStableModelInits) {
     Rows("rows", {"z", "y"});
-    world.WriteResource("Model/state.json", R"({"type": "FwTest.TestStable", "name": "state", "fields": {}})");
+    world.WriteResource("Model/state.json",
+                        R"({"type": "FwTest.TestStable", "name": "state", "fields": {}})");
     QXPackage::ModelStartup::OnLoad();
     ASSERT_TRUE(TestStable::Instance());
     EXPECT_EQ(TestStable::Instance()->rowsSeenAtInit, (std::vector<std::string>{"y", "z"}));

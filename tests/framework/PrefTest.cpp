@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "FrameworkWorld.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/services/Prefs.h"
-#include "FrameworkWorld.h"
 #include "framework/Pref.h"
 #include "framework/PrefQXPackage.h"
 #include "framework/PrefSample.h"
@@ -42,8 +42,12 @@ class PrefB : public StepPref<PrefB> {
 public:
     static constexpr std::string_view ClassName = "FwTest.PrefB";
 };
-ENGINE_REFLECT(PrefA) { type.BaseType<Pref<>>(); }
-ENGINE_REFLECT(PrefB) { type.BaseType<Pref<>>(); }
+ENGINE_REFLECT(PrefA) {
+    type.BaseType<Pref<>>();
+}
+ENGINE_REFLECT(PrefB) {
+    type.BaseType<Pref<>>();
+}
 
 // Gives the tests a way to forget the registered framework settings.
 struct PrefQXPackageReset : PrefQXPackage {
@@ -70,7 +74,8 @@ TEST_F(PrefWorld, EverySettingsAssetIsRegisteredBeforeAnyInitEnd) {
     world.WriteResource("Pref/a.json", R"({"type": "FwTest.PrefA", "name": "A"})");
     world.WriteResource("Pref/b.json", R"({"type": "FwTest.PrefB", "name": "B"})");
     Pref<>::OnLoad();
-    EXPECT_EQ(g_prefSteps, (std::vector<std::string>{"load A", "init A", "load B", "init B", "end A", "end B"}));
+    EXPECT_EQ(g_prefSteps,
+              (std::vector<std::string>{"load A", "init A", "load B", "init B", "end A", "end B"}));
     ASSERT_TRUE(PrefA::Instance());
     EXPECT_EQ(PrefA::Instance()->name(), "A");
 }
@@ -116,10 +121,8 @@ TEST_F(PrefWorld, TheResolutionCapKeepsTheScreensAspect) {
         int w, h;
     };
     const Case cases[] = {
-        {1920, 1080, {1280, 720}, 1280, 720},
-        {2160, 1080, {1280, 720}, 1440, 720},
-        {1080, 1920, {720, 720}, 720, 1280},
-        {1280, 720, {1280, 720}, 1280, 720},  // not larger: no change
+        {1920, 1080, {1280, 720}, 1280, 720}, {2160, 1080, {1280, 720}, 1440, 720},
+        {1080, 1920, {720, 720}, 720, 1280},  {1280, 720, {1280, 720}, 1280, 720},  // not larger: no change
         {1280, 720, {1000, 720}, 1280, 720},  // as high as the target: no change
     };
     for (const auto& c : cases) {
@@ -180,18 +183,19 @@ TEST_F(PrefWorld, EachCostKindHasItsOwnSpriteFields) {
         EXPECT_EQ(p.CostSpriteName(c.type), "s" + std::to_string(n));
         EXPECT_EQ(p.CostTextMeshName(c.type), "t" + std::to_string(n++));
     }
-    for (CostType none : {CostType::Free, CostType::NotAvailable, CostType::Package, CostType::RealCash,
-                          CostType::None})
+    for (CostType none :
+         {CostType::Free, CostType::NotAvailable, CostType::Package, CostType::RealCash, CostType::None})
         EXPECT_EQ(p.CostSpriteName(none), "");
 }
 
 TEST(PrefLanguage, TheDeviceLanguagePicksAColumnName) {
     FrameworkWorld world;
     const std::pair<const char*, const char*> cases[] = {
-        {"German", "german"},    {"Japanese", "japanese"},          {"Korean", "korean"},
-        {"Polish", "poland"},    {"Spanish", "spanish"},            {"ChineseSimplified", "chSimple"},
-        {"Portuguese", "english"}, {"ChineseTraditional", "chTraditional"}, {"Chinese", "english"},
-        {"English", "english"},
+        {"German", "german"},      {"Japanese", "japanese"},
+        {"Korean", "korean"},      {"Polish", "poland"},
+        {"Spanish", "spanish"},    {"ChineseSimplified", "chSimple"},
+        {"Portuguese", "english"}, {"ChineseTraditional", "chTraditional"},
+        {"Chinese", "english"},    {"English", "english"},
     };
     for (auto [device, column] : cases) {
         engine::Application::setSystemLanguage(device);

@@ -21,7 +21,9 @@ struct Recorder {
 };
 
 std::vector<int> g_free;
-void FreeListener(int v) { g_free.push_back(v); }
+void FreeListener(int v) {
+    g_free.push_back(v);
+}
 
 TEST(QXAction, SameBoundMethodIsAddedOnceAndRemovedOnce) {
     std::vector<std::string> log;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "FrameworkWorld.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "FrameworkWorld.h"
 #include "framework/Singleton.h"
 #include "framework/SingletonInst.h"
 
