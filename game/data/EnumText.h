@@ -10,8 +10,7 @@
 namespace QXPackage::Vorlane {
 
 template <class E>
-    requires std::is_enum_v<E>
-std::string EnumText(E value) {
+requires std::is_enum_v<E> std::string EnumText(E value) {
     for (const auto& [name, v] : engine::EnumNames<E>::entries)
         if (v == value) return std::string(name);
     return std::to_string(static_cast<std::underlying_type_t<E>>(value));

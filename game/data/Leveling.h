@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/resources/Asset.h"
@@ -21,6 +22,10 @@ public:
     static int32_t AddExp(Leveling& curve, int32_t currentLevel, int64_t& currentExp);
     // The same, never going past limitLevel.
     static int32_t AddExp(Leveling& curve, int32_t currentLevel, int32_t limitLevel, int64_t& currentExp);
+
+protected:
+    // The authoring test's log text for the levels min (inclusive) to max (exclusive).
+    std::string LevelTestText(float min, float max);
 };
 
 }  // namespace QXPackage::Vorlane

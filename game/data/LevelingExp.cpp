@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace QXPackage::Vorlane {
@@ -16,11 +17,16 @@ double LevelingExp::GetValueForEachLevel(int32_t level) {
     } else {
         double p = _pow;
         float pMinusOne = _pow - 1.0f;
-        v = _firstExp * std::pow(p, level) + _add * ((std::pow(p, level - 1) - 1) * p / double(pMinusOne) + 1);
+        v = _firstExp * std::pow(p, level) +
+            _add * ((std::pow(p, level - 1) - 1) * p / double(pMinusOne) + 1);
     }
     if (_mathRound) v = std::nearbyint(v);
     _cacheExp = v;
     return v;
+}
+
+void LevelingExp::LevelTest() {
+    engine::Log::Info(LevelTestText(_testRange.min, _testRange.max));
 }
 
 void LevelingExp::ResetCache() {
@@ -30,4 +36,6 @@ void LevelingExp::ResetCache() {
 
 }  // namespace QXPackage::Vorlane
 
-ENGINE_REFLECT(QXPackage::Vorlane::LevelingExp) { type.BaseType<QXPackage::Vorlane::Leveling>(); }
+ENGINE_REFLECT(QXPackage::Vorlane::LevelingExp) {
+    type.BaseType<QXPackage::Vorlane::Leveling>();
+}

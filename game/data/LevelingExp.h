@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "framework/Range.h"
 #include "game/data/Leveling.h"
 
 namespace QXPackage::Vorlane {
@@ -20,12 +21,15 @@ public:
     float _pow = 1;
     double _add = 0;
     bool _mathRound = false;
+    Range _testRange;  // levels listed by LevelTest
     int32_t _cacheLevel = -1;
     double _cacheExp = 0;
 
     int32_t GetMaxLevel() override { return _maxLevel; }
     double GetValueForEachLevel(int32_t level) override;
     void ResetCache();
+    // Authoring: logs the values over the test range and their total.
+    void LevelTest();
 
     template <class V>
     void Fields(V& v) {
@@ -34,6 +38,7 @@ public:
         v("_pow", _pow);
         v("_add", _add);
         v("_mathRound", _mathRound);
+        v("_testRange", _testRange);
         v("_cacheLevel", _cacheLevel);
         v("_cacheExp", _cacheExp);
     }

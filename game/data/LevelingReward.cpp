@@ -1,5 +1,6 @@
 #include "game/data/LevelingReward.h"
 
+#include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace QXPackage::Vorlane {
@@ -16,6 +17,16 @@ double LevelingReward::GetValueForEachLevel(int32_t level) {
     return v;
 }
 
+Cost LevelingReward::GetRequireCostForLevelUp(int32_t level) {
+    double v = GetValueForEachLevel(level);
+    if (v < 0) return Cost::NotAvailable;
+    return Cost(_costType, v);
+}
+
+void LevelingReward::LevelTest() {
+    engine::Log::Info(LevelTestText(_testRange.min, _testRange.max));
+}
+
 void LevelingReward::ResetCache() {
     _cacheLevel = -1;
     _cacheExp = 0;
@@ -23,4 +34,6 @@ void LevelingReward::ResetCache() {
 
 }  // namespace QXPackage::Vorlane
 
-ENGINE_REFLECT(QXPackage::Vorlane::LevelingReward) { type.BaseType<QXPackage::Vorlane::Leveling>(); }
+ENGINE_REFLECT(QXPackage::Vorlane::LevelingReward) {
+    type.BaseType<QXPackage::Vorlane::Leveling>();
+}

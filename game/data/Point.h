@@ -61,7 +61,9 @@ inline constexpr Point Point::left{-1, 0};
 inline constexpr Point Point::up{0, 1};
 inline constexpr Point Point::down{0, -1};
 
-inline std::ostream& operator<<(std::ostream& os, const Point& p) { return os << p.ToString(); }
+inline std::ostream& operator<<(std::ostream& os, const Point& p) {
+    return os << p.ToString();
+}
 
 }  // namespace QXPackage::Vorlane
 
