@@ -42,7 +42,8 @@ TEST(GameEnums, EveryNameIsUniqueAndNamesItsOwnValue) {
         for (size_t i = 0; i < entries.size(); ++i)
             for (size_t j = i + 1; j < entries.size(); ++j) {
                 EXPECT_NE(entries[i].first, entries[j].first);
-                EXPECT_NE(entries[i].second, entries[j].second) << entries[i].first << " / " << entries[j].first;
+                EXPECT_NE(entries[i].second, entries[j].second)
+                    << entries[i].first << " / " << entries[j].first;
             }
     };
     check(engine::EnumNames<ShipType>::entries);

@@ -47,11 +47,11 @@ TEST(LevelingExp, GeometricCurveAddsTheGeometricSeries) {
         double want;
     };
     const Case cases[] = {
-        {10, 2, 5, 0, 10},     // 10 + 5 x ((0.5 - 1) x 2 / 1 + 1)
-        {10, 2, 5, 1, 25},     // 20 + 5 x 1
-        {10, 2, 5, 3, 115},    // 80 + 5 x (1 + 2 + 4)
-        {1, 3, 1, 2, 13},      // 9 + (1 + 3)
-        {0, 1.5f, 2, 2, 5},    // 2 x (1 + 1.5)
+        {10, 2, 5, 0, 10},   // 10 + 5 x ((0.5 - 1) x 2 / 1 + 1)
+        {10, 2, 5, 1, 25},   // 20 + 5 x 1
+        {10, 2, 5, 3, 115},  // 80 + 5 x (1 + 2 + 4)
+        {1, 3, 1, 2, 13},    // 9 + (1 + 3)
+        {0, 1.5f, 2, 2, 5},  // 2 x (1 + 1.5)
     };
     for (const Case& k : cases) {
         LevelingExp c = Exp(k.first, k.pow, k.add);
@@ -93,12 +93,13 @@ TEST(LevelingReward, StepGrowsWithEachBracket) {
         double want;
     };
     const Case cases[] = {
-        {10, 0, 100}, {10, 5, 150}, {10, 10, 200}, {10, 15, 300}, {10, 20, 400}, {10, 25, 550},
-        {0, 0, 100},  {0, 7, 170},  {0, 40, 500},
+        {10, 0, 100},  {10, 5, 150}, {10, 10, 200}, {10, 15, 300}, {10, 20, 400},
+        {10, 25, 550}, {0, 0, 100},  {0, 7, 170},   {0, 40, 500},
     };
     for (const Case& k : cases) {
         LevelingReward c = Reward(100, 10, k.bracket);
-        EXPECT_DOUBLE_EQ(c.GetValueForEachLevel(k.level), k.want) << "bracket " << k.bracket << " level " << k.level;
+        EXPECT_DOUBLE_EQ(c.GetValueForEachLevel(k.level), k.want)
+            << "bracket " << k.bracket << " level " << k.level;
     }
 }
 
