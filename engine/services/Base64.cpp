@@ -25,7 +25,8 @@ bool Base64::Decode(std::string_view text, std::vector<uint8_t>& out) {
     base64_decode_init(&ctx);
     out.resize(BASE64_DECODE_LENGTH(text.size()));
     size_t written = out.size();
-    if (!base64_decode_update(&ctx, &written, out.data(), text.size(), text.data()) || !base64_decode_final(&ctx)) {
+    if (!base64_decode_update(&ctx, &written, out.data(), text.size(), text.data()) ||
+        !base64_decode_final(&ctx)) {
         out.clear();
         Log::Error("Base64: the text is not Base64");
         return false;

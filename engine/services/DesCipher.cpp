@@ -23,9 +23,10 @@ DesCipher::DesCipher(std::string_view key, std::string_view iv) {
         Log::Error("DES: the key and the initialisation vector must be 8 ASCII characters each");
         return;
     }
-    // The parity bits are ignored, and a weak key still enciphers; the .NET provider
-    // would refuse a weak key, but no 8-character text setting is one.
-    des_set_key(&_ctx, reinterpret_cast<const uint8_t*>(key.data()));
+    // The parity bits are ignored. A weak key still enciphers here, but the .NET
+    // provider refuses one, so other tools could not read the files.
+    if (!des_set_key(&_ctx, reinterpret_cast<const uint8_t*>(key.data())))
+        Log::Warning("DES: the key is a weak DES key");
     std::memcpy(_iv.data(), iv.data(), DES_BLOCK_SIZE);
     _valid = true;
 }
@@ -46,8 +47,8 @@ bool DesCipher::Encrypt(std::span<const uint8_t> plain, std::vector<uint8_t>& ou
     if (!plain.empty()) std::memcpy(out.data(), plain.data(), plain.size());
     std::memset(out.data() + plain.size(), int(pad), pad);
     auto iv = _iv;  // cbc_encrypt advances the vector it is given
-    cbc_encrypt(&_ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, iv.data(), out.size(),
-                out.data(), out.data());
+    cbc_encrypt(&_ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, iv.data(),
+                out.size(), out.data(), out.data());
     return true;
 }
 
@@ -64,8 +65,8 @@ bool DesCipher::Decrypt(std::span<const uint8_t> cipher, std::vector<uint8_t>& o
     }
     out.resize(cipher.size());
     auto iv = _iv;
-    cbc_decrypt(&_ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE, iv.data(), cipher.size(),
-                out.data(), cipher.data());
+    cbc_decrypt(&_ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE, iv.data(),
+                cipher.size(), out.data(), cipher.data());
     const uint8_t pad = out.back();
     bool ok = pad >= 1 && pad <= DES_BLOCK_SIZE;
     for (size_t i = 0; ok && i < pad; ++i) ok = out[out.size() - 1 - i] == pad;

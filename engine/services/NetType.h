@@ -147,9 +147,9 @@ NetType MakeNetType() {
     } else if constexpr (IsSharedRecord<T>::value) {
         return NetTypeOf<typename T::element_type>();
     } else if constexpr (IsList<T>::value) {
-        return MakeSystemType(NrbfBinaryType::SystemClass, NrbfPrimitive::None,
-                              "System.Collections.Generic.List`1[[" +
-                                  NetTypeOf<typename T::value_type>().qualified + "]]");
+        return MakeSystemType(
+            NrbfBinaryType::SystemClass, NrbfPrimitive::None,
+            "System.Collections.Generic.List`1[[" + NetTypeOf<typename T::value_type>().qualified + "]]");
     } else if constexpr (IsNetArray<T>::value) {
         using E = typename T::value_type;
         const NetType& e = NetTypeOf<E>();
@@ -176,7 +176,8 @@ NetType MakeNetType() {
                               "System.Collections.Generic.Dictionary`2[[" + NetTypeOf<K>().qualified + "],[" +
                                   NetTypeOf<V>().qualified + "]]");
     } else {
-        static_assert(kUnsupportedMember<T>, "this member type cannot be saved: see engine/services/NetType.h");
+        static_assert(kUnsupportedMember<T>,
+                      "this member type cannot be saved: see engine/services/NetType.h");
         return {};
     }
 }
@@ -199,7 +200,7 @@ const NetType& NetItemsTypeOf() {
 template <class K>
 const std::string& NetComparerName() {
     static const std::string name = [] {
-        std::string kind = SavedEnum<K> ? "EnumEqualityComparer"
+        std::string kind = SavedEnum<K>     ? "EnumEqualityComparer"
                            : SavedRecord<K> ? "ObjectEqualityComparer"
                                             : "GenericEqualityComparer";
         return "System.Collections.Generic." + kind + "`1[[" + NetTypeOf<K>().qualified + "]]";

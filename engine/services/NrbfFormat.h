@@ -11,7 +11,8 @@ namespace engine {
 
 // The library (assembly) our record classes belong to in the file. Every saved
 // file names it, so it never changes.
-inline constexpr std::string_view kNrbfLibraryName = "Vorlane, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view kNrbfLibraryName =
+    "Vorlane, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 // The .NET system library that the collections and primitive types belong to.
 inline constexpr std::string_view kNrbfSystemLibrary =
     "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
@@ -72,18 +73,23 @@ constexpr size_t NrbfPrimitiveSize(NrbfPrimitive p) {
     switch (p) {
         case NrbfPrimitive::Boolean:
         case NrbfPrimitive::Byte:
-        case NrbfPrimitive::SByte: return 1;
+        case NrbfPrimitive::SByte:
+            return 1;
         case NrbfPrimitive::Int16:
-        case NrbfPrimitive::UInt16: return 2;
+        case NrbfPrimitive::UInt16:
+            return 2;
         case NrbfPrimitive::Int32:
         case NrbfPrimitive::UInt32:
-        case NrbfPrimitive::Single: return 4;
+        case NrbfPrimitive::Single:
+            return 4;
         case NrbfPrimitive::Int64:
         case NrbfPrimitive::UInt64:
         case NrbfPrimitive::Double:
         case NrbfPrimitive::TimeSpan:
-        case NrbfPrimitive::DateTime: return 8;
-        default: return 0;
+        case NrbfPrimitive::DateTime:
+            return 8;
+        default:
+            return 0;
     }
 }
 
@@ -99,7 +105,8 @@ struct NrbfLimits {
     uint32_t maxMembers = 1024;           // members of one class
     int32_t maxObjectId = 1 << 28;        // largest object or library id (either sign)
     uint32_t maxDepth = 64;               // records nested inline, and values nested when building
-    uint64_t maxBuiltValues = 8'000'000;  // values built in memory (one list shared by many members counts each time)
+    uint64_t maxBuiltValues =
+        8'000'000;  // values built in memory (one list shared by many members counts each time)
     uint64_t maxBuiltBytes = 256u << 20;  // string bytes built in memory, counted the same way
 };
 

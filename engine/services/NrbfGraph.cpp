@@ -1,5 +1,6 @@
 #include "engine/services/NrbfGraph.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -12,6 +13,49 @@ bool ValidPrimitive(uint8_t code) {
 }
 
 }  // namespace
+
+void NrbfGraph::IdMap::Reset(size_t denseLimit) {
+    _positive.clear();
+    _negative.clear();
+    _sparse.clear();
+    _limit = denseLimit;
+}
+
+uint32_t* NrbfGraph::IdMap::Slot(int32_t id, bool grow) {
+    const size_t k = id > 0 ? size_t(id) : size_t(-int64_t(id));
+    if (k > _limit) return nullptr;
+    auto& table = id > 0 ? _positive : _negative;
+    if (k >= table.size()) {
+        if (!grow) return nullptr;
+        table.resize(std::min(std::max(k + 1, table.size() * 2), _limit + 1), 0);
+    }
+    return &table[k];
+}
+
+bool NrbfGraph::IdMap::Insert(int32_t id, uint32_t value) {
+    if (uint32_t* slot = Slot(id, true)) {
+        if (*slot) return false;
+        *slot = value + 1;
+        return true;
+    }
+    return _sparse.emplace(id, value).second;
+}
+
+void NrbfGraph::IdMap::Set(int32_t id, uint32_t value) {
+    if (uint32_t* slot = Slot(id, true)) {
+        *slot = value + 1;
+    } else {
+        _sparse[id] = value;
+    }
+}
+
+uint32_t NrbfGraph::IdMap::Find(int32_t id) const {
+    if (uint32_t* slot = const_cast<IdMap*>(this)->Slot(id, false)) return *slot ? *slot - 1 : kNone;
+    const size_t k = id > 0 ? size_t(id) : size_t(-int64_t(id));
+    if (k <= _limit) return kNone;
+    auto it = _sparse.find(id);
+    return it == _sparse.end() ? kNone : it->second;
+}
 
 bool NrbfGraph::Fail(std::string message) {
     if (_error.empty()) _error = fmt::format("{} (at byte {})", message, _pos);
@@ -47,7 +91,8 @@ bool NrbfGraph::ReadString(std::string_view& s) {
         if (shift == 28) return Fail("a string length is malformed");
     }
     if (length > _limits.maxStringBytes)
-        return Fail(fmt::format("a string of {} bytes is longer than the limit of {}", length, _limits.maxStringBytes));
+        return Fail(fmt::format("a string of {} bytes is longer than the limit of {}", length,
+                                _limits.maxStringBytes));
     if (!Need(length)) return false;
     s = {reinterpret_cast<const char*>(_data.data()) + _pos, length};
     _pos += length;
@@ -83,7 +128,11 @@ bool NrbfGraph::ReadPrimitive(NrbfPrimitive p, Value& v) {
         // One UTF-8 encoded character.
         uint8_t lead;
         if (!ReadByte(lead)) return false;
-        size_t more = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : 9;
+        size_t more = lead < 0x80             ? 0
+                      : (lead & 0xE0) == 0xC0 ? 1
+                      : (lead & 0xF0) == 0xE0 ? 2
+                      : (lead & 0xF8) == 0xF0 ? 3
+                                              : 9;
         if (more == 9) return Fail("a character is malformed");
         if (!Need(more)) return false;
         v.bits = lead;
@@ -103,13 +152,17 @@ bool NrbfGraph::ReadTypeInfo(NrbfBinaryType binary, TypeRef& t) {
     t.binary = binary;
     switch (binary) {
         case NrbfBinaryType::Primitive:
-        case NrbfBinaryType::PrimitiveArray: return ReadPrimitiveCode(t.primitive);
-        case NrbfBinaryType::SystemClass: return ReadString(t.className);
+        case NrbfBinaryType::PrimitiveArray:
+            return ReadPrimitiveCode(t.primitive);
+        case NrbfBinaryType::SystemClass:
+            return ReadString(t.className);
         case NrbfBinaryType::Class:
             if (!ReadString(t.className) || !ReadInt32(t.library)) return false;
-            if (!_libraries.count(t.library)) return Fail(fmt::format("library {} is not defined", t.library));
+            if (!_libraries.count(t.library))
+                return Fail(fmt::format("library {} is not defined", t.library));
             return true;
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -128,7 +181,7 @@ bool NrbfGraph::ReadLibrary() {
 }
 
 bool NrbfGraph::AddNode(const Node& n, uint32_t& index) {
-    if (!_nodeById.emplace(n.id, uint32_t(_nodes.size())).second)
+    if (!_nodeById.Insert(n.id, uint32_t(_nodes.size())))
         return Fail(fmt::format("object {} is defined twice", n.id));
     index = uint32_t(_nodes.size());
     _nodes.push_back(n);
@@ -150,16 +203,17 @@ bool NrbfGraph::ReadClass(NrbfRecord record, uint32_t depth, uint32_t& node) {
     if (record == NrbfRecord::ClassWithId) {
         int32_t metadata;
         if (!ReadInt32(metadata)) return false;
-        auto it = _classById.find(metadata);
-        if (it == _classById.end()) return Fail(fmt::format("class of object {} refers to unknown object {}", n.id, metadata));
-        n.classInfo = it->second;
+        n.classInfo = _classById.Find(metadata);
+        if (n.classInfo == kNone)
+            return Fail(fmt::format("class of object {} refers to unknown object {}", n.id, metadata));
     } else {
         ClassInfo c;
         c.system = record == NrbfRecord::SystemClassWithMembersAndTypes;
         int32_t count;
         if (!ReadString(c.name) || !ReadInt32(count)) return false;
         if (count < 0 || uint32_t(count) > _limits.maxMembers)
-            return Fail(fmt::format("class {} has {} members, outside 0..{}", c.name, count, _limits.maxMembers));
+            return Fail(
+                fmt::format("class {} has {} members, outside 0..{}", c.name, count, _limits.maxMembers));
         if (uint32_t(count) > _limits.maxValues - _memberNames.size())
             return Fail(fmt::format("the stream declares more than {} members", _limits.maxValues));
         if (!Need(size_t(count))) return false;
@@ -185,11 +239,12 @@ bool NrbfGraph::ReadClass(NrbfRecord record, uint32_t depth, uint32_t& node) {
         if (!c.system) {
             if (!ReadInt32(c.library)) return false;
             if (!_libraries.count(c.library))
-                return Fail(fmt::format("class {} names library {}, which is not defined", c.name, c.library));
+                return Fail(
+                    fmt::format("class {} names library {}, which is not defined", c.name, c.library));
         }
         n.classInfo = uint32_t(_classes.size());
         _classes.push_back(c);
-        _classById[n.id] = n.classInfo;
+        _classById.Set(n.id, n.classInfo);
     }
     n.count = _classes[n.classInfo].memberCount;
     if (!ReserveValues(n.count, n.first) || !AddNode(n, node)) return false;
@@ -201,7 +256,8 @@ bool NrbfGraph::ReadMembers(uint32_t node, uint32_t depth) {
     const ClassInfo c = _classes[_nodes[node].classInfo];
     for (uint32_t i = 0; i < count; ++i) {
         Value v;
-        const TypeRef type = _memberTypes[c.firstMember + i];  // the table may grow while nested records are read
+        const TypeRef type =
+            _memberTypes[c.firstMember + i];  // the table may grow while nested records are read
         if (!ReadValue(type, depth, v)) return false;
         _values[first + i] = v;
     }
@@ -231,7 +287,8 @@ bool NrbfGraph::ReadArray(NrbfRecord record, uint32_t depth, uint32_t& node) {
         n.element.binary = NrbfBinaryType::Primitive;
         if (!ReadPrimitiveCode(n.element.primitive)) return false;
     } else {
-        n.element.binary = record == NrbfRecord::ArraySingleString ? NrbfBinaryType::String : NrbfBinaryType::Object;
+        n.element.binary =
+            record == NrbfRecord::ArraySingleString ? NrbfBinaryType::String : NrbfBinaryType::Object;
     }
     if (n.element.binary == NrbfBinaryType::Primitive) {
         size_t size = NrbfPrimitiveSize(n.element.primitive);
@@ -264,7 +321,8 @@ bool NrbfGraph::ReadElements(uint32_t node, uint32_t depth) {
             } else if (!ReadInt32(run)) {
                 return false;
             }
-            if (run < 1 || uint32_t(run) > count - i) return Fail(fmt::format("a run of {} nulls overruns its array", run));
+            if (run < 1 || uint32_t(run) > count - i)
+                return Fail(fmt::format("a run of {} nulls overruns its array", run));
             i += uint32_t(run);  // the values are null already
             continue;
         }
@@ -291,7 +349,9 @@ bool NrbfGraph::ReadReferenceable(uint32_t depth, Value& v) {
             case NrbfRecord::BinaryLibrary:
                 if (!ReadLibrary()) return false;
                 continue;
-            case NrbfRecord::ObjectNull: v = Value{}; return true;
+            case NrbfRecord::ObjectNull:
+                v = Value{};
+                return true;
             case NrbfRecord::MemberReference: {
                 int32_t id;
                 if (!ReadId(id, "referenced object")) return false;
@@ -319,17 +379,20 @@ bool NrbfGraph::ReadReferenceable(uint32_t depth, Value& v) {
                 v.index = node;
                 return true;
             }
-            default: return Fail(fmt::format("record type {} is not allowed here", code));
+            default:
+                return Fail(fmt::format("record type {} is not allowed here", code));
         }
     }
 }
 
 bool NrbfGraph::ReadObject(NrbfRecord record, uint32_t depth, uint32_t& node) {
-    if (depth > _limits.maxDepth) return Fail(fmt::format("records are nested deeper than {}", _limits.maxDepth));
+    if (depth > _limits.maxDepth)
+        return Fail(fmt::format("records are nested deeper than {}", _limits.maxDepth));
     switch (record) {
         case NrbfRecord::ClassWithId:
         case NrbfRecord::SystemClassWithMembersAndTypes:
-        case NrbfRecord::ClassWithMembersAndTypes: return ReadClass(record, depth, node);
+        case NrbfRecord::ClassWithMembersAndTypes:
+            return ReadClass(record, depth, node);
         case NrbfRecord::BinaryObjectString: {
             Node n;
             n.kind = Node::Kind::String;
@@ -342,19 +405,22 @@ bool NrbfGraph::ReadObject(NrbfRecord record, uint32_t depth, uint32_t& node) {
         case NrbfRecord::BinaryArray:
         case NrbfRecord::ArraySinglePrimitive:
         case NrbfRecord::ArraySingleObject:
-        case NrbfRecord::ArraySingleString: return ReadArray(record, depth, node);
-        default: return Fail(fmt::format("record type {} is not supported", int(record)));
+        case NrbfRecord::ArraySingleString:
+            return ReadArray(record, depth, node);
+        default:
+            return Fail(fmt::format("record type {} is not supported", int(record)));
     }
 }
 
 bool NrbfGraph::Link() {
     for (auto& v : _values) {
         if (v.kind != Value::Kind::Reference) continue;
-        auto it = _nodeById.find(int32_t(v.index));
-        if (it == _nodeById.end())
-            return Fail(fmt::format("a member refers to object {}, which the stream does not hold", int32_t(v.index)));
+        const uint32_t node = _nodeById.Find(int32_t(v.index));
+        if (node == kNone)
+            return Fail(fmt::format("a member refers to object {}, which the stream does not hold",
+                                    int32_t(v.index)));
         v.kind = Value::Kind::Node;
-        v.index = it->second;
+        v.index = node;
     }
     return true;
 }
@@ -371,19 +437,45 @@ std::string_view NrbfGraph::LibraryName(int32_t id) const {
     return it == _libraries.end() ? std::string_view{} : it->second;
 }
 
+void NrbfGraph::Clear() {
+    _data = {};
+    _pos = 0;
+    _error.clear();
+    _records = 0;
+    _root = kNone;
+    _nodes.clear();
+    _values.clear();
+    _classes.clear();
+    _memberNames.clear();
+    _memberTypes.clear();
+    _nodeById.Reset(0);
+    _classById.Reset(0);
+    _libraries.clear();
+}
+
 bool NrbfGraph::Parse(std::span<const uint8_t> bytes, const NrbfLimits& limits) {
-    *this = NrbfGraph{};
+    Clear();
     _data = bytes;
     _limits = limits;
     if (bytes.empty()) return Fail("the stream is empty");
     if (bytes.size() > limits.maxInputBytes)
-        return Fail(fmt::format("the stream of {} bytes is larger than the limit of {}", bytes.size(), limits.maxInputBytes));
+        return Fail(fmt::format("the stream of {} bytes is larger than the limit of {}", bytes.size(),
+                                limits.maxInputBytes));
     uint8_t code;
     int32_t rootId, headerId, major, minor;
     if (!ReadByte(code)) return false;
-    if (code != uint8_t(NrbfRecord::SerializedStreamHeader)) return Fail("the stream does not start with a header");
+    if (code != uint8_t(NrbfRecord::SerializedStreamHeader))
+        return Fail("the stream does not start with a header");
     if (!ReadInt32(rootId) || !ReadInt32(headerId) || !ReadInt32(major) || !ReadInt32(minor)) return false;
-    if (major != 1 || minor != 0) return Fail(fmt::format("format version {}.{} is not supported", major, minor));
+    if (major != 1 || minor != 0)
+        return Fail(fmt::format("format version {}.{} is not supported", major, minor));
+    // Every object takes six bytes or more, so ids up to a quarter of the input size
+    // hold a dense numbering in direct tables.
+    const size_t dense = std::min<size_t>(bytes.size() / 4 + 64, size_t(limits.maxObjectId));
+    _nodeById.Reset(dense);
+    _classById.Reset(dense);
+    _nodes.reserve(bytes.size() / 24);
+    _values.reserve(std::min<size_t>(bytes.size() / 4, limits.maxValues));
     for (;;) {
         if (!ReadByte(code) || !CountRecord()) return false;
         auto record = NrbfRecord(code);
@@ -404,13 +496,13 @@ bool NrbfGraph::Parse(std::span<const uint8_t> bytes, const NrbfLimits& limits) 
             case NrbfRecord::ArraySingleString:
                 if (!ReadObject(record, 0, node)) return false;
                 break;
-            default: return Fail(fmt::format("record type {} is not allowed at the top level", code));
+            default:
+                return Fail(fmt::format("record type {} is not allowed at the top level", code));
         }
     }
     if (!Link()) return false;
-    auto it = _nodeById.find(rootId);
-    if (it == _nodeById.end()) return Fail(fmt::format("the root object {} is missing", rootId));
-    _root = it->second;
+    _root = _nodeById.Find(rootId);
+    if (_root == kNone) return Fail(fmt::format("the root object {} is missing", rootId));
     return true;
 }
 

@@ -61,8 +61,12 @@ public:
     const Node& NodeAt(uint32_t index) const { return _nodes[index]; }
     const ClassInfo& ClassOf(const Node& n) const { return _classes[n.classInfo]; }
     const Value& ValueAt(uint32_t index) const { return _values[index]; }
-    std::string_view MemberName(const ClassInfo& c, uint32_t i) const { return _memberNames[c.firstMember + i]; }
-    const TypeRef& MemberType(const ClassInfo& c, uint32_t i) const { return _memberTypes[c.firstMember + i]; }
+    std::string_view MemberName(const ClassInfo& c, uint32_t i) const {
+        return _memberNames[c.firstMember + i];
+    }
+    const TypeRef& MemberType(const ClassInfo& c, uint32_t i) const {
+        return _memberTypes[c.firstMember + i];
+    }
     // Index of the member with this name, trying `hint` first; -1 when absent.
     int FindMember(const ClassInfo& c, std::string_view name, uint32_t hint) const;
     std::string_view LibraryName(int32_t id) const;
@@ -74,8 +78,28 @@ public:
         return {reinterpret_cast<const char*>(_data.data()) + n.first, n.count};
     }
     size_t NodeCount() const { return _nodes.size(); }
+    size_t ClassCount() const { return _classes.size(); }
+    size_t MemberSlotCount() const { return _memberTypes.size(); }
+    // Forgets the parsed stream, keeping the memory for the next one.
+    void Clear();
 
 private:
+    // Object ids to indices: direct tables for the small dense ids that writers
+    // hand out (bounded by the input size), a hash map for any others.
+    class IdMap {
+    public:
+        void Reset(size_t denseLimit);
+        bool Insert(int32_t id, uint32_t value);  // false when the id is taken
+        void Set(int32_t id, uint32_t value);
+        uint32_t Find(int32_t id) const;  // kNone when absent
+
+    private:
+        uint32_t* Slot(int32_t id, bool grow);
+        std::vector<uint32_t> _positive, _negative;  // value + 1; 0 is empty
+        std::unordered_map<int32_t, uint32_t> _sparse;
+        size_t _limit = 0;
+    };
+
     bool Fail(std::string message);
     bool Need(size_t n);
     bool ReadByte(uint8_t& b);
@@ -109,8 +133,8 @@ private:
     std::vector<ClassInfo> _classes;
     std::vector<std::string_view> _memberNames;
     std::vector<TypeRef> _memberTypes;
-    std::unordered_map<int32_t, uint32_t> _nodeById;
-    std::unordered_map<int32_t, uint32_t> _classById;
+    IdMap _nodeById;
+    IdMap _classById;
     std::unordered_map<int32_t, std::string_view> _libraries;
 };
 

@@ -17,18 +17,21 @@ bool NrbfReader::Start(std::span<const uint8_t> bytes) {
     _built.clear();
     _pending.clear();
     if (!_graph.Parse(bytes, _limits)) return Fail(_graph.Error());
+    _builtIndex.assign(_graph.NodeCount(), 0);
+    _classChecked.assign(_graph.ClassCount(), nullptr);
+    _memberChecked.assign(_graph.MemberSlotCount(), nullptr);
     return true;
 }
 
 bool NrbfReader::Finish() {
     if (_failed) {
         // Empty what was built, so that shared records pointing at each other are freed.
-        for (auto& [node, built] : _built) built.zero(built.object.get());
+        for (auto& built : _built) built.zero(built.object.get());
         Log::Errorf("Save-file read failed: {}", _error);
     }
     _built.clear();
     _pending.clear();
-    _graph = NrbfGraph{};
+    _graph.Clear();
     return !_failed;
 }
 
@@ -118,23 +121,33 @@ bool NrbfReader::TypeMatches(const NrbfGraph::TypeRef& t, const NetType& expecte
     if (t.binary != expected.binary) return false;
     switch (t.binary) {
         case NrbfBinaryType::Primitive:
-        case NrbfBinaryType::PrimitiveArray: return t.primitive == expected.primitive;
-        case NrbfBinaryType::SystemClass: return t.className == expected.name;
+        case NrbfBinaryType::PrimitiveArray:
+            return t.primitive == expected.primitive;
+        case NrbfBinaryType::SystemClass:
+            return t.className == expected.name;
         case NrbfBinaryType::Class:
             return t.className == expected.name && _graph.LibraryName(t.library) == kNrbfLibraryName;
-        default: return true;
+        default:
+            return true;
     }
 }
 
 std::string NrbfReader::Describe(const NrbfGraph::TypeRef& t) const {
     switch (t.binary) {
-        case NrbfBinaryType::Primitive: return std::string(NetPrimitiveName(t.primitive));
-        case NrbfBinaryType::PrimitiveArray: return std::string(NetPrimitiveName(t.primitive)) + "[]";
-        case NrbfBinaryType::String: return "System.String";
-        case NrbfBinaryType::Object: return "System.Object";
-        case NrbfBinaryType::ObjectArray: return "System.Object[]";
-        case NrbfBinaryType::StringArray: return "System.String[]";
-        case NrbfBinaryType::SystemClass: return std::string(t.className);
+        case NrbfBinaryType::Primitive:
+            return std::string(NetPrimitiveName(t.primitive));
+        case NrbfBinaryType::PrimitiveArray:
+            return std::string(NetPrimitiveName(t.primitive)) + "[]";
+        case NrbfBinaryType::String:
+            return "System.String";
+        case NrbfBinaryType::Object:
+            return "System.Object";
+        case NrbfBinaryType::ObjectArray:
+            return "System.Object[]";
+        case NrbfBinaryType::StringArray:
+            return "System.String[]";
+        case NrbfBinaryType::SystemClass:
+            return std::string(t.className);
         case NrbfBinaryType::Class:
             return fmt::format("{} (library '{}')", t.className, _graph.LibraryName(t.library));
     }
@@ -142,20 +155,29 @@ std::string NrbfReader::Describe(const NrbfGraph::TypeRef& t) const {
 }
 
 bool NrbfReader::CheckMember(const ClassInfo& c, uint32_t member, const NetType& expected) {
+    const NetType*& checked = _memberChecked[c.firstMember + member];
+    if (checked == &expected) return true;
     const NrbfGraph::TypeRef& t = _graph.MemberType(c, member);
-    if (TypeMatches(t, expected)) return true;
-    return Fail(fmt::format("member {} of {} is {} in the file, but {} is expected", _graph.MemberName(c, member), c.name,
-                            Describe(t), expected.name));
+    if (TypeMatches(t, expected)) {
+        checked = &expected;
+        return true;
+    }
+    return Fail(fmt::format("member {} of {} is {} in the file, but {} is expected",
+                            _graph.MemberName(c, member), c.name, Describe(t), expected.name));
 }
 
 bool NrbfReader::CheckClass(const Node& n, const NetType& expected) {
     if (n.kind != Node::Kind::Class)
         return Fail(fmt::format("object {} is not a class where {} is expected", n.id, expected.name));
+    const NetType*& checked = _classChecked[n.classInfo];
+    if (checked == &expected) return true;
     const ClassInfo& c = _graph.ClassOf(n);
     if (c.name != expected.name || c.system != expected.system)
         return Fail(fmt::format("object {} is a {} where {} is expected", n.id, c.name, expected.name));
     if (!c.system && _graph.LibraryName(c.library) != kNrbfLibraryName)
-        return Fail(fmt::format("class {} is from library '{}', not ours", c.name, _graph.LibraryName(c.library)));
+        return Fail(
+            fmt::format("class {} is from library '{}', not ours", c.name, _graph.LibraryName(c.library)));
+    checked = &expected;
     return true;
 }
 
@@ -169,7 +191,8 @@ bool NrbfReader::CheckComparer(const Node& n, int member, const std::vector<std:
         return false;
     };
     if (t.binary != NrbfBinaryType::SystemClass || !known(t.className))
-        return Fail(fmt::format("the comparer of {} is {}, which is not a default comparer", c.name, Describe(t)));
+        return Fail(
+            fmt::format("the comparer of {} is {}, which is not a default comparer", c.name, Describe(t)));
     const uint32_t comparer = NrbfGraph::Resolve(_graph.ValueAt(n.first + uint32_t(member)));
     if (comparer == NrbfGraph::kNone) return true;
     const Node& cn = _graph.NodeAt(comparer);
@@ -179,10 +202,12 @@ bool NrbfReader::CheckComparer(const Node& n, int member, const std::vector<std:
 }
 
 bool NrbfReader::FailElements(const Node& array, const NetType& expected) {
-    std::string found = array.kind == Node::Kind::PrimitiveArray ? std::string(NetPrimitiveName(array.primitive))
-                        : array.kind == Node::Kind::Array      ? Describe(array.element)
-                                                               : std::string("no array");
-    return Fail(fmt::format("object {} holds {} elements where {} is expected", array.id, found, expected.name));
+    std::string found = array.kind == Node::Kind::PrimitiveArray
+                            ? std::string(NetPrimitiveName(array.primitive))
+                        : array.kind == Node::Kind::Array ? Describe(array.element)
+                                                          : std::string("no array");
+    return Fail(
+        fmt::format("object {} holds {} elements where {} is expected", array.id, found, expected.name));
 }
 
 bool NrbfReader::ReadDateTime(uint64_t bits, DateTime& out) {

@@ -16,7 +16,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <fmt/format.h>
@@ -99,7 +98,9 @@ private:
     };
     class Nesting {
     public:
-        explicit Nesting(NrbfReader& r) : _r(r) { _ok = ++_r._depth <= _r._limits.maxDepth || _r.DepthExceeded(); }
+        explicit Nesting(NrbfReader& r) : _r(r) {
+            _ok = ++_r._depth <= _r._limits.maxDepth || _r.DepthExceeded();
+        }
         ~Nesting() { --_r._depth; }
         bool Ok() const { return _ok; }
 
@@ -162,8 +163,13 @@ private:
     uint32_t _depth = 0;
     uint64_t _builtValues = 0;
     uint64_t _builtBytes = 0;
-    std::unordered_map<uint32_t, Built> _built;
+    std::vector<uint32_t> _builtIndex;  // per node: 1 + index into _built, 0 when not built
+    std::vector<Built> _built;
     std::vector<Pending> _pending;
+    // The type each class and member slot last matched, so that a class met many
+    // times has its long names compared once.
+    std::vector<const NetType*> _classChecked;
+    std::vector<const NetType*> _memberChecked;
 };
 
 template <class M>
@@ -184,15 +190,17 @@ void NrbfReader::ZeroValue(M& m) {
 
 template <class T>
 std::shared_ptr<void> NrbfReader::ReadShared(uint32_t node) {
-    auto it = _built.find(node);
-    if (it != _built.end()) {
-        if (it->second.type == RecordTypeKey<T>()) return it->second.object;
-        Fail(fmt::format("object {} is read both as {} and as another class", _graph.NodeAt(node).id, T::ClassName));
+    if (uint32_t built = _builtIndex[node]) {
+        const Built& b = _built[built - 1];
+        if (b.type == RecordTypeKey<T>()) return b.object;
+        Fail(fmt::format("object {} is read both as {} and as another class", _graph.NodeAt(node).id,
+                         T::ClassName));
         return nullptr;
     }
     if (!CheckClass(_graph.NodeAt(node), NetTypeOf<T>()) || !Charge(1)) return nullptr;
     auto object = std::make_shared<T>();
-    _built.emplace(node, Built{RecordTypeKey<T>(), object, &ZeroRecord<T>});
+    _built.push_back(Built{RecordTypeKey<T>(), object, &ZeroRecord<T>});
+    _builtIndex[node] = uint32_t(_built.size());
     _pending.push_back({object.get(), node, &FillRecord<T>});
     return object;
 }
@@ -254,7 +262,8 @@ void NrbfReader::ReadValue(M& out, const Value& v) {
         if (nesting.Ok()) ReadFields(out, node);
     } else if constexpr (IsSharedRecord<M>::value) {
         if (node == NrbfGraph::kNone) {
-            if (v.kind == Value::Kind::Primitive) Fail(fmt::format("found a primitive where {} was expected", NetTypeOf<M>().name));
+            if (v.kind == Value::Kind::Primitive)
+                Fail(fmt::format("found a primitive where {} was expected", NetTypeOf<M>().name));
             out.reset();
             return;
         }
@@ -264,14 +273,16 @@ void NrbfReader::ReadValue(M& out, const Value& v) {
         if (node != NrbfGraph::kNone) ReadList(out, node);
     } else if constexpr (IsNetArray<M>::value) {
         out.clear();
-        if (node != NrbfGraph::kNone) ReadElements<typename M::value_type>(out, node, _graph.NodeAt(node).count);
+        if (node != NrbfGraph::kNone)
+            ReadElements<typename M::value_type>(out, node, _graph.NodeAt(node).count);
     } else if constexpr (IsDictionary<M>::value) {
         out.clear();
         if (node != NrbfGraph::kNone) ReadDictionary(out, node);
     } else if constexpr (std::is_same_v<M, Boxed>) {
         ReadBoxedValue(out, v);
     } else {
-        static_assert(detail::kUnsupportedMember<M>, "this member type cannot be read: see engine/services/NetType.h");
+        static_assert(detail::kUnsupportedMember<M>,
+                      "this member type cannot be read: see engine/services/NetType.h");
     }
 }
 
@@ -331,7 +342,8 @@ void NrbfReader::ReadList(std::vector<E>& out, uint32_t node) {
         Fail(fmt::format("{} lacks _items or _size", c.name));
         return;
     }
-    if (!CheckMember(c, uint32_t(items), NetItemsTypeOf<E>()) || !CheckMember(c, uint32_t(size), NetTypeOf<int32_t>()))
+    if (!CheckMember(c, uint32_t(items), NetItemsTypeOf<E>()) ||
+        !CheckMember(c, uint32_t(size), NetTypeOf<int32_t>()))
         return;
     const int32_t count = int32_t(uint32_t(_graph.ValueAt(n.first + uint32_t(size)).bits));
     const uint32_t store = NrbfGraph::Resolve(_graph.ValueAt(n.first + uint32_t(items)));
@@ -348,7 +360,8 @@ const std::vector<std::string>& NrbfReader::AcceptedComparers() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
         for (const char* kind : {"GenericEqualityComparer", "ObjectEqualityComparer", "EnumEqualityComparer"})
-            n.push_back(std::string("System.Collections.Generic.") + kind + "`1[[" + NetTypeOf<K>().qualified + "]]");
+            n.push_back(std::string("System.Collections.Generic.") + kind + "`1[[" +
+                        NetTypeOf<K>().qualified + "]]");
         return n;
     }();
     return names;
@@ -389,7 +402,8 @@ void NrbfReader::ReadDictionary(Dictionary<K, V>& out, uint32_t node) {
         return;
     }
     const Node& a = _graph.NodeAt(array);
-    if (a.kind != Node::Kind::Array || a.element.binary != NrbfBinaryType::SystemClass || a.element.className != pairName) {
+    if (a.kind != Node::Kind::Array || a.element.binary != NrbfBinaryType::SystemClass ||
+        a.element.className != pairName) {
         Fail(fmt::format("the entries of {} are not {}", c.name, pairName));
         return;
     }
@@ -402,18 +416,19 @@ void NrbfReader::ReadDictionary(Dictionary<K, V>& out, uint32_t node) {
             Fail(fmt::format("entry {} of {} is null", i, c.name));
             return;
         }
+        static const NetType pairType = detail::MakeSystemType(
+            NrbfBinaryType::SystemClass, NrbfPrimitive::None, NetKeyValuePairName<K, V>());
         const Node& e = _graph.NodeAt(entry);
-        const ClassInfo* ec = e.kind == Node::Kind::Class ? &_graph.ClassOf(e) : nullptr;
-        if (!ec || !ec->system || ec->name != pairName) {
-            Fail(fmt::format("entry {} of {} is not a {}", i, c.name, pairName));
-            return;
-        }
+        if (!CheckClass(e, pairType)) return;
+        const ClassInfo* ec = &_graph.ClassOf(e);
         int ki = _graph.FindMember(*ec, "key", 0), vi = _graph.FindMember(*ec, "value", 1);
         if (ki < 0 || vi < 0) {
             Fail(fmt::format("entry {} of {} lacks key or value", i, c.name));
             return;
         }
-        if (!CheckMember(*ec, uint32_t(ki), NetTypeOf<K>()) || !CheckMember(*ec, uint32_t(vi), NetTypeOf<V>())) return;
+        if (!CheckMember(*ec, uint32_t(ki), NetTypeOf<K>()) ||
+            !CheckMember(*ec, uint32_t(vi), NetTypeOf<V>()))
+            return;
         const Value& kv = _graph.ValueAt(e.first + uint32_t(ki));
         if (kv.kind == Value::Kind::Null) {
             Fail(fmt::format("entry {} of {} has a null key", i, c.name));

@@ -24,12 +24,13 @@ bool IsNetPrime(int64_t n) {
 // The .NET hash helpers' prime for at least min buckets.
 int64_t NetPrime(int64_t min) {
     static constexpr int32_t primes[] = {
-        3,      7,      11,     17,     23,     29,     37,     47,     59,      71,      89,      107,     131,
-        163,    197,    239,    293,    353,    431,    521,    631,    761,     919,     1103,    1327,    1597,
-        1931,   2333,   2801,   3371,   4049,   4861,   5839,   7013,   8419,    10103,   12143,   14591,   17519,
-        21023,  25229,  30293,  36353,  43627,  52361,  62851,  75431,  90523,   108631,  130363,  156437,  187751,
-        225307, 270371, 324449, 389357, 467237, 560689, 672827, 807403, 968897,  1162687, 1395263, 1674319,
-        2009191, 2411033, 2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
+        3,       7,       11,      17,      23,      29,     37,      47,      59,      71,      89,
+        107,     131,     163,     197,     239,     293,    353,     431,     521,     631,     761,
+        919,     1103,    1327,    1597,    1931,    2333,   2801,    3371,    4049,    4861,    5839,
+        7013,    8419,    10103,   12143,   14591,   17519,  21023,   25229,   30293,   36353,   43627,
+        52361,   62851,   75431,   90523,   108631,  130363, 156437,  187751,  225307,  270371,  324449,
+        389357,  467237,  560689,  672827,  807403,  968897, 1162687, 1395263, 1674319, 2009191, 2411033,
+        2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
     for (int32_t p : primes)
         if (p >= min) return p;
     for (int64_t i = min | 1; i < INT32_MAX; i += 2)
@@ -136,18 +137,25 @@ void NrbfWriter::Nulls(size_t count) {
     }
 }
 
-void NrbfWriter::TypeInfo(const NetType& t) { Byte(uint8_t(t.binary)); }
+void NrbfWriter::TypeInfo(const NetType& t) {
+    Byte(uint8_t(t.binary));
+}
 
 void NrbfWriter::AdditionalInfo(const NetType& t) {
     switch (t.binary) {
         case NrbfBinaryType::Primitive:
-        case NrbfBinaryType::PrimitiveArray: Byte(uint8_t(t.primitive)); break;
-        case NrbfBinaryType::SystemClass: String(t.name); break;
+        case NrbfBinaryType::PrimitiveArray:
+            Byte(uint8_t(t.primitive));
+            break;
+        case NrbfBinaryType::SystemClass:
+            String(t.name);
+            break;
         case NrbfBinaryType::Class:
             String(t.name);
             Int32(kLibraryId);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -160,7 +168,7 @@ bool NrbfWriter::Seen(const void* layout, int32_t id) {
     return true;
 }
 
-void NrbfWriter::ClassHeader(const void*, int32_t id, std::string_view name, bool system,
+void NrbfWriter::ClassHeader(int32_t id, std::string_view name, bool system,
                              const std::vector<Member>& members) {
     Record(system ? NrbfRecord::SystemClassWithMembersAndTypes : NrbfRecord::ClassWithMembersAndTypes);
     Int32(id);
@@ -174,7 +182,7 @@ void NrbfWriter::ClassHeader(const void*, int32_t id, std::string_view name, boo
 
 void NrbfWriter::WriteComparerBody(NrbfWriter& w, const void* name, int32_t id) {
     const auto& comparer = *static_cast<const std::string*>(name);
-    if (!w.Seen(name, id)) w.ClassHeader(name, id, comparer, true, {});
+    if (!w.Seen(name, id)) w.ClassHeader(id, comparer, true, {});
 }
 
 }  // namespace engine

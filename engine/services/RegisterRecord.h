@@ -13,13 +13,14 @@ namespace engine {
 template <class T>
 bool RegisterRecord() {
     static_assert(SavedRecord<T>, "only saved records can be registered");
-    return RecordRegistry::Add(
-        {T::ClassName, RecordTypeKey<T>(), &NrbfReader::ReadRecordObject<T>, &NrbfWriter::WriteRecordObject<T>});
+    return RecordRegistry::Add({T::ClassName, RecordTypeKey<T>(), &NrbfReader::ReadRecordObject<T>,
+                                &NrbfWriter::WriteRecordObject<T>});
 }
 
 }  // namespace engine
 
 #define VORLANE_RECORD_CONCAT2(a, b) a##b
 #define VORLANE_RECORD_CONCAT(a, b) VORLANE_RECORD_CONCAT2(a, b)
-#define VORLANE_REGISTER_RECORD(Type) \
-    [[maybe_unused]] static const bool VORLANE_RECORD_CONCAT(vorlaneRecord_, __COUNTER__) = ::engine::RegisterRecord<Type>()
+#define VORLANE_REGISTER_RECORD(Type)                                                       \
+    [[maybe_unused]] static const bool VORLANE_RECORD_CONCAT(vorlaneRecord_, __COUNTER__) = \
+        ::engine::RegisterRecord<Type>()

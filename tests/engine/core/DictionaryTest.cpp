@@ -8,7 +8,9 @@ namespace {
 
 using Dict = engine::Dictionary<std::string, int>;
 
-std::vector<std::string> Order(const Dict& d) { return d.Keys(); }
+std::vector<std::string> Order(const Dict& d) {
+    return d.Keys();
+}
 
 TEST(Dictionary, EnumeratesInInsertionOrder) {
     Dict d;

@@ -8,11 +8,14 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+std::vector<uint8_t> Bytes(std::string_view s) {
+    return {s.begin(), s.end()};
+}
 
 std::vector<uint8_t> Hex(std::string_view hex) {
     std::vector<uint8_t> out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(uint8_t(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(uint8_t(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return out;
 }
 
@@ -54,7 +57,8 @@ TEST(DesCipher, MatchesOpenSslVectorsBothWays) {
 
 TEST(DesCipher, RefusesDamagedDataAndWrongKeys) {
     engine::DesCipher des("abcdefgh", "12345678");
-    const auto good = Hex("356483b2eec365ba9a25fc475104b2c8753fcb3bdaea731f6f15ee7d4c86c79c65762b724e5768b2a4b63894edb3e137");
+    const auto good = Hex(
+        "356483b2eec365ba9a25fc475104b2c8753fcb3bdaea731f6f15ee7d4c86c79c65762b724e5768b2a4b63894edb3e137");
     struct Case {
         const char* name;
         std::vector<uint8_t> data;
@@ -87,9 +91,21 @@ TEST(DesCipher, RefusesDamagedDataAndWrongKeys) {
     EXPECT_TRUE(log.Contains("wrong key or damaged data"));
 }
 
+TEST(DesCipher, AWeakKeyStillEnciphersButIsReported) {
+    engine::LogCapture log;
+    engine::DesCipher des("\x01\x01\x01\x01\x01\x01\x01\x01", "12345678");
+    ASSERT_TRUE(des.Valid());
+    EXPECT_TRUE(log.Contains("weak DES key"));
+    std::vector<uint8_t> cipher;
+    ASSERT_TRUE(des.Encrypt(Bytes("hello world"), cipher));
+    EXPECT_EQ(cipher, Hex("64fd05cfdb3337704e3960b610758016"));  // OpenSSL, key 0101010101010101
+}
+
 TEST(DesCipher, RefusesKeysThatAreNotEightAsciiCharactersAndNeverLogsThem) {
-    const std::pair<const char*, const char*> bad[] = {
-        {"short", "12345678"}, {"abcdefghi", "12345678"}, {"abcdefgh", "1234567"}, {"abcdef\xc3\xa9", "12345678"}};
+    const std::pair<const char*, const char*> bad[] = {{"short", "12345678"},
+                                                       {"abcdefghi", "12345678"},
+                                                       {"abcdefgh", "1234567"},
+                                                       {"abcdef\xc3\xa9", "12345678"}};
     for (auto [key, iv] : bad) {
         SCOPED_TRACE(key);
         engine::LogCapture log;

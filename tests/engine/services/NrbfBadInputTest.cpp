@@ -55,8 +55,18 @@ struct Stream {
     Stream& Library(int32_t id = 2) { return U8(12).I32(id).Str(engine::kNrbfLibraryName); }
     // A TestLink class record: _n (Int32), _next (TestLink).
     Stream& LinkClass(int32_t id) {
-        return U8(5).I32(id).Str("QXPackage.Vorlane.TestLink").I32(2).Str("_n").Str("_next").U8(0).U8(4).U8(8)
-            .Str("QXPackage.Vorlane.TestLink").I32(2).I32(2);
+        return U8(5)
+            .I32(id)
+            .Str("QXPackage.Vorlane.TestLink")
+            .I32(2)
+            .Str("_n")
+            .Str("_next")
+            .U8(0)
+            .U8(4)
+            .U8(8)
+            .Str("QXPackage.Vorlane.TestLink")
+            .I32(2)
+            .I32(2);
     }
     Stream& End() { return U8(11); }
 };
@@ -98,62 +108,119 @@ TEST(NrbfBadInput, RefusesMalformedAndForeignFiles) {
     const Bytes good = GoodFile();
     const Case cases[] = {
         {"empty", [] { return Bytes{}; }, {}, "the stream is empty"},
-        {"not a stream", [] { return Bytes{'h', 'e', 'l', 'l', 'o'}; }, {}, "does not start with a header"},
-        {"version 2.0", [&] { auto b = good; b[9] = 2; return b; }, {}, "format version 2.0"},
+        {"not a stream",
+         [] {
+             return Bytes{'h', 'e', 'l', 'l', 'o'};
+         },
+         {},
+         "does not start with a header"},
+        {"version 2.0",
+         [&] {
+             auto b = good;
+             b[9] = 2;
+             return b;
+         },
+         {},
+         "format version 2.0"},
         {"no end", [&] { return Bytes(good.begin(), good.end() - 1); }, {}, "ends too early"},
         {"unknown class",
-         [&] { return Patch(good, "QXPackage.Vorlane.TestProgress", "QXPackage.Vorlane.TestProgrezz"); }, {},
+         [&] { return Patch(good, "QXPackage.Vorlane.TestProgress", "QXPackage.Vorlane.TestProgrezz"); },
+         {},
          "class QXPackage.Vorlane.TestProgrezz is unknown"},
-        {"unknown library", [&] { return Patch(good, "Vorlane, Version=1.0.0.0", "Vorlanx, Version=1.0.0.0"); }, {},
+        {"unknown library",
+         [&] { return Patch(good, "Vorlane, Version=1.0.0.0", "Vorlanx, Version=1.0.0.0"); },
+         {},
          "from library 'Vorlanx, Version=1.0.0.0"},
         {"member of another class",
-         [&] { return Patch(good, "QXPackage.TestObservable", "QXPackage.TestObservablf"); }, {},
+         [&] { return Patch(good, "QXPackage.TestObservable", "QXPackage.TestObservablf"); },
+         {},
          "member _coin of QXPackage.Vorlane.TestProgress is QXPackage.TestObservablf"},
-        {"list of another element type", [&] { return Patch(good, "System.Int32, mscorlib", "System.Int64, mscorlib"); },
-         {}, "is System.Collections.Generic.Dictionary`2[[System.Int64"},
-        {"duplicate key", [&] { return Patch(good, "ship_Cruiser_2", "ship_Frigate_1"); }, {}, "holds a key twice"},
+        {"list of another element type",
+         [&] { return Patch(good, "System.Int32, mscorlib", "System.Int64, mscorlib"); },
+         {},
+         "is System.Collections.Generic.Dictionary`2[[System.Int64"},
+        {"duplicate key",
+         [&] { return Patch(good, "ship_Cruiser_2", "ship_Frigate_1"); },
+         {},
+         "holds a key twice"},
         {"a primitive in an object member",
          [] {
              Stream s;
-             s.Header().Library().U8(5).I32(1).Str("QXPackage.FileData").I32(4).Str("correctField").Str("readTime")
-                 .Str("writeTime").Str("fileBody").U8(1).U8(0).U8(0).U8(2).U8(13).U8(13).I32(2);
+             s.Header()
+                 .Library()
+                 .U8(5)
+                 .I32(1)
+                 .Str("QXPackage.FileData")
+                 .I32(4)
+                 .Str("correctField")
+                 .Str("readTime")
+                 .Str("writeTime")
+                 .Str("fileBody")
+                 .U8(1)
+                 .U8(0)
+                 .U8(0)
+                 .U8(2)
+                 .U8(13)
+                 .U8(13)
+                 .I32(2);
              s.U8(6).I32(3).Str("").I32(0).I32(0).I32(0).I32(0).U8(8).U8(8).I32(5);
              return s.End().b;
          },
-         {}, "holds a primitive"},
+         {},
+         "holds a primitive"},
         {"duplicate object id",
-         [] { return Stream().Header(5).U8(6).I32(5).Str("a").U8(6).I32(5).Str("b").End().b; }, {},
+         [] { return Stream().Header(5).U8(6).I32(5).Str("a").U8(6).I32(5).Str("b").End().b; },
+         {},
          "object 5 is defined twice"},
         {"reference to nothing",
-         [] { return Stream().Header().Library().LinkClass(1).I32(0).U8(9).I32(77).End().b; }, {},
+         [] { return Stream().Header().Library().LinkClass(1).I32(0).U8(9).I32(77).End().b; },
+         {},
          "refers to object 77"},
-        {"missing root", [] { return Stream().Header(4).U8(6).I32(5).Str("a").End().b; }, {}, "root object 4 is missing"},
-        {"record out of place", [] { return Stream().Header().U8(9).I32(1).End().b; }, {}, "record type 9 is not allowed"},
+        {"missing root",
+         [] { return Stream().Header(4).U8(6).I32(5).Str("a").End().b; },
+         {},
+         "root object 4 is missing"},
+        {"record out of place",
+         [] { return Stream().Header().U8(9).I32(1).End().b; },
+         {},
+         "record type 9 is not allowed"},
         {"multi-dimension array",
-         [] { return Stream().Header().U8(7).I32(1).U8(2).I32(2).I32(1).I32(1).U8(0).U8(8).I32(0).End().b; }, {},
+         [] { return Stream().Header().U8(7).I32(1).U8(2).I32(2).I32(1).I32(1).U8(0).U8(8).I32(0).End().b; },
+         {},
          "only single-dimension arrays"},
         {"null run beyond its array",
-         [] { return Stream().Header().U8(16).I32(1).I32(3).U8(13).U8(4).End().b; }, {}, "run of 4 nulls overruns"},
+         [] { return Stream().Header().U8(16).I32(1).I32(3).U8(13).U8(4).End().b; },
+         {},
+         "run of 4 nulls overruns"},
         {"nesting", [] { return DeepNesting(100); }, {}, "nested deeper than 64"},
-        {"string limit", [&] { return good; }, With([](auto& l) { l.maxStringBytes = 100; }), "bytes is longer than the limit of 100"},
-        {"array limit", [&] { return good; }, With([](auto& l) { l.maxArrayLength = 100; }), "elements is outside 0..100"},
-        {"record limit", [&] { return good; }, With([](auto& l) { l.maxRecords = 50; }), "more than 50 records"},
+        {"string limit", [&] { return good; }, With([](auto& l) { l.maxStringBytes = 100; }),
+         "bytes is longer than the limit of 100"},
+        {"array limit", [&] { return good; }, With([](auto& l) { l.maxArrayLength = 100; }),
+         "elements is outside 0..100"},
+        {"record limit", [&] { return good; }, With([](auto& l) { l.maxRecords = 50; }),
+         "more than 50 records"},
         {"value limit", [&] { return good; }, With([](auto& l) { l.maxValues = 200; }), "more than 200"},
-        {"member limit", [&] { return good; }, With([](auto& l) { l.maxMembers = 5; }), "members, outside 0..5"},
-        {"id limit", [&] { return good; }, With([](auto& l) { l.maxObjectId = 20; }), "id 21 is out of range"},
+        {"member limit", [&] { return good; }, With([](auto& l) { l.maxMembers = 5; }),
+         "members, outside 0..5"},
+        {"id limit", [&] { return good; }, With([](auto& l) { l.maxObjectId = 20; }),
+         "id 21 is out of range"},
         {"input limit", [&] { return good; }, With([](auto& l) { l.maxInputBytes = 1000; }),
          "larger than the limit of 1000"},
         {"built value limit", [&] { return good; }, With([](auto& l) { l.maxBuiltValues = 100; }),
          "builds more than 100 values"},
         {"built text limit", [&] { return good; }, With([](auto& l) { l.maxBuiltBytes = 50; }),
          "more than 50 bytes of text"},
-        {"nesting limit", [] { return DeepNesting(3); }, With([](auto& l) { l.maxDepth = 2; }), "nested deeper than 2"},
+        {"nesting limit", [] { return DeepNesting(3); }, With([](auto& l) { l.maxDepth = 2; }),
+         "nested deeper than 2"},
     };
     for (const auto& c : cases) ExpectCleanFailure<TestEnvelope>(c);
 
     // A file read as the wrong record, and a record whose member changed type.
-    ExpectCleanFailure<TestProgress>({"wrong root", [&] { return good; }, {},
-                                      "is a QXPackage.FileData where QXPackage.Vorlane.TestProgress is expected"});
+    ExpectCleanFailure<TestProgress>(
+        {"wrong root",
+         [&] { return good; },
+         {},
+         "is a QXPackage.FileData where QXPackage.Vorlane.TestProgress is expected"});
     ExpectCleanFailure<TestLink>({"chain nested", [] { return DeepNesting(30); },
                                   With([](auto& l) { l.maxDepth = 10; }), "nested deeper than 10"});
 }
@@ -170,9 +237,12 @@ struct ObservableAsInt {
 TEST(NrbfBadInput, RefusesAMemberOfAnotherType) {
     Bytes bytes;
     ASSERT_TRUE(engine::NrbfWriter::Write(std::make_shared<TestObservable>(), bytes));
-    ExpectCleanFailure<ObservableAsInt>({"double read as int", [&] { return bytes; }, {},
-                                         "member _value of QXPackage.TestObservable is System.Double in the file, "
-                                         "but System.Int32 is expected"});
+    ExpectCleanFailure<ObservableAsInt>(
+        {"double read as int",
+         [&] { return bytes; },
+         {},
+         "member _value of QXPackage.TestObservable is System.Double in the file, "
+         "but System.Int32 is expected"});
 }
 
 TEST(NrbfBadInput, EveryTruncationFailsCleanly) {

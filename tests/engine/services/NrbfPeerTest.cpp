@@ -1,10 +1,10 @@
 // The save format against a real .NET peer: Mono's BinaryFormatter and DES
 // provider, driven by tests/engine/services/peer/NrbfPeer.cs, which is compiled
 // with mcs into the build folder when the test runs.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -53,8 +53,10 @@ class NrbfPeerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!OnPath("mono") || !OnPath("mcs"))
-            GTEST_SKIP() << "mono or mcs is not installed (Debian: mono-runtime, mono-mcs): the .NET peer test is skipped";
-        _dir = fs::current_path() / "nrbf_peer" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            GTEST_SKIP() << "mono or mcs is not installed (Debian: mono-runtime, mono-mcs): the .NET peer "
+                            "test is skipped";
+        _dir = fs::current_path() / "nrbf_peer" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(_dir);
         fs::create_directories(_dir);
         const fs::path source = fs::path(__FILE__).parent_path() / "peer" / "NrbfPeer.cs";

@@ -243,7 +243,8 @@ std::shared_ptr<TestEnvelope> MakePeerGraph() {
     p->_coin = coin;
     p->_coinAlias = coin;
     p->_gem = gem;
-    p->_attRewardFlag = {true, false, false, true, false, false, false, false, false, false, false, false, false, true};
+    p->_attRewardFlag = {true,  false, false, true,  false, false, false,
+                         false, false, false, false, false, false, true};
     p->_names = {"alpha", "베타", ""};
     p->_modulePurchased = {"module_armor_1", "module_engine_2"};
 

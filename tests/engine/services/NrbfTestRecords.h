@@ -23,10 +23,14 @@
 namespace nrbftest {
 
 enum class TestShipType : int32_t { Scout, Frigate, Cruiser, Carrier };
-constexpr std::string_view NetTypeName(TestShipType) { return "TestShipType"; }
+constexpr std::string_view NetTypeName(TestShipType) {
+    return "TestShipType";
+}
 
 enum class TestRank : uint8_t { Low, Mid, High };
-constexpr std::string_view NetTypeName(TestRank) { return "QXPackage.Vorlane.TestRank"; }
+constexpr std::string_view NetTypeName(TestRank) {
+    return "QXPackage.Vorlane.TestRank";
+}
 
 struct TestVector3 {
     static constexpr std::string_view ClassName = "QXPackage.TestVector3";
@@ -55,7 +59,9 @@ struct TestPoint {
 
 template <>
 struct std::hash<nrbftest::TestPoint> {
-    size_t operator()(const nrbftest::TestPoint& p) const { return size_t(uint32_t(p.x) ^ (uint32_t(p.y) << 16)); }
+    size_t operator()(const nrbftest::TestPoint& p) const {
+        return size_t(uint32_t(p.x) ^ (uint32_t(p.y) << 16));
+    }
 };
 
 namespace nrbftest {
