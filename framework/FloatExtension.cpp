@@ -103,4 +103,20 @@ std::string FloatExtension::ToShortTime(float seconds) {
     return ToShortTime(Utility::stringBuilder, seconds);
 }
 
+float FloatExtension::PickRand(float max) { return engine::Random::Shared().Range(0.0f, max); }
+
+float FloatExtension::PickRandomSpread(float value) { return engine::Random::Shared().Range(-value, value); }
+
+bool FloatExtension::ToCoinFlipping(float ratio) { return engine::Random::Shared().Range(0.0f, 1.0f) < ratio; }
+
+glm::vec2 FloatExtension::Deg2Vector2(float deg) {
+    float r = deg * 0.017453292f;
+    return {std::cos(r), std::sin(r)};
+}
+
+glm::vec3 FloatExtension::Deg2Vector3(float deg) {
+    glm::vec2 v = Deg2Vector2(deg);
+    return {v.x, v.y, 0};
+}
+
 }  // namespace QXPackage
