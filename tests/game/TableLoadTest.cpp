@@ -69,7 +69,8 @@ TEST_F(TableLoad, TuningAssetLoadsFromPref) {
         "fields": {"_startRate": 0.75, "_teamColors": ["#FF0000", "#00FF00"], "_startingXP": 4,
                    "_flagBonus": [{"_flagId": "raKey", "_turnBonus": 5}],
                    "_prefWeaponType": [{"_type": "BeamInferno", "_spriteName": "inferno"}],
-                   "_rewardAdsReward": {"_type": 20, "_cost": 5}}})");
+                   "_rewardAdsReward": {"_type": 20, "_cost": 5},
+                   "_unitMoveEase": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}}})");
     QXPackage::Pref<>::OnLoad();
     auto loaded = PrefGame::Instance();
     ASSERT_NE(loaded, nullptr);
@@ -80,4 +81,23 @@ TEST_F(TableLoad, TuningAssetLoadsFromPref) {
     EXPECT_EQ(loaded->GetPrefWeaponType(WeaponType::BeamInferno)._spriteName, "inferno");
     EXPECT_EQ(loaded->_rewardAdsGemCountInDay, 3);  // the constructor's default stays
     EXPECT_EQ(loaded->_shipMaxPromotionLevel, 4);
+    EXPECT_EQ(loaded->_unitMoveEase.length(), 2);
+}
+
+TEST_F(TableLoad, ChapterWithItsOpponentsAndComics) {
+    WriteResource("Model/Chapters.json", R"({"type": "QXPackage.Vorlane.CampaignModel", "name": "campaign01",
+        "fields": {"id": "campaign01", "_level": 3, "_hexMapId": "story01", "_openDay": 2,
+                   "_openStoryAsset": {"guid": "0f3c"},
+                   "_enemys": [{"_teamType": "Mir", "_fighter": 2, "_warden": 6}]}})");
+    QXPackage::ModelList<>::OnLoad();
+    EXPECT_FALSE(h.log.HasErrors());
+    auto chapter = CampaignModel::GetCampaign(0);
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(chapter->_openStoryAsset.AssetGUID(), "0f3c");
+    EXPECT_FALSE(chapter->_closeStoryAsset.RuntimeKeyIsValid());
+    ASSERT_EQ(chapter->_enemys.size(), 1u);
+    EXPECT_EQ(chapter->_enemys[0]._teamType, TeamType::Mir);
+    EXPECT_EQ(chapter->_enemys[0]._fighter, 2);
+    EXPECT_EQ(chapter->_enemys[0]._cruiser, 0);
+    EXPECT_TRUE(chapter->HasEnemyNation(TeamType::Mir));
 }
