@@ -1,4 +1,7 @@
 // Registers the UI module's data types.
+#include <cmath>
+
+#include "engine/core/Application.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,5 +14,14 @@ ENGINE_REFLECT(Canvas) {}
 ENGINE_REFLECT(CanvasGroup) {}
 ENGINE_REFLECT(Image) {}
 ENGINE_REFLECT(Text) {}
+
+float Canvas::scaleFactor() const {
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    float w = float(Application::screenWidth()) / referenceResolution.x;
+    float h = float(Application::screenHeight()) / referenceResolution.y;
+    if (w <= 0 || h <= 0) return 1;
+    float m = matchWidthOrHeight < 0 ? 0 : matchWidthOrHeight > 1 ? 1 : matchWidthOrHeight;
+    return std::exp2(std::log2(w) * (1 - m) + std::log2(h) * m);
+}
 
 }  // namespace engine
