@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -14,6 +16,8 @@ ENGINE_REFLECT(Canvas) {}
 ENGINE_REFLECT(CanvasGroup) {}
 ENGINE_REFLECT(Image) {}
 ENGINE_REFLECT(Text) {}
+ENGINE_REFLECT(RawImage) {}
+ENGINE_REFLECT(Mask) {}
 
 float Canvas::scaleFactor() const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;

@@ -1,0 +1,28 @@
+// A clickable control: a click (a press and release over it with no drag in
+// between) calls onClick while the button is interactable.
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    static constexpr std::string_view ClassName = "engine.Button";
+    UiEvent<> onClick;
+
+    void OnPointerClick(PointerEventData& data) override;
+    // Clicks the button from code (as keys standing in for a tap do).
+    void Press();
+
+    template <class V>
+    void Fields(V& v) {
+        Selectable::Fields(v);
+        v("onClick", onClick);
+    }
+};
+
+}  // namespace engine
