@@ -29,6 +29,7 @@ std::unique_ptr<WindowDevice> WindowDevice::Create(const std::string& title, int
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    Log::Infof("window opened on the '{}' video driver", SDL_GetCurrentVideoDriver());
     // Text entry starts when a screen asks for it.
     SDL_StopTextInput();
     auto device = std::unique_ptr<WindowDevice>(new WindowDevice());
