@@ -125,6 +125,11 @@ void Dropdown::OnEnable() {
     RefreshShownValue();
 }
 
+void Dropdown::LateUpdate() {
+    Selectable::LateUpdate();
+    RefreshShownValue();
+}
+
 void Dropdown::OnDisable() {
     Hide();
     Selectable::OnDisable();

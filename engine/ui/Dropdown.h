@@ -49,6 +49,8 @@ public:
     void OnPointerClick(PointerEventData& data) override;
     void OnEnable() override;
     void OnDisable() override;
+    // Keeps the caption in step with options and value set by code.
+    void LateUpdate() override;
 
     template <class V>
     void Fields(V& v) {
