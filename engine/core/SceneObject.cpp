@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/resources/ObjectBuilder.h"
 
 namespace engine {
 
@@ -118,14 +119,7 @@ SceneObject* Instantiate(const SceneObject* original, Transform* parent) {
     SceneObject* root = copy(original, nullptr);
     for (auto* c : cloned)
         if (c->typeInfo()->remapRefs) c->typeInfo()->remapRefs(*c, remap);
-    // Out of the prototype state and into the world.
-    std::vector<SceneObject*> stack{root};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        o->_prototype = false;
-        for (auto* c : o->transform()->children()) stack.push_back(c->sceneObject());
-    }
+    ObjectBuilder::Release(root);
     if (parent) {
         root->transform()->SetParent(parent, false);
     } else {
@@ -137,6 +131,19 @@ SceneObject* Instantiate(const SceneObject* original, Transform* parent) {
 
 void Destroy(Object* object) { Runtime::Get().QueueDestroy(object, 0); }
 void Destroy(Object* object, float delay) { Runtime::Get().QueueDestroy(object, delay); }
+
+void DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (auto* so = dynamic_cast<SceneObject*>(object)) {
+        Runtime::Get().DestroyNow(so);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Error("a Transform cannot be destroyed; destroy its scene object instead");
+            return;
+        }
+        Runtime::Get().DestroyComponentNow(c);
+    }
+}
 
 void DontDestroyOnLoad(SceneObject* object) {
     if (!object) return;

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 struct RawEvent {
-    enum Kind { Down, Move, Up, MouseMove, MouseButton, Wheel, Key, Text, CancelAll } kind;
+    enum Kind { Down, Move, Up, MouseMove, MouseButton, Wheel, Key, Text, CancelAll } kind = Down;
     int64_t pointer = 0;
     glm::vec2 pos{0};
     int button = 0;
@@ -161,6 +161,14 @@ bool Apply(const RawEvent& e) {
 
 void Queue(RawEvent e) { S().queue.push_back(std::move(e)); }
 
+RawEvent Make(RawEvent::Kind kind, int64_t pointer = 0, glm::vec2 pos = glm::vec2(0)) {
+    RawEvent e;
+    e.kind = kind;
+    e.pointer = pointer;
+    e.pos = pos;
+    return e;
+}
+
 [[maybe_unused]] const bool g_inputHook = Runtime::AddStandingHook(FramePhase::Input, 0, [] { Input::NewFrame(); });
 
 }  // namespace
@@ -195,29 +203,29 @@ const std::string& Input::inputString() { return S().text; }
 void Input::setTextEntryWanted(bool on) { S().textEntry = on; }
 bool Input::textEntryWanted() { return S().textEntry; }
 
-void Input::QueuePointerDown(int64_t pointer, glm::vec2 p) { Queue({RawEvent::Down, pointer, p}); }
-void Input::QueuePointerMove(int64_t pointer, glm::vec2 p) { Queue({RawEvent::Move, pointer, p}); }
-void Input::QueuePointerUp(int64_t pointer, glm::vec2 p) { Queue({RawEvent::Up, pointer, p}); }
-void Input::QueueMouseMove(glm::vec2 p) { Queue({RawEvent::MouseMove, 0, p}); }
+void Input::QueuePointerDown(int64_t pointer, glm::vec2 p) { Queue(Make(RawEvent::Down, pointer, p)); }
+void Input::QueuePointerMove(int64_t pointer, glm::vec2 p) { Queue(Make(RawEvent::Move, pointer, p)); }
+void Input::QueuePointerUp(int64_t pointer, glm::vec2 p) { Queue(Make(RawEvent::Up, pointer, p)); }
+void Input::QueueMouseMove(glm::vec2 p) { Queue(Make(RawEvent::MouseMove, 0, p)); }
 void Input::QueueMouseButton(int button, bool down, glm::vec2 p) {
-    RawEvent e{RawEvent::MouseButton, 0, p};
+    RawEvent e = Make(RawEvent::MouseButton, 0, p);
     e.button = button;
     e.down = down;
     Queue(e);
 }
-void Input::QueueWheel(glm::vec2 notches) { Queue({RawEvent::Wheel, 0, notches}); }
+void Input::QueueWheel(glm::vec2 notches) { Queue(Make(RawEvent::Wheel, 0, notches)); }
 void Input::QueueKey(KeyCode key, bool down) {
-    RawEvent e{RawEvent::Key};
+    RawEvent e = Make(RawEvent::Key);
     e.key = key;
     e.down = down;
     Queue(e);
 }
 void Input::QueueText(std::string utf8) {
-    RawEvent e{RawEvent::Text};
+    RawEvent e = Make(RawEvent::Text);
     e.text = std::move(utf8);
     Queue(e);
 }
-void Input::QueueCancelAll() { Queue({RawEvent::CancelAll}); }
+void Input::QueueCancelAll() { Queue(Make(RawEvent::CancelAll)); }
 
 void Input::NewFrame() {
     auto& s = S();

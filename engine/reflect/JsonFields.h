@@ -4,6 +4,8 @@
 // value types with their own Fields, Ref<T> to objects within the same template
 // (a path of child names, "" for the root, "Child:Full.Type.Name" to pick a
 // component), and shared_ptr to assets (a resource path) or to inline records.
+// A type with a member `void ReadJson(const nlohmann::json&, LoadContext&)` reads
+// itself (the state-machine variable holders, which take a literal or a variable).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -37,6 +39,9 @@ concept HasEnumNames = requires { EnumNames<T>::entries; };
 
 template <class T>
 concept HasFields = requires(T& t, class JsonFieldReader& r) { t.Fields(r); };
+
+template <class T>
+concept HasReadJson = requires(T& t, const nlohmann::json& j, LoadContext& ctx) { t.ReadJson(j, ctx); };
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -104,7 +109,9 @@ private:
 template <class T>
 void FromJson(const nlohmann::json& j, T& out, LoadContext& ctx) {
     using U = std::remove_cvref_t<T>;
-    if constexpr (std::is_same_v<U, bool>) {
+    if constexpr (HasReadJson<U>) {
+        out.ReadJson(j, ctx);
+    } else if constexpr (std::is_same_v<U, bool>) {
         if (j.is_boolean()) out = j.get<bool>();
         else if (j.is_number_integer()) out = j.get<int64_t>() != 0;
         else ctx.Error("expected true or false");

@@ -1,4 +1,5 @@
 // The runtime name of a C++ type, used to match method parameters by exact type.
+// A std::vector<T> is named like an array: T's name followed by "[]".
 // Classes give theirs with `static constexpr std::string_view ClassName`; enums with
 // ENGINE_ENUM_NAME(Type, "Full.Name") next to their declaration.
 #pragma once
@@ -7,8 +8,16 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
+
+namespace detail {
+template <class T>
+struct IsStdVector : std::false_type {};
+template <class T, class A>
+struct IsStdVector<std::vector<T, A>> : std::true_type {};
+}  // namespace detail
 
 template <class T>
 struct EnumName;  // specialised by ENGINE_ENUM_NAME
@@ -31,6 +40,7 @@ std::string TypeNameOf() {
                        std::is_same_v<U, const char*>)
         return "System.String";
     else if constexpr (std::is_pointer_v<U>) return TypeNameOf<std::remove_pointer_t<U>>();
+    else if constexpr (detail::IsStdVector<U>::value) return TypeNameOf<typename U::value_type>() + "[]";
     else if constexpr (HasClassName<U>) return std::string(U::ClassName);
     else static_assert(sizeof(U) == 0, "type has no runtime name");
 }

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+// A type with `void AfterLoad(LoadContext&)` checks itself once all its fields are read.
+template <class T>
+concept HasAfterLoad = requires(T& t, LoadContext& ctx) { t.AfterLoad(ctx); };
+
 template <class T>
 bool TypeRegistry::Register(void (*reflect)(TypeBuilder<T>&)) {
     TypeInfo& info = Add(std::string(T::ClassName), std::type_index(typeid(T)));
@@ -27,6 +31,7 @@ bool TypeRegistry::Register(void (*reflect)(TypeBuilder<T>&)) {
             JsonFieldReader r(j, ctx);
             static_cast<T&>(o).Fields(r);
             r.Finish();
+            if constexpr (HasAfterLoad<T>) static_cast<T&>(o).AfterLoad(ctx);
         };
         info.remapRefs = [](Object& o, RefRemap& remap) { static_cast<T&>(o).Fields(remap); };
     }

@@ -31,6 +31,15 @@ std::string Variant::AsString() const {
     return ToString();
 }
 
+Variant Variant::FromArray(const std::string& elementTypeName, Array items) {
+    return Variant(elementTypeName + "[]", std::make_shared<const Array>(std::move(items)));
+}
+
+const Variant::Array* Variant::AsArray() const {
+    if (auto* a = std::get_if<std::shared_ptr<const Array>>(&_value)) return a->get();
+    return nullptr;
+}
+
 Object* Variant::AsObject() const {
     if (auto* o = std::get_if<Ref<Object>>(&_value)) return o->get();
     return nullptr;
@@ -42,6 +51,11 @@ std::string Variant::ToString() const {
     if (auto* i = std::get_if<int64_t>(&_value)) return std::to_string(*i);
     if (auto* d = std::get_if<double>(&_value)) return fmt::format("{}", *d);
     if (auto* o = std::get_if<Ref<Object>>(&_value)) return o->get() ? o->get()->name() : "null";
+    if (const Array* a = AsArray()) {
+        std::string out = "[";
+        for (size_t i = 0; i < a->size(); ++i) out += (i ? ", " : "") + (*a)[i].ToString();
+        return out + "]";
+    }
     return "";
 }
 

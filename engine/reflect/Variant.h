@@ -2,7 +2,7 @@
 // template loader pass arguments and results around. Type names follow the
 // runtime names the data uses: "System.Int32", "System.Single", "System.Double",
 // "System.Boolean", "System.String", "System.Int64", "System.Void", an enum's or a
-// class's full name.
+// class's full name, and for arrays the element's name followed by "[]".
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/reflect/TypeName.h"
@@ -18,11 +19,17 @@ namespace engine {
 
 class Variant {
 public:
-    using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, Ref<Object>>;
+    using Array = std::vector<Variant>;
+    // Arrays are shared and never changed in place: a changed array is a new one.
+    using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, Ref<Object>,
+                                 std::shared_ptr<const Array>>;
 
     Variant() = default;
+    // A value under an explicit type name (an enum's value, a typed object).
+    Variant(std::string typeName, Storage value) : _type(std::move(typeName)), _value(std::move(value)) {}
     template <class T>
     static Variant From(T value);
+    static Variant FromArray(const std::string& elementTypeName, Array items);
 
     const std::string& typeName() const { return _type; }
     bool isNull() const { return std::holds_alternative<std::monostate>(_value); }
@@ -37,6 +44,8 @@ public:
     double AsDouble() const;
     std::string AsString() const;
     Object* AsObject() const;
+    // The elements of an array value; null for any other value.
+    const Array* AsArray() const;
     std::string ToString() const;
     const Storage& storage() const { return _value; }
 
@@ -62,6 +71,11 @@ Variant Variant::From(T value) {
         v._value = std::string(value);
     } else if constexpr (std::is_pointer_v<U>) {
         v._value = Ref<Object>(static_cast<Object*>(value));
+    } else if constexpr (detail::IsStdVector<U>::value) {
+        Array items;
+        items.reserve(value.size());
+        for (const auto& e : value) items.push_back(From<typename U::value_type>(e));
+        return FromArray(TypeNameOf<typename U::value_type>(), std::move(items));
     } else {
         static_assert(sizeof(U) == 0, "type cannot be boxed");
     }
@@ -81,6 +95,14 @@ T Variant::Get() const {
         return AsString();
     } else if constexpr (std::is_pointer_v<U>) {
         return dynamic_cast<U>(AsObject());
+    } else if constexpr (detail::IsStdVector<U>::value) {
+        // A new array of the wanted element type, whatever the boxed elements are.
+        U out;
+        if (const Array* items = AsArray()) {
+            out.reserve(items->size());
+            for (const auto& e : *items) out.push_back(e.template Get<typename U::value_type>());
+        }
+        return out;
     } else {
         static_assert(sizeof(U) == 0, "type cannot be unboxed");
     }

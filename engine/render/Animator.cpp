@@ -1,6 +1,7 @@
 #include "engine/render/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -33,17 +34,39 @@ void Animator::Enter(const std::string& name, float time) {
 
 void Animator::OnEnable() {
     _triggers.clear();
-    std::string start = defaultState.empty() && !states.empty() ? states.front().name : defaultState;
+    // Without designer states there is nothing to restart; what Play set stays.
+    if (states.empty()) return;
+    std::string start = defaultState.empty() ? states.front().name : defaultState;
+    _startTime = 0;
     Enter(start, 0);
 }
 
-void Animator::Play(const std::string& state, int, float normalizedTime) {
+void Animator::Play(const std::string& state, int layer, float normalizedTime) {
+    float t = std::isfinite(normalizedTime) ? normalizedTime : 0.0f;
     const AnimatorState* s = Find(state);
-    if (!s) {
+    if (!s && !states.empty()) {
         Log::Warningf("animator on '{}' has no state '{}'", sceneObject() ? sceneObject()->name() : "", state);
         return;
     }
-    Enter(state, normalizedTime * s->length);
+    ++_playCount;
+    if (layer > 0) {
+        _otherLayers[layer] = {state, t};
+        return;
+    }
+    _startTime = t;
+    Enter(state, s ? t * s->length : 0.0f);
+}
+
+std::string Animator::currentState(int layer) const {
+    if (layer <= 0) return _state;
+    auto it = _otherLayers.find(layer);
+    return it == _otherLayers.end() ? std::string() : it->second.first;
+}
+
+float Animator::startTime(int layer) const {
+    if (layer <= 0) return _startTime;
+    auto it = _otherLayers.find(layer);
+    return it == _otherLayers.end() ? 0.0f : it->second.second;
 }
 
 void Animator::SetTrigger(const std::string& name) {

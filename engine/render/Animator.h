@@ -2,8 +2,12 @@
 // state from its beginning; Play jumps to a state; triggers start the designer's
 // transitions; events fire as their time passes. States carry no curves: what
 // moves is driven by the events and by the components that read the state.
+// Timing, transitions and events belong to layer 0; other layers only keep the
+// state last played on them. An animator without designer states takes any
+// state name as a plain state that never ends.
 #pragma once
 
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,8 +27,10 @@ public:
     std::vector<AnimatorTransition> transitions;
     float speed = 1;
 
-    // Starts the state at a fraction of its length; an unknown name logs a warning.
-    void Play(const std::string& state, int layer = -1, float normalizedTime = 0);
+    // Starts the state on the layer (-1: the first) at a fraction of its length (the
+    // default: from its start); an unknown name logs a warning.
+    void Play(const std::string& state, int layer = -1,
+              float normalizedTime = -std::numeric_limits<float>::infinity());
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
     void SetBool(const std::string& name, bool value);
@@ -35,7 +41,11 @@ public:
     int GetInteger(const std::string& name) const;
     bool HasParameter(const std::string& name) const;
 
-    const std::string& currentState() const { return _state; }
+    // The state the layer plays ("" before any).
+    std::string currentState(int layer = 0) const;
+    // The normalised time the layer's state was last started from.
+    float startTime(int layer = 0) const;
+    int playCount() const { return _playCount; }
     bool IsInState(const std::string& name) const { return _state == name; }
     float stateTime() const { return _time; }
     // Time in the state over its length (above 1 past the end of a held state).
@@ -60,6 +70,9 @@ private:
     std::string _state;
     float _time = 0;
     std::map<std::string, float> _values;
+    std::map<int, std::pair<std::string, float>> _otherLayers;
+    float _startTime = 0;
+    int _playCount = 0;
     std::vector<std::string> _triggers;
 };
 

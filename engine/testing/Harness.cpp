@@ -29,6 +29,7 @@ Harness::Harness(float frameDelta) : _delta(frameDelta) {
     Application::setHeadless(true);
     Runtime::Reset();
     Prefs::Reload();
+    Random::SetShared(nullptr);
     Random::InitState(12345);
     Input::Reset();
     EventSystem::Reset();
@@ -40,6 +41,7 @@ Harness::~Harness() {
     Input::Reset();
     EventSystem::Reset();
     RenderSettings::Reset();
+    Random::SetShared(nullptr);
     Prefs::Reload();
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);

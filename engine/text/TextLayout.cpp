@@ -13,7 +13,7 @@ namespace {
 
 // A unit placed on a line, with what it needs for drawing.
 struct Placed {
-    const RichUnit* unit;
+    const RichUnit* unit = nullptr;
     int font = 0;
     int px = 0;
     float advance = 0;
@@ -77,7 +77,8 @@ TextLayoutResult TextLayout::Layout(const std::string& text, const TextStyle& st
             lines.emplace_back();
             continue;
         }
-        Placed p{&u};
+        Placed p;
+        p.unit = &u;
         p.px = PixelSize(u.size);
         p.index = visible++;
         if (u.kind == RichUnit::Sprite) {

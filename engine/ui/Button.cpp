@@ -16,6 +16,8 @@ void Button::Press() {
     onClick.Invoke();
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) { OnPointerClick(); }
+
+void Button::OnPointerClick() { Press(); }
 
 }  // namespace engine

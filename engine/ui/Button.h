@@ -1,5 +1,8 @@
 // A clickable control: a click (a press and release over it with no drag in
-// between) calls onClick while the button is interactable.
+// between) calls onClick while the button is active, enabled and interactable.
+// The event system's click goes through the virtual OnPointerClick(), which
+// subclasses may replace. Listeners added at run time are not copied with the
+// component.
 #pragma once
 
 #include <string_view>
@@ -14,7 +17,8 @@ public:
     static constexpr std::string_view ClassName = "engine.Button";
     UiEvent<> onClick;
 
-    void OnPointerClick(PointerEventData& data) override;
+    void OnPointerClick(PointerEventData& data) final;
+    virtual void OnPointerClick();
     // Clicks the button from code (as keys standing in for a tap do).
     void Press();
 

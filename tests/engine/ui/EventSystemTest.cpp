@@ -107,7 +107,7 @@ TEST_F(EventSystemTest, EventsGoToTheNearestParentThatTakesThem) {
 }
 
 TEST_F(EventSystemTest, HitsFollowCanvasOrderSiblingsMasksGroupsAndTargets) {
-    auto* under = Box("under", 0, 0, 100, 100);
+    Box("under", 0, 0, 100, 100);
     auto* over = Box("over", 0, 0, 100, 100);
     auto hit = [&](glm::vec2 p) {
         auto hits = engine::EventSystem::RaycastAll(p);
