@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     std::optional<uint32_t> seed;
     std::string screenshot, dataDir, scene = "Boot";
     cli.add_flag("--headless", headless, "Run without a display");
-    cli.add_option("--frames", frames, "Stop after this many frames (0 runs until quit)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", frames, "Stop after this many frames (0 runs until quit)")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     cli.add_option("--seed", seed, "Seed of the random generator");
     cli.add_option("--data-dir", dataDir, "Folder for saves and preferences");

@@ -72,7 +72,8 @@ void BM_RenderFrame(benchmark::State& state) {
             auto* r = engine::SceneObject::Create("cell")->AddComponent<engine::MeshRenderer>();
             r->mesh = mesh;
             r->materials = {mat};
-            r->transform()->setPosition({(float(col) - 6 + (row % 2) * 0.5f) * 1.8f, 0, (float(row) - 5) * 1.6f});
+            r->transform()->setPosition(
+                {(float(col) - 6 + (row % 2) * 0.5f) * 1.8f, 0, (float(row) - 5) * 1.6f});
         }
     auto* root = engine::SceneObject::Create("Canvas");
     root->AddComponent<engine::Canvas>()->referenceResolution = {1280, 720};

@@ -159,7 +159,9 @@ bool Apply(const RawEvent& e) {
     return true;
 }
 
-void Queue(RawEvent e) { S().queue.push_back(std::move(e)); }
+void Queue(RawEvent e) {
+    S().queue.push_back(std::move(e));
+}
 
 RawEvent Make(RawEvent::Kind kind, int64_t pointer = 0, glm::vec2 pos = glm::vec2(0)) {
     RawEvent e;
@@ -169,11 +171,14 @@ RawEvent Make(RawEvent::Kind kind, int64_t pointer = 0, glm::vec2 pos = glm::vec
     return e;
 }
 
-[[maybe_unused]] const bool g_inputHook = Runtime::AddStandingHook(FramePhase::Input, 0, [] { Input::NewFrame(); });
+[[maybe_unused]] const bool g_inputHook =
+    Runtime::AddStandingHook(FramePhase::Input, 0, [] { Input::NewFrame(); });
 
 }  // namespace
 
-int Input::touchCount() { return int(S().touches.size()); }
+int Input::touchCount() {
+    return int(S().touches.size());
+}
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) {
         Touch t;
@@ -182,38 +187,86 @@ Touch Input::GetTouch(int index) {
     }
     return S().touches[size_t(index)];
 }
-const std::vector<Touch>& Input::touches() { return S().touches; }
-glm::vec2 Input::mousePosition() { return S().mouse; }
-bool Input::mousePresent() { return S().mousePresent; }
-bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().buttons[b]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().buttonsDown[b]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().buttonsUp[b]; }
-glm::vec2 Input::mouseScrollDelta() { return S().wheel; }
-float Input::pinchDelta() { return S().pinch; }
-float Input::wheelPinchPixels() { return S().wheelPinchPixels; }
-void Input::setWheelPinchPixels(float pixels) { S().wheelPinchPixels = pixels; }
+const std::vector<Touch>& Input::touches() {
+    return S().touches;
+}
+glm::vec2 Input::mousePosition() {
+    return S().mouse;
+}
+bool Input::mousePresent() {
+    return S().mousePresent;
+}
+bool Input::GetMouseButton(int b) {
+    return b >= 0 && b < 3 && S().buttons[b];
+}
+bool Input::GetMouseButtonDown(int b) {
+    return b >= 0 && b < 3 && S().buttonsDown[b];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return b >= 0 && b < 3 && S().buttonsUp[b];
+}
+glm::vec2 Input::mouseScrollDelta() {
+    return S().wheel;
+}
+float Input::pinchDelta() {
+    return S().pinch;
+}
+float Input::wheelPinchPixels() {
+    return S().wheelPinchPixels;
+}
+void Input::setWheelPinchPixels(float pixels) {
+    S().wheelPinchPixels = pixels;
+}
 
-bool Input::GetKey(KeyCode key) { return size_t(key) < size_t(kKeyCodeCount) && S().keys[size_t(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return size_t(key) < size_t(kKeyCodeCount) && S().keysDown[size_t(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return size_t(key) < size_t(kKeyCodeCount) && S().keysUp[size_t(key)]; }
-bool Input::anyKeyDown() { return S().keysDown.any() || S().buttonsDown[0] || S().buttonsDown[1] || S().buttonsDown[2]; }
-bool Input::backKeyPressed() { return GetKeyDown(KeyCode::Escape) && !S().backSwallowed; }
-void Input::SwallowBackKey() { S().backSwallowed = true; }
-const std::string& Input::inputString() { return S().text; }
-void Input::setTextEntryWanted(bool on) { S().textEntry = on; }
-bool Input::textEntryWanted() { return S().textEntry; }
+bool Input::GetKey(KeyCode key) {
+    return size_t(key) < size_t(kKeyCodeCount) && S().keys[size_t(key)];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return size_t(key) < size_t(kKeyCodeCount) && S().keysDown[size_t(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return size_t(key) < size_t(kKeyCodeCount) && S().keysUp[size_t(key)];
+}
+bool Input::anyKeyDown() {
+    return S().keysDown.any() || S().buttonsDown[0] || S().buttonsDown[1] || S().buttonsDown[2];
+}
+bool Input::backKeyPressed() {
+    return GetKeyDown(KeyCode::Escape) && !S().backSwallowed;
+}
+void Input::SwallowBackKey() {
+    S().backSwallowed = true;
+}
+const std::string& Input::inputString() {
+    return S().text;
+}
+void Input::setTextEntryWanted(bool on) {
+    S().textEntry = on;
+}
+bool Input::textEntryWanted() {
+    return S().textEntry;
+}
 
-void Input::QueuePointerDown(int64_t pointer, glm::vec2 p) { Queue(Make(RawEvent::Down, pointer, p)); }
-void Input::QueuePointerMove(int64_t pointer, glm::vec2 p) { Queue(Make(RawEvent::Move, pointer, p)); }
-void Input::QueuePointerUp(int64_t pointer, glm::vec2 p) { Queue(Make(RawEvent::Up, pointer, p)); }
-void Input::QueueMouseMove(glm::vec2 p) { Queue(Make(RawEvent::MouseMove, 0, p)); }
+void Input::QueuePointerDown(int64_t pointer, glm::vec2 p) {
+    Queue(Make(RawEvent::Down, pointer, p));
+}
+void Input::QueuePointerMove(int64_t pointer, glm::vec2 p) {
+    Queue(Make(RawEvent::Move, pointer, p));
+}
+void Input::QueuePointerUp(int64_t pointer, glm::vec2 p) {
+    Queue(Make(RawEvent::Up, pointer, p));
+}
+void Input::QueueMouseMove(glm::vec2 p) {
+    Queue(Make(RawEvent::MouseMove, 0, p));
+}
 void Input::QueueMouseButton(int button, bool down, glm::vec2 p) {
     RawEvent e = Make(RawEvent::MouseButton, 0, p);
     e.button = button;
     e.down = down;
     Queue(e);
 }
-void Input::QueueWheel(glm::vec2 notches) { Queue(Make(RawEvent::Wheel, 0, notches)); }
+void Input::QueueWheel(glm::vec2 notches) {
+    Queue(Make(RawEvent::Wheel, 0, notches));
+}
 void Input::QueueKey(KeyCode key, bool down) {
     RawEvent e = Make(RawEvent::Key);
     e.key = key;
@@ -225,13 +278,18 @@ void Input::QueueText(std::string utf8) {
     e.text = std::move(utf8);
     Queue(e);
 }
-void Input::QueueCancelAll() { Queue(Make(RawEvent::CancelAll)); }
+void Input::QueueCancelAll() {
+    Queue(Make(RawEvent::CancelAll));
+}
 
 void Input::NewFrame() {
     auto& s = S();
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto it = s.fingerOf.begin(); it != s.fingerOf.end();) {
-        bool alive = std::any_of(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == it->second; });
+        bool alive = std::any_of(s.touches.begin(), s.touches.end(),
+                                 [&](const Touch& t) { return t.fingerId == it->second; });
         it = alive ? std::next(it) : s.fingerOf.erase(it);
     }
     for (auto& t : s.touches) {

@@ -25,7 +25,9 @@ InputAction::InputAction(std::string name, std::vector<std::string> bindings)
 // A copy has the same name and keys, but no listeners and starts disabled.
 InputAction::InputAction(const InputAction& other) : _name(other._name), _bindings(other._bindings) {}
 
-InputAction::~InputAction() { Disable(); }
+InputAction::~InputAction() {
+    Disable();
+}
 
 void InputAction::Enable() {
     if (_enabled) return;
@@ -39,7 +41,9 @@ void InputAction::Disable() {
     std::erase(EnabledActions(), this);
 }
 
-bool InputAction::WasPerformedThisFrame() const { return _performedFrame == Time::frameCount(); }
+bool InputAction::WasPerformedThisFrame() const {
+    return _performedFrame == Time::frameCount();
+}
 
 int InputAction::AddPerformedListener(std::function<void(InputAction&)> fn) {
     int id = _nextListener++;
@@ -47,7 +51,9 @@ int InputAction::AddPerformedListener(std::function<void(InputAction&)> fn) {
     return id;
 }
 
-void InputAction::RemovePerformedListener(int id) { _listeners.erase(id); }
+void InputAction::RemovePerformedListener(int id) {
+    _listeners.erase(id);
+}
 
 bool InputAction::Triggered() const {
     for (auto& b : _bindings) {
@@ -61,7 +67,8 @@ void InputAction::UpdateEnabled() {
     auto actions = EnabledActions();
     for (auto* a : actions) {
         // A listener may disable or destroy other actions.
-        if (std::find(EnabledActions().begin(), EnabledActions().end(), a) == EnabledActions().end()) continue;
+        if (std::find(EnabledActions().begin(), EnabledActions().end(), a) == EnabledActions().end())
+            continue;
         if (!a->Triggered()) continue;
         a->_performedFrame = Time::frameCount();
         auto listeners = a->_listeners;
@@ -101,7 +108,8 @@ std::shared_ptr<InputActionAsset> InputActionAsset::Default() {
     asset->setName("DefaultInputActions");
     auto ui = std::make_shared<InputActionMap>();
     ui->name = "UI";
-    ui->actions.push_back(std::make_shared<InputAction>("Cancel", std::vector<std::string>{"<Keyboard>/escape"}));
+    ui->actions.push_back(
+        std::make_shared<InputAction>("Cancel", std::vector<std::string>{"<Keyboard>/escape"}));
     asset->maps.push_back(ui);
     return asset;
 }

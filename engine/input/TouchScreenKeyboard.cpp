@@ -23,7 +23,9 @@ std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(std::string text,
     return k;
 }
 
-std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::active() { return Current(); }
+std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::active() {
+    return Current();
+}
 
 void TouchScreenKeyboard::setText(std::string text) {
     _text = _limit > 0 ? Utf8::Prefix(text, _limit) : std::move(text);
@@ -38,7 +40,9 @@ void TouchScreenKeyboard::Finish(Status status) {
     }
 }
 
-void TouchScreenKeyboard::Close() { Finish(Status::LostFocus); }
+void TouchScreenKeyboard::Close() {
+    Finish(Status::LostFocus);
+}
 
 void TouchScreenKeyboard::CloseActive() {
     if (auto k = Current()) k->Close();

@@ -45,7 +45,8 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
     float t = std::isfinite(normalizedTime) ? normalizedTime : 0.0f;
     const AnimatorState* s = Find(state);
     if (!s && !states.empty()) {
-        Log::Warningf("animator on '{}' has no state '{}'", sceneObject() ? sceneObject()->name() : "", state);
+        Log::Warningf("animator on '{}' has no state '{}'", sceneObject() ? sceneObject()->name() : "",
+                      state);
         return;
     }
     ++_playCount;
@@ -74,12 +75,16 @@ void Animator::SetTrigger(const std::string& name) {
     if (std::find(_triggers.begin(), _triggers.end(), name) == _triggers.end()) _triggers.push_back(name);
 }
 
-void Animator::ResetTrigger(const std::string& name) { std::erase(_triggers, name); }
+void Animator::ResetTrigger(const std::string& name) {
+    std::erase(_triggers, name);
+}
 
 void Animator::SetBool(const std::string& name, bool value) {
     if (CheckParameter(name)) _values[name] = value ? 1.0f : 0.0f;
 }
-bool Animator::GetBool(const std::string& name) const { return GetFloat(name) != 0; }
+bool Animator::GetBool(const std::string& name) const {
+    return GetFloat(name) != 0;
+}
 void Animator::SetFloat(const std::string& name, float value) {
     if (CheckParameter(name)) _values[name] = value;
 }
@@ -90,10 +95,13 @@ float Animator::GetFloat(const std::string& name) const {
 void Animator::SetInteger(const std::string& name, int value) {
     if (CheckParameter(name)) _values[name] = float(value);
 }
-int Animator::GetInteger(const std::string& name) const { return int(GetFloat(name)); }
+int Animator::GetInteger(const std::string& name) const {
+    return int(GetFloat(name));
+}
 
 bool Animator::HasParameter(const std::string& name) const {
-    return std::any_of(parameters.begin(), parameters.end(), [&](const AnimatorParameter& p) { return p.name == name; });
+    return std::any_of(parameters.begin(), parameters.end(),
+                       [&](const AnimatorParameter& p) { return p.name == name; });
 }
 
 float Animator::normalizedTime() const {

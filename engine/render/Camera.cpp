@@ -36,8 +36,8 @@ glm::mat4 Camera::ViewMatrix() const {
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     if (orthographic)
-        return glm::ortho(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize, orthographicSize,
-                          nearClip, farClip);
+        return glm::ortho(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize,
+                          orthographicSize, nearClip, farClip);
     return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 

@@ -53,7 +53,8 @@ void DrawList::AddQuad(const DeviceTexture* texture, const DeviceVertex (&q)[4])
 
 void DrawList::Flush() {
     if (!_indices.empty())
-        _device.DrawTriangles(_texture, _vertices.data(), int(_vertices.size()), _indices.data(), int(_indices.size()));
+        _device.DrawTriangles(_texture, _vertices.data(), int(_vertices.size()), _indices.data(),
+                              int(_indices.size()));
     _vertices.clear();
     _indices.clear();
 }

@@ -25,9 +25,13 @@ void ParticleSystem::Play() {
     _emitCarry = 0;
 }
 
-void ParticleSystem::Stop() { _playing = false; }
+void ParticleSystem::Stop() {
+    _playing = false;
+}
 
-void ParticleSystem::Clear() { _particles.clear(); }
+void ParticleSystem::Clear() {
+    _particles.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) Spawn();

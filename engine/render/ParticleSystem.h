@@ -50,7 +50,9 @@ public:
     void SetParticles(const std::vector<Particle>& in, int count);
     float time() const { return _time; }
     // The colour of a particle now.
-    Color ColorOf(const Particle& p) const { return p.startColor * Color::Lerp(Color::White(), endColor, p.age01()); }
+    Color ColorOf(const Particle& p) const {
+        return p.startColor * Color::Lerp(Color::White(), endColor, p.age01());
+    }
 
     void OnEnable() override;
     void Update() override;

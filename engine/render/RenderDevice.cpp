@@ -15,9 +15,13 @@ std::map<int, RenderDevice*>& Live() {
 
 }  // namespace
 
-RenderDevice::RenderDevice() : _id(g_nextDeviceId++) { Live()[_id] = this; }
+RenderDevice::RenderDevice() : _id(g_nextDeviceId++) {
+    Live()[_id] = this;
+}
 
-RenderDevice::~RenderDevice() { Live().erase(_id); }
+RenderDevice::~RenderDevice() {
+    Live().erase(_id);
+}
 
 RenderDevice* RenderDevice::Find(int id) {
     auto it = Live().find(id);

@@ -50,7 +50,8 @@ size_t DrawCamera(RenderDevice& device, Camera& cam, const SceneRenderer::Drawab
     return n;
 }
 
-[[maybe_unused]] const bool g_renderHook = Runtime::AddStandingHook(FramePhase::Render, 0, [] { Renderer::RenderFrame(); });
+[[maybe_unused]] const bool g_renderHook =
+    Runtime::AddStandingHook(FramePhase::Render, 0, [] { Renderer::RenderFrame(); });
 
 }  // namespace
 
@@ -59,7 +60,9 @@ void Renderer::SetDevice(RenderDevice* device) {
     if (device) FollowScreen(*device);
 }
 
-RenderDevice* Renderer::device() { return S().deviceId ? RenderDevice::Find(S().deviceId) : nullptr; }
+RenderDevice* Renderer::device() {
+    return S().deviceId ? RenderDevice::Find(S().deviceId) : nullptr;
+}
 
 void Renderer::RenderFrame() {
     RenderDevice* device = Renderer::device();
@@ -107,6 +110,8 @@ void Renderer::RemoveOverlay(int id) {
     std::erase_if(S().overlays, [id](const auto& kv) { return kv.first.second == id; });
 }
 
-size_t Renderer::trianglesLastFrame() { return S().triangles; }
+size_t Renderer::trianglesLastFrame() {
+    return S().triangles;
+}
 
 }  // namespace engine

@@ -25,7 +25,9 @@ struct ClipVertex {
     float distance;
 };
 
-uint8_t Byte(float f) { return uint8_t(f <= 0 ? 0 : f >= 1 ? 255 : int(f * 255.0f + 0.5f)); }
+uint8_t Byte(float f) {
+    return uint8_t(f <= 0 ? 0 : f >= 1 ? 255 : int(f * 255.0f + 0.5f));
+}
 
 // One camera's projection into device pixels, with the triangles it has taken.
 class Projector {
@@ -126,7 +128,9 @@ bool OnLayer(const Camera& cam, const Component* c) {
     return layer < 0 || layer > 31 || (cam.cullingMask & (1 << layer)) != 0;
 }
 
-int GroupOf(const Material* m) { return m && m->renderQueue >= 2500 ? TriangleSorter::Transparent : TriangleSorter::Opaque; }
+int GroupOf(const Material* m) {
+    return m && m->renderQueue >= 2500 ? TriangleSorter::Transparent : TriangleSorter::Opaque;
+}
 
 const DeviceTexture* MainTexture(RenderDevice& device, const Material* m, bool gray = false) {
     if (!m) return nullptr;
@@ -141,14 +145,16 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
     if (!mesh || mesh->vertices.empty()) return;
     const Material* mat = r.sharedMaterial().get();
     ShaderKind kind = mat ? Shading::KindOf(mat->shader) : ShaderKind::Lit;
-    const DeviceTexture* tex = Shading::UsesTexture(kind) && !mesh->uv.empty() ? MainTexture(device, mat) : nullptr;
+    const DeviceTexture* tex =
+        Shading::UsesTexture(kind) && !mesh->uv.empty() ? MainTexture(device, mat) : nullptr;
     Color base = Shading::BaseColor(kind, mat);
     int cull = Shading::CullMode(mat);
     int group = kind == ShaderKind::TeamColor ? TriangleSorter::Opaque : GroupOf(mat);
     glm::mat4 model = r.transform()->localToWorldMatrix();
     glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
     size_t n = mesh->vertices.size();
-    bool hasNormals = mesh->normals.size() == n, hasColors = mesh->colors.size() == n, hasUv = mesh->uv.size() == n;
+    bool hasNormals = mesh->normals.size() == n, hasColors = mesh->colors.size() == n,
+         hasUv = mesh->uv.size() == n;
     bool lit = Shading::IsLit(kind);
 
     thread_local std::vector<glm::vec3> world;
@@ -208,8 +214,8 @@ void DrawSprite(RenderDevice& device, const Projector& pr, const SpriteRenderer&
     float u0 = px.x / tw, u1 = (px.x + px.z) / tw, vTop = px.y / th, vBottom = (px.y + px.w) / th;
     if (r.flipX) std::swap(u0, u1);
     const Transform* t = r.transform();
-    glm::vec3 p[4] = {t->TransformPoint({x0, y0, 0}), t->TransformPoint({x0, y1, 0}), t->TransformPoint({x1, y1, 0}),
-                      t->TransformPoint({x1, y0, 0})};
+    glm::vec3 p[4] = {t->TransformPoint({x0, y0, 0}), t->TransformPoint({x0, y1, 0}),
+                      t->TransformPoint({x1, y1, 0}), t->TransformPoint({x1, y0, 0})};
     Color c[4] = {r.color, r.color, r.color, r.color};
     glm::vec2 uv[4] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
     EmitQuad(pr, p, c, uv, r.sortingOrder, tex, sorter);
@@ -242,14 +248,16 @@ void DrawLine(const Projector& pr, const LineRenderer& r, TriangleSorter& sorter
         Color ca, cb;
         at(i, wa, ca);
         at(i + 1, wb, cb);
-        glm::vec3 p[4] = {a - side * (wa * 0.5f), a + side * (wa * 0.5f), b + side * (wb * 0.5f), b - side * (wb * 0.5f)};
+        glm::vec3 p[4] = {a - side * (wa * 0.5f), a + side * (wa * 0.5f), b + side * (wb * 0.5f),
+                          b - side * (wb * 0.5f)};
         Color c[4] = {ca, ca, cb, cb};
         glm::vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
         EmitQuad(pr, p, c, uv, r.sortingOrder, nullptr, sorter);
     }
 }
 
-void DrawParticles(RenderDevice& device, const Projector& pr, const ParticleSystem& ps, TriangleSorter& sorter) {
+void DrawParticles(RenderDevice& device, const Projector& pr, const ParticleSystem& ps,
+                   TriangleSorter& sorter) {
     if (ps.particles().empty()) return;
     const Material* mat = ps.material.get();
     const DeviceTexture* tex = MainTexture(device, mat);
@@ -280,10 +288,14 @@ SceneRenderer::Drawables SceneRenderer::Drawables::Collect() {
         for (auto& c : o->components()) {
             if (!c->isLive() || c->isDestroyPending()) continue;
             Component* p = c.get();
-            if (auto* m = dynamic_cast<MeshRenderer*>(p)) d.meshes.push_back(m);
-            else if (auto* s = dynamic_cast<SpriteRenderer*>(p)) d.sprites.push_back(s);
-            else if (auto* l = dynamic_cast<LineRenderer*>(p)) d.lines.push_back(l);
-            else if (auto* ps = dynamic_cast<ParticleSystem*>(p)) d.particles.push_back(ps);
+            if (auto* m = dynamic_cast<MeshRenderer*>(p))
+                d.meshes.push_back(m);
+            else if (auto* s = dynamic_cast<SpriteRenderer*>(p))
+                d.sprites.push_back(s);
+            else if (auto* l = dynamic_cast<LineRenderer*>(p))
+                d.lines.push_back(l);
+            else if (auto* ps = dynamic_cast<ParticleSystem*>(p))
+                d.particles.push_back(ps);
         }
     return d;
 }

@@ -25,7 +25,9 @@ private:
     std::shared_ptr<bool> _alive;
 };
 
-uint8_t Byte(float f) { return uint8_t(f <= 0 ? 0 : f >= 1 ? 255 : int(f * 255.0f + 0.5f)); }
+uint8_t Byte(float f) {
+    return uint8_t(f <= 0 ? 0 : f >= 1 ? 255 : int(f * 255.0f + 0.5f));
+}
 
 }  // namespace
 

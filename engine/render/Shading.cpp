@@ -12,7 +12,8 @@ namespace engine {
 
 SceneLighting SceneLighting::Current() {
     SceneLighting s;
-    s.ambient = glm::vec3(RenderSettings::ambientLight.r, RenderSettings::ambientLight.g, RenderSettings::ambientLight.b) *
+    s.ambient = glm::vec3(RenderSettings::ambientLight.r, RenderSettings::ambientLight.g,
+                          RenderSettings::ambientLight.b) *
                 RenderSettings::ambientIntensity;
     Light* light = RenderSettings::sun.get();
     if (light && !light->isActiveAndEnabled()) light = nullptr;
@@ -32,7 +33,8 @@ SceneLighting SceneLighting::Current() {
     s.fogDensity = RenderSettings::fogDensity;
     s.fogStart = RenderSettings::fogStartDistance;
     s.fogEnd = RenderSettings::fogEndDistance;
-    s.fogColor = glm::vec3(RenderSettings::fogColor.r, RenderSettings::fogColor.g, RenderSettings::fogColor.b);
+    s.fogColor =
+        glm::vec3(RenderSettings::fogColor.r, RenderSettings::fogColor.g, RenderSettings::fogColor.b);
     return s;
 }
 
@@ -61,8 +63,8 @@ Color Shading::BaseColor(ShaderKind k, const Material* m) {
     return m->color;
 }
 
-Color Shading::Shade(ShaderKind k, const Material* m, const Color& base, const Color& vertex, const glm::vec3& n,
-                     float distance, const SceneLighting& light) {
+Color Shading::Shade(ShaderKind k, const Material* m, const Color& base, const Color& vertex,
+                     const glm::vec3& n, float distance, const SceneLighting& light) {
     if (k == ShaderKind::OutlineFill) return base;
     Color c = base * vertex;
     if (k == ShaderKind::TeamColor) {
@@ -79,7 +81,8 @@ Color Shading::Shade(ShaderKind k, const Material* m, const Color& base, const C
     }
     if (IsLit(k)) {
         glm::vec3 lit = light.ambient;
-        if (light.hasLight && glm::dot(n, n) > 0) lit += light.lightColor * std::max(0.0f, glm::dot(n, light.toLight));
+        if (light.hasLight && glm::dot(n, n) > 0)
+            lit += light.lightColor * std::max(0.0f, glm::dot(n, light.toLight));
         c.r *= lit.x;
         c.g *= lit.y;
         c.b *= lit.z;

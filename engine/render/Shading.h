@@ -46,7 +46,9 @@ public:
     static ShaderKind KindOf(const std::string& shaderName);
     static bool IsLit(ShaderKind k) { return k == ShaderKind::Lit || k == ShaderKind::TeamColor; }
     static bool UsesTexture(ShaderKind k) { return k != ShaderKind::OutlineFill; }
-    static bool UsesFog(ShaderKind k) { return k != ShaderKind::OutlineFill && k != ShaderKind::UIDefault && k != ShaderKind::UIGrayscale; }
+    static bool UsesFog(ShaderKind k) {
+        return k != ShaderKind::OutlineFill && k != ShaderKind::UIDefault && k != ShaderKind::UIGrayscale;
+    }
     // 0 none, 1 front, 2 back.
     static int CullMode(const Material* m);
     // The colour every vertex starts from: material colour (or the outline colour).

@@ -9,9 +9,13 @@
 
 namespace engine {
 
-SoftwareDevice::SoftwareDevice(int width, int height) { Create(width, height); }
+SoftwareDevice::SoftwareDevice(int width, int height) {
+    Create(width, height);
+}
 
-SoftwareDevice::~SoftwareDevice() { Destroy(); }
+SoftwareDevice::~SoftwareDevice() {
+    Destroy();
+}
 
 void SoftwareDevice::Create(int width, int height) {
     _width = std::max(1, width);

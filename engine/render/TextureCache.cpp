@@ -42,10 +42,12 @@ std::vector<uint8_t> Gray(const std::vector<uint8_t>& rgba) {
 
 }  // namespace
 
-ENGINE_REFLECT(RenderTexture) { type.BaseType<Texture>(); }
+ENGINE_REFLECT(RenderTexture) {
+    type.BaseType<Texture>();
+}
 
-std::shared_ptr<DeviceTexture> TextureCache::Get(RenderDevice& device, const std::shared_ptr<Texture>& texture,
-                                                 bool gray) {
+std::shared_ptr<DeviceTexture> TextureCache::Get(RenderDevice& device,
+                                                 const std::shared_ptr<Texture>& texture, bool gray) {
     if (!texture) return nullptr;
     if (auto* rt = dynamic_cast<const RenderTexture*>(texture.get())) {
         auto it = C().targets.find(rt->instanceId());
@@ -57,7 +59,8 @@ std::shared_ptr<DeviceTexture> TextureCache::Get(RenderDevice& device, const std
     auto it = C().textures.find(key);
     if (it != C().textures.end()) {
         Entry& e = it->second;
-        if (!e.source.expired() && e.revision == texture->revision && e.device && e.device->deviceId == device.id())
+        if (!e.source.expired() && e.revision == texture->revision && e.device &&
+            e.device->deviceId == device.id())
             return e.device;
     }
     if (!TextureLoader::EnsurePixels(*texture)) return nullptr;
@@ -92,7 +95,9 @@ void TextureCache::Prune() {
     });
 }
 
-void TextureCache::Clear() { C() = Cache{}; }
+void TextureCache::Clear() {
+    C() = Cache{};
+}
 
 bool RenderTexture::ReadPixels() {
     RenderDevice* device = TextureCache::TargetDevice(*this);

@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -56,13 +56,16 @@ bool TextureLoader::EnsurePixels(Texture& t) {
     SDL_LockSurface(rgba);
     for (int y = 0; y < t.height; ++y)
         std::memcpy(t.pixels.data() + size_t(y) * size_t(t.width) * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch), size_t(t.width) * 4);
+                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
+                    size_t(t.width) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     ++t.revision;
     return true;
 }
 
-void TextureLoader::ForgetFailures() { Failed().clear(); }
+void TextureLoader::ForgetFailures() {
+    Failed().clear();
+}
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-void TriangleSorter::Add(int group, int order, float depth, const DeviceTexture* texture, const DeviceVertex& a,
-                         const DeviceVertex& b, const DeviceVertex& c) {
+void TriangleSorter::Add(int group, int order, float depth, const DeviceTexture* texture,
+                         const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c) {
     _tris.push_back({group, group == Opaque ? 0 : order, depth, uint32_t(_tris.size()), texture, {a, b, c}});
 }
 

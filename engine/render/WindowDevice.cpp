@@ -11,8 +11,8 @@ std::unique_ptr<WindowDevice> WindowDevice::Create(const std::string& title, int
         Log::Warningf("video could not start: {}", SDL_GetError());
         return nullptr;
     }
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!w) {
         Log::Warningf("the window could not open: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -66,6 +66,8 @@ void WindowDevice::Present() {
     if (renderer()) SDL_RenderPresent(renderer());
 }
 
-void WindowDevice::WindowSize(int& width, int& height) const { SDL_GetWindowSize(_window, &width, &height); }
+void WindowDevice::WindowSize(int& width, int& height) const {
+    SDL_GetWindowSize(_window, &width, &height);
+}
 
 }  // namespace engine

@@ -56,19 +56,26 @@ void Resolve() {
     s.resolved = true;
     std::vector<std::string> wanted;
     if (const char* env = std::getenv("VORLANE_FONT"); env && *env) {
-        if (Readable(env)) wanted.push_back(env);
-        else Log::Warningf("VORLANE_FONT names no readable font file: '{}'", env);
+        if (Readable(env))
+            wanted.push_back(env);
+        else
+            Log::Warningf("VORLANE_FONT names no readable font file: '{}'", env);
     }
     for (auto& f : TextSettings::Current().fonts) {
         fs::path p(f);
         if (p.is_relative()) p = Paths::ResourceDir() / p;
-        if (Readable(p)) wanted.push_back(p.string());
-        else Log::Warningf("text settings name no readable font file: '{}'", f);
+        if (Readable(p))
+            wanted.push_back(p.string());
+        else
+            Log::Warningf("text settings name no readable font file: '{}'", f);
     }
-    for (auto [file, family] : {std::pair{"DejaVuSans.ttf", "DejaVu Sans"}, std::pair{"NanumGothic.ttf", "NanumGothic"}}) {
+    for (auto [file, family] :
+         {std::pair{"DejaVuSans.ttf", "DejaVu Sans"}, std::pair{"NanumGothic.ttf", "NanumGothic"}}) {
         std::string found = FontLibrary::FindSystemFont(file, family);
-        if (!found.empty()) wanted.push_back(found);
-        else Log::Warningf("system font {} not found (install fonts-dejavu-core and fonts-nanum)", file);
+        if (!found.empty())
+            wanted.push_back(found);
+        else
+            Log::Warningf("system font {} not found (install fonts-dejavu-core and fonts-nanum)", file);
     }
     for (auto& w : wanted)
         if (std::find(s.files.begin(), s.files.end(), w) == s.files.end()) s.files.push_back(w);
@@ -124,8 +131,10 @@ TTF_Font* FontLibrary::Get(int font, int px, bool bold) {
     auto it = s.faces.find(key);
     if (it != s.faces.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(s.files[size_t(font)].c_str(), px);
-    if (!f) Log::Errorf("could not open font '{}': {}", s.files[size_t(font)], TTF_GetError());
-    else if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    if (!f)
+        Log::Errorf("could not open font '{}': {}", s.files[size_t(font)], TTF_GetError());
+    else if (bold)
+        TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     s.faces[key] = f;
     return f;
 }
@@ -180,7 +189,8 @@ int FontLibrary::RunWidth(int font, int px, bool bold, const std::string& utf8) 
     if (it != s.widths.end()) return it->second;
     int w = 0;
     TTF_Font* f = Get(font, px, bold);
-    if (!f || TTF_SizeUTF8(f, utf8.c_str(), &w, nullptr) != 0) w = int(float(px) * 0.55f * float(utf8.size()));
+    if (!f || TTF_SizeUTF8(f, utf8.c_str(), &w, nullptr) != 0)
+        w = int(float(px) * 0.55f * float(utf8.size()));
     if (s.widths.size() > 20000) s.widths.clear();
     s.widths[key] = w;
     return w;

@@ -55,10 +55,14 @@ bool ParseSize(const std::string& raw, float base, float current, float& out) {
     float x = std::strtof(v.c_str(), &end);
     std::string unit(end);
     if (end == v.c_str()) return false;
-    if (unit == "%") out = base * x / 100.0f;
-    else if (unit == "em") out = base * x;
-    else if (unit.empty() || unit == "px") out = (v[0] == '+' || v[0] == '-') ? current + x : x;
-    else return false;
+    if (unit == "%")
+        out = base * x / 100.0f;
+    else if (unit == "em")
+        out = base * x;
+    else if (unit.empty() || unit == "px")
+        out = (v[0] == '+' || v[0] == '-') ? current + x : x;
+    else
+        return false;
     return out >= 0;
 }
 
@@ -78,10 +82,14 @@ bool RichText::ParseColor(const std::string& raw, Color& out) {
         return Color::Parse(longForm, out);
     }
     if (!v.empty() && v[0] == '#') return Color::Parse(v, out);
-    static const std::pair<const char*, Color> named[] = {
-        {"black", {0, 0, 0, 1}},         {"blue", {0, 0, 1, 1}},     {"green", {0, 1, 0, 1}},
-        {"orange", {1, 0.5f, 0, 1}},     {"purple", {0.63f, 0.13f, 0.94f, 1}}, {"red", {1, 0, 0, 1}},
-        {"white", {1, 1, 1, 1}},         {"yellow", {1, 1, 0, 1}}};
+    static const std::pair<const char*, Color> named[] = {{"black", {0, 0, 0, 1}},
+                                                          {"blue", {0, 0, 1, 1}},
+                                                          {"green", {0, 1, 0, 1}},
+                                                          {"orange", {1, 0.5f, 0, 1}},
+                                                          {"purple", {0.63f, 0.13f, 0.94f, 1}},
+                                                          {"red", {1, 0, 0, 1}},
+                                                          {"white", {1, 1, 1, 1}},
+                                                          {"yellow", {1, 1, 0, 1}}};
     std::string l = Lower(v);
     for (auto& [n, c] : named)
         if (l == n) {
@@ -145,12 +153,15 @@ std::vector<RichUnit> RichText::Parse(const std::string& text, float baseSize, b
                         top.color = col;
                         stack.push_back(top);
                     }
-                } else if (lower.rfind("sprite", 0) == 0 && (lower.size() == 6 || lower[6] == ' ' || lower[6] == '=')) {
+                } else if (lower.rfind("sprite", 0) == 0 &&
+                           (lower.size() == 6 || lower[6] == ' ' || lower[6] == '=')) {
                     RichUnit u;
                     u.kind = RichUnit::Sprite;
                     for (auto& [k, v] : Attributes(body)) {
-                        if (k == "sprite") u.spriteAsset = v;
-                        else if (k == "name") u.spriteName = v;
+                        if (k == "sprite")
+                            u.spriteAsset = v;
+                        else if (k == "name")
+                            u.spriteName = v;
                     }
                     handled = !u.spriteName.empty();
                     if (handled) emit(u);
@@ -173,8 +184,10 @@ std::vector<RichUnit> RichText::Parse(const std::string& text, float baseSize, b
 std::string RichText::StripTags(const std::string& text) {
     std::string out;
     for (auto& u : Parse(text, 1)) {
-        if (u.kind == RichUnit::Char) Utf8::Append(out, u.ch);
-        else if (u.kind == RichUnit::LineBreak) out += '\n';
+        if (u.kind == RichUnit::Char)
+            Utf8::Append(out, u.ch);
+        else if (u.kind == RichUnit::LineBreak)
+            out += '\n';
     }
     return out;
 }

@@ -21,9 +21,13 @@ struct Placed {
     int index = 0;  // visible-character index
 };
 
-int PixelSize(float size) { return std::max(1, int(std::lround(size))); }
+int PixelSize(float size) {
+    return std::max(1, int(std::lround(size)));
+}
 
-bool IsSpace(const Placed& p) { return p.unit->kind == RichUnit::Char && (p.unit->ch == ' ' || p.unit->ch == '\t'); }
+bool IsSpace(const Placed& p) {
+    return p.unit->kind == RichUnit::Char && (p.unit->ch == ' ' || p.unit->ch == '\t');
+}
 
 std::shared_ptr<Sprite> FindSprite(const RichUnit& u, const TextStyle& style) {
     std::shared_ptr<SpriteAtlas> atlas =
@@ -63,7 +67,8 @@ TextStyle TextLayout::StyleOf(const Text& label) {
     return s;
 }
 
-TextLayoutResult TextLayout::Layout(const std::string& text, const TextStyle& style, float boxWidth, float boxHeight) {
+TextLayoutResult TextLayout::Layout(const std::string& text, const TextStyle& style, float boxWidth,
+                                    float boxHeight) {
     TextLayoutResult out;
     if (text.empty()) return out;
     std::vector<RichUnit> units = RichText::Parse(text, style.fontSize, style.richText);
@@ -89,7 +94,8 @@ TextLayoutResult TextLayout::Layout(const std::string& text, const TextStyle& st
             p.advance = FontLibrary::Advance(p.font, p.px, u.bold, u.ch);
         }
         auto& line = lines.back();
-        if (wrap && !line.empty() && !IsSpace(p) && LineWidth(line, line.size()) + p.advance > boxWidth + 0.01f) {
+        if (wrap && !line.empty() && !IsSpace(p) &&
+            LineWidth(line, line.size()) + p.advance > boxWidth + 0.01f) {
             // Move the last word to a new line; break inside it only when it fills the line alone.
             size_t cut = line.size();
             while (cut > 0 && !IsSpace(line[cut - 1])) --cut;
@@ -168,8 +174,9 @@ TextLayoutResult TextLayout::Layout(const std::string& text, const TextStyle& st
             size_t j = i;
             while (j < end) {
                 const Placed& q = line[j];
-                if (q.index >= maxVisible || q.unit->kind != RichUnit::Char || q.font != p.font || q.px != p.px ||
-                    q.unit->bold != p.unit->bold || q.unit->color.has_value() != run.colorTagged ||
+                if (q.index >= maxVisible || q.unit->kind != RichUnit::Char || q.font != p.font ||
+                    q.px != p.px || q.unit->bold != p.unit->bold ||
+                    q.unit->color.has_value() != run.colorTagged ||
                     (run.colorTagged && !(*q.unit->color == *p.unit->color)))
                     break;
                 Utf8::Append(run.text, q.unit->ch);

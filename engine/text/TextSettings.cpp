@@ -39,7 +39,9 @@ const TextSettings& TextSettings::Current() {
     return *s;
 }
 
-void TextSettings::Reload() { Loaded().reset(); }
+void TextSettings::Reload() {
+    Loaded().reset();
+}
 
 void SpriteAssetLibrary::Register(const std::string& name, std::shared_ptr<SpriteAtlas> atlas) {
     L().registered[name] = std::move(atlas);
@@ -56,8 +58,12 @@ std::shared_ptr<SpriteAtlas> SpriteAssetLibrary::Find(const std::string& name) {
     return nullptr;
 }
 
-std::shared_ptr<SpriteAtlas> SpriteAssetLibrary::Default() { return Find(TextSettings::Current().defaultSpriteAsset); }
+std::shared_ptr<SpriteAtlas> SpriteAssetLibrary::Default() {
+    return Find(TextSettings::Current().defaultSpriteAsset);
+}
 
-void SpriteAssetLibrary::Clear() { L() = Library{}; }
+void SpriteAssetLibrary::Clear() {
+    L() = Library{};
+}
 
 }  // namespace engine

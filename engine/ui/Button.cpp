@@ -16,8 +16,12 @@ void Button::Press() {
     onClick.Invoke();
 }
 
-void Button::OnPointerClick(PointerEventData&) { OnPointerClick(); }
+void Button::OnPointerClick(PointerEventData&) {
+    OnPointerClick();
+}
 
-void Button::OnPointerClick() { Press(); }
+void Button::OnPointerClick() {
+    Press();
+}
 
 }  // namespace engine

@@ -26,7 +26,9 @@
 namespace engine {
 namespace {
 
-uint8_t Byte(float f) { return uint8_t(f <= 0 ? 0 : f >= 1 ? 255 : int(f * 255.0f + 0.5f)); }
+uint8_t Byte(float f) {
+    return uint8_t(f <= 0 ? 0 : f >= 1 ? 255 : int(f * 255.0f + 0.5f));
+}
 
 struct Label {
     std::string key;
@@ -61,7 +63,8 @@ std::shared_ptr<DeviceTexture> RenderRun(RenderDevice& device, const TextRun& ru
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(pixels.data() + size_t(y) * size_t(rgba->w) * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch), size_t(rgba->w) * 4);
+                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
+                    size_t(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     auto tex = device.CreateTexture(rgba->w, rgba->h, pixels.data());
     SDL_FreeSurface(rgba);
@@ -88,15 +91,16 @@ void DrawQuad(DrawList& out, const DeviceTexture* tex, float x, float y, float w
     out.AddQuad(tex, q);
 }
 
-void DrawLabel(DrawList& out, const Text& label, const Rect& rect, float scale, float alpha, int screenHeight) {
+void DrawLabel(DrawList& out, const Text& label, const Rect& rect, float scale, float alpha,
+               int screenHeight) {
     if (label.text.empty()) return;
     RenderDevice& device = out.device();
     TextStyle style = TextLayout::StyleOf(label);
     style.fontSize = label.fontSize * scale;
     std::string key = label.text;
-    key += fmt::format("|{}|{}|{}|{}|{}|{}|{}|{}|{}", style.fontSize, rect.width, rect.height, int(style.alignment),
-                       style.richText, style.wordWrap, style.lineSpacing, style.maxVisibleCharacters,
-                       static_cast<const void*>(style.spriteAsset.get()));
+    key += fmt::format("|{}|{}|{}|{}|{}|{}|{}|{}|{}", style.fontSize, rect.width, rect.height,
+                       int(style.alignment), style.richText, style.wordWrap, style.lineSpacing,
+                       style.maxVisibleCharacters, static_cast<const void*>(style.spriteAsset.get()));
     Label& cached = Labels()[label.instanceId()];
     cached.lastFrame = Time::frameCount();
     if (cached.key != key || cached.deviceId != device.id()) {
@@ -114,7 +118,8 @@ void DrawLabel(DrawList& out, const Text& label, const Rect& rect, float scale, 
         Color c = run.colorTagged ? Color{run.color.r, run.color.g, run.color.b, run.color.a * label.color.a}
                                   : label.color;
         c.a *= alpha;
-        DrawQuad(out, tex, std::round(left + run.x), std::round(top + run.y), float(tex->width), float(tex->height), c);
+        DrawQuad(out, tex, std::round(left + run.x), std::round(top + run.y), float(tex->width),
+                 float(tex->height), c);
     }
     for (auto& box : cached.layout.sprites) {
         if (!box.sprite) continue;
@@ -123,11 +128,13 @@ void DrawLabel(DrawList& out, const Text& label, const Rect& rect, float scale, 
         glm::vec4 px = box.sprite->PixelRect();
         float tw = float(tex->width), th = float(tex->height);
         DrawQuad(out, tex.get(), left + box.x, top + box.y, box.width, box.height,
-                 Color{1, 1, 1, label.color.a * alpha}, px.x / tw, px.y / th, (px.x + px.z) / tw, (px.y + px.w) / th);
+                 Color{1, 1, 1, label.color.a * alpha}, px.x / tw, px.y / th, (px.x + px.z) / tw,
+                 (px.y + px.w) / th);
     }
 }
 
-void DrawImage(DrawList& out, const Image& image, const Rect& rect, float scale, float alpha, int screenHeight) {
+void DrawImage(DrawList& out, const Image& image, const Rect& rect, float scale, float alpha,
+               int screenHeight) {
     bool gray = image.material && Shading::KindOf(image.material->shader) == ShaderKind::UIGrayscale;
     Color c = image.color * image.transitionTint;
     if (image.material) c = c * image.material->color;
@@ -138,7 +145,8 @@ void DrawImage(DrawList& out, const Image& image, const Rect& rect, float scale,
     c.a *= alpha;
     if (c.a <= 0) return;
     const DeviceTexture* tex = nullptr;
-    if (image.sprite && image.sprite->texture) tex = TextureCache::Get(out.device(), image.sprite->texture, gray).get();
+    if (image.sprite && image.sprite->texture)
+        tex = TextureCache::Get(out.device(), image.sprite->texture, gray).get();
     thread_local std::vector<DeviceVertex> vs;
     thread_local std::vector<int> is;
     vs.clear();
@@ -154,10 +162,12 @@ void DrawRaw(DrawList& out, const RawImage& raw, const Rect& rect, float alpha, 
     auto tex = raw.texture ? TextureCache::Get(out.device(), raw.texture) : nullptr;
     float top = float(screenHeight) - (rect.y + rect.height);
     glm::vec4 uv = raw.uvRect;
-    DrawQuad(out, tex.get(), rect.x, top, rect.width, rect.height, c, uv.x, 1 - (uv.y + uv.w), uv.x + uv.z, 1 - uv.y);
+    DrawQuad(out, tex.get(), rect.x, top, rect.width, rect.height, c, uv.x, 1 - (uv.y + uv.w), uv.x + uv.z,
+             1 - uv.y);
 }
 
-[[maybe_unused]] const bool g_canvasPass = (Renderer::AddOverlay(100, [](DrawList& out) { CanvasDrawer::Draw(out); }), true);
+[[maybe_unused]] const bool g_canvasPass =
+    (Renderer::AddOverlay(100, [](DrawList& out) { CanvasDrawer::Draw(out); }), true);
 
 }  // namespace
 
@@ -169,15 +179,20 @@ void CanvasDrawer::Draw(DrawList& out) {
         out.SetClip(ToDevice(e.clip, screenHeight));
         auto* rt = e.graphic->GetComponent<RectTransform>();
         float scale = rt ? rt->canvasScale() : 1;
-        if (auto* image = dynamic_cast<Image*>(e.graphic)) DrawImage(out, *image, e.rect, scale, e.alpha, screenHeight);
-        else if (auto* raw = dynamic_cast<RawImage*>(e.graphic)) DrawRaw(out, *raw, e.rect, e.alpha, screenHeight);
-        else if (auto* text = dynamic_cast<Text*>(e.graphic)) DrawLabel(out, *text, e.rect, scale, e.alpha, screenHeight);
+        if (auto* image = dynamic_cast<Image*>(e.graphic))
+            DrawImage(out, *image, e.rect, scale, e.alpha, screenHeight);
+        else if (auto* raw = dynamic_cast<RawImage*>(e.graphic))
+            DrawRaw(out, *raw, e.rect, e.alpha, screenHeight);
+        else if (auto* text = dynamic_cast<Text*>(e.graphic))
+            DrawLabel(out, *text, e.rect, scale, e.alpha, screenHeight);
     }
     out.SetClip(std::nullopt);
     int now = Time::frameCount();
     std::erase_if(Labels(), [now](const auto& kv) { return now - kv.second.lastFrame > 2; });
 }
 
-void CanvasDrawer::Clear() { Labels().clear(); }
+void CanvasDrawer::Clear() {
+    Labels().clear();
+}
 
 }  // namespace engine

@@ -61,8 +61,10 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::OnPointerClick(PointerEventData&) {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
-    if (isShown()) Hide();
-    else Show();
+    if (isShown())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::Show() {
@@ -92,7 +94,8 @@ void Dropdown::Show() {
     list->AddComponent<Image>()->color = listColor;
     _list = list;
     for (size_t i = 0; i < options.size(); ++i) {
-        SceneObject* item = SceneObject::Create("Item " + std::to_string(i) + ": " + options[i].text, list->transform());
+        SceneObject* item =
+            SceneObject::Create("Item " + std::to_string(i) + ": " + options[i].text, list->transform());
         Place(item, {0, h - itemHeight * float(i + 1), me.width, itemHeight});
         auto* bg = item->AddComponent<Image>();
         bg->color = int(i) == _value ? Color{1, 1, 1, 0.25f} : Color::Clear();

@@ -55,7 +55,9 @@ std::vector<RaycastResult> Raycast(const std::vector<CanvasElements::Element>& e
     return hits;
 }
 
-SceneObject* Hit(const std::vector<RaycastResult>& hits) { return hits.empty() ? nullptr : hits.front().gameObject.get(); }
+SceneObject* Hit(const std::vector<RaycastResult>& hits) {
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
+}
 
 void Press(PointerEventData& d, const std::vector<RaycastResult>& hits) {
     d.eligibleForClick = true;
@@ -84,7 +86,8 @@ void Move(PointerEventData& d) {
         glm::vec2 moved = d.position - d.pressPosition;
         float threshold = float(EventSystem::dragThreshold());
         float distance2 = glm::dot(moved, moved);
-        bool beyond = d.useDragThreshold ? distance2 > 0 && distance2 >= threshold * threshold : d.IsPointerMoving();
+        bool beyond =
+            d.useDragThreshold ? distance2 > 0 && distance2 >= threshold * threshold : d.IsPointerMoving();
         if (!beyond) return;
         ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         d.dragging = true;
@@ -103,11 +106,13 @@ void Release(PointerEventData& d, const std::vector<RaycastResult>& hits) {
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit, [&](IDropHandler& h) { h.OnDrop(d); });
     }
     SceneObject* press = d.pointerPress.get();
-    if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    if (press)
+        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     if (press && d.eligibleForClick && press == clickHandler) {
         ++d.clickCount;
-        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+        ExecuteEvents::Execute<IPointerClickHandler>(press,
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
     d.dragging = false;
     d.eligibleForClick = false;
@@ -115,20 +120,25 @@ void Release(PointerEventData& d, const std::vector<RaycastResult>& hits) {
     d.pointerDrag = nullptr;
 }
 
-[[maybe_unused]] const bool g_eventHook = Runtime::AddStandingHook(FramePhase::Input, 10, [] { EventSystem::Process(); });
+[[maybe_unused]] const bool g_eventHook =
+    Runtime::AddStandingHook(FramePhase::Input, 10, [] { EventSystem::Process(); });
 
 }  // namespace
 
 ENGINE_REFLECT(EventSystem) {}
 
-EventSystem* EventSystem::current() { return FindObjectOfType<EventSystem>(); }
+EventSystem* EventSystem::current() {
+    return FindObjectOfType<EventSystem>();
+}
 
 int EventSystem::dragThreshold() {
     EventSystem* es = current();
     return es ? es->pixelDragThreshold : 10;
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screen) { return Raycast(CanvasElements::Collect(), screen); }
+std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screen) {
+    return Raycast(CanvasElements::Collect(), screen);
+}
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) {
     glm::vec2 p = Input::mousePosition();
@@ -146,7 +156,9 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) {
     return false;
 }
 
-void EventSystem::SetWorldRaycaster(WorldRaycaster raycaster) { S().world = std::move(raycaster); }
+void EventSystem::SetWorldRaycaster(WorldRaycaster raycaster) {
+    S().world = std::move(raycaster);
+}
 
 const PointerEventData* EventSystem::pointer(int pointerId) {
     auto it = S().pointers.find(pointerId);
@@ -176,7 +188,9 @@ void EventSystem::Process() {
                 Move(d);
                 break;
             case TouchPhase::Moved:
-            case TouchPhase::Stationary: Move(d); break;
+            case TouchPhase::Stationary:
+                Move(d);
+                break;
             case TouchPhase::Ended:
             case TouchPhase::Canceled:
                 Move(d);
@@ -184,7 +198,9 @@ void EventSystem::Process() {
                 break;
         }
     }
-    std::erase_if(pointers, [&](const auto& kv) { return std::find(seen.begin(), seen.end(), kv.first) == seen.end(); });
+    std::erase_if(pointers, [&](const auto& kv) {
+        return std::find(seen.begin(), seen.end(), kv.first) == seen.end();
+    });
     if (wheel != glm::vec2(0)) {
         PointerEventData d;
         d.pointerId = -1;
@@ -196,6 +212,8 @@ void EventSystem::Process() {
     }
 }
 
-void EventSystem::Reset() { S() = State{}; }
+void EventSystem::Reset() {
+    S() = State{};
+}
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-uint8_t Byte(float f) { return uint8_t(f <= 0 ? 0 : f >= 1 ? 255 : int(f * 255.0f + 0.5f)); }
+uint8_t Byte(float f) {
+    return uint8_t(f <= 0 ? 0 : f >= 1 ? 255 : int(f * 255.0f + 0.5f));
+}
 
 // Maps positions in the rectangle to texture coordinates of the sprite.
 struct Mapper {
@@ -46,14 +48,14 @@ glm::vec2 OnBoundary(const Rect& r, glm::vec2 c, float a) {
     return c + d * t;
 }
 
-void Radial(const Rect& r, glm::vec2 center, float start, float sweep, const Mapper& m, std::vector<DeviceVertex>& vs,
-            std::vector<int>& is) {
+void Radial(const Rect& r, glm::vec2 center, float start, float sweep, const Mapper& m,
+            std::vector<DeviceVertex>& vs, std::vector<int>& is) {
     if (std::fabs(sweep) < 1e-5f) return;
     // Steps no wider than 45 degrees, plus every corner inside the sweep, keep the fan exact.
     std::vector<float> angles{start, start + sweep};
     float lo = std::min(start, start + sweep), hi = std::max(start, start + sweep);
-    for (glm::vec2 corner : {glm::vec2(r.x, r.y), glm::vec2(r.x + r.width, r.y), glm::vec2(r.x + r.width, r.y + r.height),
-                             glm::vec2(r.x, r.y + r.height)}) {
+    for (glm::vec2 corner : {glm::vec2(r.x, r.y), glm::vec2(r.x + r.width, r.y),
+                             glm::vec2(r.x + r.width, r.y + r.height), glm::vec2(r.x, r.y + r.height)}) {
         glm::vec2 d = corner - center;
         if (glm::dot(d, d) < 1e-6f) continue;
         float a = std::atan2(d.y, d.x);
@@ -75,8 +77,8 @@ void Radial(const Rect& r, glm::vec2 center, float start, float sweep, const Map
 
 }  // namespace
 
-void ImageGeometry::Build(const Image& image, const Rect& rectIn, float scale, int screenHeight, const Color& col,
-                          std::vector<DeviceVertex>& vs, std::vector<int>& is) {
+void ImageGeometry::Build(const Image& image, const Rect& rectIn, float scale, int screenHeight,
+                          const Color& col, std::vector<DeviceVertex>& vs, std::vector<int>& is) {
     Rect rect = rectIn;
     Mapper m;
     m.screenHeight = screenHeight;
@@ -111,7 +113,8 @@ void ImageGeometry::Build(const Image& image, const Rect& rectIn, float scale, i
     m.rect = rect;
     float x0 = rect.x, x1 = rect.x + rect.width, y0 = rect.y, y1 = rect.y + rect.height;
 
-    if (image.type == ImageType::Sliced && s && px.z > 0 && (s->border.x > 0 || s->border.y > 0 || s->border.z > 0 || s->border.w > 0)) {
+    if (image.type == ImageType::Sliced && s && px.z > 0 &&
+        (s->border.x > 0 || s->border.y > 0 || s->border.z > 0 || s->border.w > 0)) {
         glm::vec4 b = s->border * scale;  // left, bottom, right, top
         float fx = b.x + b.z > rect.width && b.x + b.z > 0 ? rect.width / (b.x + b.z) : 1;
         float fy = b.y + b.w > rect.height && b.y + b.w > 0 ? rect.height / (b.y + b.w) : 1;
@@ -142,13 +145,17 @@ void ImageGeometry::Build(const Image& image, const Rect& rectIn, float scale, i
         const float pi = 3.14159265f;
         switch (image.fillMethod) {
             case FillMethod::Horizontal:
-                if (origin == 1) x0 = x1 - rect.width * amount;
-                else x1 = x0 + rect.width * amount;
+                if (origin == 1)
+                    x0 = x1 - rect.width * amount;
+                else
+                    x1 = x0 + rect.width * amount;
                 Quad(vs, is, m.At(x0, y0), m.At(x0, y1), m.At(x1, y1), m.At(x1, y0));
                 return;
             case FillMethod::Vertical:
-                if (origin == 1) y0 = y1 - rect.height * amount;
-                else y1 = y0 + rect.height * amount;
+                if (origin == 1)
+                    y0 = y1 - rect.height * amount;
+                else
+                    y1 = y0 + rect.height * amount;
                 Quad(vs, is, m.At(x0, y0), m.At(x0, y1), m.At(x1, y1), m.At(x1, y0));
                 return;
             case FillMethod::Radial90:
@@ -157,15 +164,18 @@ void ImageGeometry::Build(const Image& image, const Rect& rectIn, float scale, i
                 bool quarter = image.fillMethod == FillMethod::Radial90;
                 int k = ((origin % 4) + 4) % 4;
                 glm::vec2 corners[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
-                glm::vec2 edges[4] = {{(x0 + x1) / 2, y0}, {x0, (y0 + y1) / 2}, {(x0 + x1) / 2, y1}, {x1, (y0 + y1) / 2}};
+                glm::vec2 edges[4] = {
+                    {(x0 + x1) / 2, y0}, {x0, (y0 + y1) / 2}, {(x0 + x1) / 2, y1}, {x1, (y0 + y1) / 2}};
                 // The same start angles serve the corners and the edges.
                 float los[4] = {0, -pi / 2, -pi, pi / 2};
                 float span = quarter ? pi / 2 : pi;
                 float lo = los[k];
                 glm::vec2 pivot = quarter ? corners[k] : edges[k];
                 float sweep = span * amount;
-                if (image.fillClockwise) Radial(rect, pivot, lo + span, -sweep, m, vs, is);
-                else Radial(rect, pivot, lo, sweep, m, vs, is);
+                if (image.fillClockwise)
+                    Radial(rect, pivot, lo + span, -sweep, m, vs, is);
+                else
+                    Radial(rect, pivot, lo, sweep, m, vs, is);
                 return;
             }
             case FillMethod::Radial360: {

@@ -14,8 +14,8 @@ namespace engine {
 class ImageGeometry {
 public:
     // rect in screen pixels (origin bottom left); screenHeight flips to device rows.
-    static void Build(const Image& image, const Rect& rect, float canvasScale, int screenHeight, const Color& color,
-                      std::vector<DeviceVertex>& vertices, std::vector<int>& indices);
+    static void Build(const Image& image, const Rect& rect, float canvasScale, int screenHeight,
+                      const Color& color, std::vector<DeviceVertex>& vertices, std::vector<int>& indices);
 };
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-ENGINE_REFLECT(InputField) { type.BaseType<Selectable>(); }
+ENGINE_REFLECT(InputField) {
+    type.BaseType<Selectable>();
+}
 
 void InputField::setText(std::string text) {
     if (characterLimit > 0) text = Utf8::Prefix(text, size_t(characterLimit));
@@ -39,7 +41,9 @@ void InputField::DeactivateInputField() {
     onEndEdit.Invoke(_text);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
 void InputField::Update() {
     if (!_keyboard) return;

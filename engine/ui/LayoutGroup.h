@@ -48,7 +48,9 @@ public:
     // Where in [0, 1] the alignment puts things on an axis (0 left/top).
     float AlignmentOnAxis(int axis) const;
     float PaddingBefore(int axis) const { return axis == 0 ? padding.left : padding.top; }
-    float PaddingTotal(int axis) const { return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom; }
+    float PaddingTotal(int axis) const {
+        return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    }
 };
 
 }  // namespace engine

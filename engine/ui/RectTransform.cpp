@@ -66,7 +66,8 @@ Rect RectTransform::WorldRect() const {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     RectTransform* prt = ParentRect(*this);
     Rect parent = prt ? prt->CanvasRect() : Rect{};
-    float span = axis == 0 ? parent.width * (anchorMax.x - anchorMin.x) : parent.height * (anchorMax.y - anchorMin.y);
+    float span =
+        axis == 0 ? parent.width * (anchorMax.x - anchorMin.x) : parent.height * (anchorMax.y - anchorMin.y);
     sizeDelta[axis] = size - span;
 }
 

@@ -16,7 +16,9 @@ class Canvas;
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
-    bool Contains(const glm::vec2& p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    bool Contains(const glm::vec2& p) const {
+        return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+    }
     glm::vec2 center() const { return {x + width / 2, y + height / 2}; }
 };
 

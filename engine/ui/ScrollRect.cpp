@@ -50,7 +50,8 @@ glm::vec2 ScrollRect::Offset(glm::vec2 delta) const {
     if (!c || movementType == ScrollMovement::Unrestricted) return offset;
     Rect view = ViewRect(), r = c->CanvasRect();
     float vmin[2] = {view.x, view.y}, vmax[2] = {view.x + view.width, view.y + view.height};
-    float cmin[2] = {r.x + delta.x, r.y + delta.y}, cmax[2] = {r.x + r.width + delta.x, r.y + r.height + delta.y};
+    float cmin[2] = {r.x + delta.x, r.y + delta.y},
+          cmax[2] = {r.x + r.width + delta.x, r.y + r.height + delta.y};
     for (int a = 0; a < 2; ++a) {
         if ((a == 0 && !horizontal) || (a == 1 && !vertical)) continue;
         float csize = cmax[a] - cmin[a], vsize = vmax[a] - vmin[a];
@@ -103,7 +104,9 @@ void ScrollRect::SetContentPosition(glm::vec2 p) {
     onValueChanged.Invoke(normalizedPosition());
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = glm::vec2(0); }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity = glm::vec2(0);
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     RectTransform* c = content.get();
@@ -131,7 +134,9 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     SetContentPosition(pos);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    _dragging = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& data) {
     RectTransform* c = content.get();

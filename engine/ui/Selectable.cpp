@@ -39,7 +39,9 @@ void Selectable::OnDisable() {
     if (Image* g = targetGraphic.get()) g->transitionTint = Color::White();
 }
 
-void Selectable::LateUpdate() { ApplyTint(); }
+void Selectable::LateUpdate() {
+    ApplyTint();
+}
 
 void Selectable::ApplyTint() {
     Image* g = targetGraphic.get();

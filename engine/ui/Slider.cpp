@@ -9,7 +9,9 @@
 
 namespace engine {
 
-ENGINE_REFLECT(Slider) { type.BaseType<Selectable>(); }
+ENGINE_REFLECT(Slider) {
+    type.BaseType<Selectable>();
+}
 
 float Slider::Clamp(float v) const {
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
@@ -34,7 +36,9 @@ float Slider::normalizedValue() const {
     return maxValue == minValue ? 0 : (_value - minValue) / (maxValue - minValue);
 }
 
-void Slider::setNormalizedValue(float t) { setValue(minValue + (maxValue - minValue) * t); }
+void Slider::setNormalizedValue(float t) {
+    setValue(minValue + (maxValue - minValue) * t);
+}
 
 void Slider::FromPointer(const PointerEventData& data) {
     // The track is the parent of the handle or fill, else the slider itself.
@@ -62,7 +66,9 @@ void Slider::OnDrag(PointerEventData& data) {
     if (isActiveAndEnabled() && IsInteractable()) FromPointer(data);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& data) {
+    data.useDragThreshold = false;
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();

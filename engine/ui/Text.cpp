@@ -5,7 +5,9 @@
 
 namespace engine {
 
-float Text::preferredWidth() const { return TextLayout::Measure(text, TextLayout::StyleOf(*this)).x; }
+float Text::preferredWidth() const {
+    return TextLayout::Measure(text, TextLayout::StyleOf(*this)).x;
+}
 
 float Text::preferredHeight() const {
     auto* rt = GetComponent<RectTransform>();

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-ENGINE_REFLECT(Toggle) { type.BaseType<Selectable>(); }
+ENGINE_REFLECT(Toggle) {
+    type.BaseType<Selectable>();
+}
 
 void Toggle::setIsOn(bool on) {
     if (on == _isOn) return;

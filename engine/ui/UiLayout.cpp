@@ -39,7 +39,8 @@ void Arrange(SceneObject* o, int axis) {
     for (auto* c : o->transform()->children()) Arrange(c->sceneObject(), axis);
 }
 
-[[maybe_unused]] const bool g_layoutHook = Runtime::AddStandingHook(FramePhase::Layout, 0, [] { UiLayout::LayoutAll(); });
+[[maybe_unused]] const bool g_layoutHook =
+    Runtime::AddStandingHook(FramePhase::Layout, 0, [] { UiLayout::LayoutAll(); });
 
 }  // namespace
 

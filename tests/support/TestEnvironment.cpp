@@ -6,8 +6,12 @@
 // off because the system's graphics and font libraries keep memory until exit.
 #include <cstdlib>
 
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+extern "C" const char* __lsan_default_options() {
+    return "detect_leaks=0";
+}
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "engine/render/Animator.h"
 #include "engine/render/TextureLoader.h"
 #include "engine/resources/Resources.h"
-#include "engine/text/FontLibrary.h"
 #include "engine/testing/Harness.h"
+#include "engine/text/FontLibrary.h"
 
 namespace {
 
@@ -88,7 +88,9 @@ public:
 
 }  // namespace
 
-ENGINE_REFLECT(Listener) { type.Method("Live", &Listener::Live); }
+ENGINE_REFLECT(Listener) {
+    type.Method("Live", &Listener::Live);
+}
 
 namespace {
 
@@ -96,7 +98,9 @@ TEST_F(AssetsTest, AnimatorRestartsOnActivationFollowsTriggersAndFiresEvents) {
     auto* o = engine::SceneObject::Create("menu");
     auto* listener = o->AddComponent<Listener>();
     auto* anim = o->AddComponent<engine::Animator>();
-    anim->states = {{"open", 0.5f, false, "idle", {{0.5f, "Live"}}}, {"idle", 1, true, "", {}}, {"close", 0.5f, false, "", {}}};
+    anim->states = {{"open", 0.5f, false, "idle", {{0.5f, "Live"}}},
+                    {"idle", 1, true, "", {}},
+                    {"close", 0.5f, false, "", {}}};
     anim->parameters = {{"exitTrigger", engine::AnimatorParameterType::Trigger}};
     anim->transitions = {{"", "close", "exitTrigger"}};
     anim->defaultState = "open";

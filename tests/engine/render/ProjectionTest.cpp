@@ -42,10 +42,12 @@ INSTANTIATE_TEST_SUITE_P(Cameras, ProjectionTest,
                          ::testing::Values(CameraCase{false, {0, 0, -10}, {0, 0, 0}, {0, 0, 1, 1}},
                                            CameraCase{false, {0, 12, -8}, {50, 10, 0}, {0, 0, 1, 1}},
                                            CameraCase{true, {0, 0, -10}, {0, 0, 0}, {0, 0, 1, 1}},
-                                           CameraCase{false, {3, 2, -10}, {5, -10, 0}, {0.5f, 0.25f, 0.5f, 0.5f}}));
+                                           CameraCase{
+                                               false, {3, 2, -10}, {5, -10, 0}, {0.5f, 0.25f, 0.5f, 0.5f}}));
 
 // The quad a ray hits first, by intersecting it with each quad's plane.
-std::optional<std::string> Pick(const engine::Ray& ray, const std::vector<engine::MeshRenderer*>& quads, float half) {
+std::optional<std::string> Pick(const engine::Ray& ray, const std::vector<engine::MeshRenderer*>& quads,
+                                float half) {
     std::optional<std::string> best;
     float bestT = 1e9f;
     for (auto* q : quads) {
@@ -78,7 +80,9 @@ TEST_F(RenderFixture, TapAtADrawnQuadPicksThatQuad) {
         glm::vec3 s = camera->WorldToScreenPoint(quads[size_t(i)]->transform()->position());
         // The drawn pixel there has the quad's colour...
         auto px = Pixel(int(s.x), H - 1 - int(s.y));
-        EXPECT_EQ(px, (testing_render::Px{int(colors[i].r * 255), int(colors[i].g * 255), int(colors[i].b * 255)})) << names[i];
+        EXPECT_EQ(
+            px, (testing_render::Px{int(colors[i].r * 255), int(colors[i].g * 255), int(colors[i].b * 255)}))
+            << names[i];
         // ...and the ray through it picks the same quad.
         auto picked = Pick(camera->ScreenPointToRay(glm::vec2(s)), quads, 1);
         ASSERT_TRUE(picked.has_value());

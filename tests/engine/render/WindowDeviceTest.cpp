@@ -3,9 +3,9 @@
 // through the renderer and reads it back before it is presented.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -66,13 +66,17 @@ TEST(WindowDeviceTest, OpensUnderXvfbAndReadsBackAFrame) {
         return;
     }
     std::string xvfb = FindOnPath("xvfb-run");
-    if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): the window test needs it";
+    if (xvfb.empty())
+        GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): the window test needs it";
+    if (FindOnPath("xauth").empty())
+        GTEST_SKIP() << "xauth is not installed (Debian package xauth): xvfb-run needs it";
     char self[4096];
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     ASSERT_GT(n, 0);
     self[n] = 0;
     std::string log = testing::TempDir() + "vorlane-window-test-" + std::to_string(getpid()) + ".log";
-    std::vector<std::string> args = {xvfb, "-a", self, "--gtest_filter=WindowDeviceTest.OpensUnderXvfbAndReadsBackAFrame"};
+    std::vector<std::string> args = {xvfb, "-a", self,
+                                     "--gtest_filter=WindowDeviceTest.OpensUnderXvfbAndReadsBackAFrame"};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         if (std::string(*e).rfind("SDL_VIDEODRIVER=", 0) != 0) env.push_back(*e);

@@ -45,7 +45,8 @@ public:
 class EventSystemTest : public UiFixture {
 protected:
     EventSystemTest() { g_events.clear(); }
-    Recorder* Target(const std::string& tag, float x, float y, float w, float hgt, engine::Transform* parent = nullptr) {
+    Recorder* Target(const std::string& tag, float x, float y, float w, float hgt,
+                     engine::Transform* parent = nullptr) {
         auto* img = Box(tag, x, y, w, hgt, engine::Color::White(), parent);
         auto* r = img->sceneObject()->AddComponent<Recorder>();
         r->tag = tag;

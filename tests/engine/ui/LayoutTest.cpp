@@ -68,7 +68,8 @@ TEST_F(LayoutTest, GridFillsRowsAndFitterGrowsTheContent) {
     auto* fitter = content->sceneObject()->AddComponent<engine::ContentSizeFitter>();
     fitter->verticalFit = engine::FitMode::PreferredSize;
     std::vector<engine::RectTransform*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(Rect("cell" + std::to_string(i), 0, 0, 1, 1, content->transform()));
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(Rect("cell" + std::to_string(i), 0, 0, 1, 1, content->transform()));
     h.Step();
     EXPECT_EQ(grid->GridShape(), glm::ivec2(2, 3));
     ExpectRect(content, 0, 300 - 170, 230, 170);

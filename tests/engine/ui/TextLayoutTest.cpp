@@ -5,11 +5,11 @@
 
 #include <memory>
 
+#include "engine/testing/Harness.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/RichText.h"
 #include "engine/text/SpriteAssetLibrary.h"
 #include "engine/text/TextLayout.h"
-#include "engine/testing/Harness.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ std::shared_ptr<engine::SpriteAtlas> Atlas(const std::string& name, std::vector<
 class TextLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_GE(engine::FontLibrary::fontCount(), 2) << "fonts-dejavu-core and fonts-nanum must be installed";
+        ASSERT_GE(engine::FontLibrary::fontCount(), 2)
+            << "fonts-dejavu-core and fonts-nanum must be installed";
     }
     void TearDown() override { engine::SpriteAssetLibrary::Clear(); }
     engine::testing::Harness h;

@@ -37,8 +37,8 @@ protected:
         rt->sizeDelta = {w, h};
         return rt;
     }
-    engine::Image* Box(const std::string& name, float x, float y, float w, float h, engine::Color c = engine::Color::White(),
-                       engine::Transform* parent = nullptr) {
+    engine::Image* Box(const std::string& name, float x, float y, float w, float h,
+                       engine::Color c = engine::Color::White(), engine::Transform* parent = nullptr) {
         auto* img = Rect(name, x, y, w, h, parent)->sceneObject()->AddComponent<engine::Image>();
         img->color = c;
         return img;

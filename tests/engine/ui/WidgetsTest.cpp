@@ -117,7 +117,8 @@ TEST_F(WidgetsTest, InputFieldTypesEndsAndCancels) {
 
 TEST_F(WidgetsTest, DropdownOpensChoosesAndCloses) {
     auto* box = Box("dropdown", 100, 200, 150, 40);
-    auto* caption = Rect("caption", 0, 0, 150, 40, box->transform())->sceneObject()->AddComponent<engine::Text>();
+    auto* caption =
+        Rect("caption", 0, 0, 150, 40, box->transform())->sceneObject()->AddComponent<engine::Text>();
     auto* dd = box->sceneObject()->AddComponent<engine::Dropdown>();
     dd->captionText = caption;
     dd->options = {{"Easy", nullptr}, {"Normal", nullptr}, {"Hard", nullptr}};
