@@ -192,8 +192,12 @@ void EventSystem::Process() {
                 Move(d);
                 break;
             case TouchPhase::Ended:
-            case TouchPhase::Canceled:
                 Move(d);
+                Release(d, hits);
+                break;
+            case TouchPhase::Canceled:
+                // A cancelled touch (the window lost focus) ends its drag but clicks nothing.
+                d.eligibleForClick = false;
                 Release(d, hits);
                 break;
         }

@@ -136,3 +136,33 @@ TEST_F(RenderFixture, SpriteLineAndParticlesDraw) {
 }
 
 }  // namespace
+
+#include <SDL_image.h>
+
+#include "engine/render/Screenshot.h"
+
+namespace {
+
+TEST_F(RenderFixture, ScreenshotWritesTheLastFrameAsPng) {
+    MakeQuad("red", {0, 0, 0}, 2, engine::Color{1, 0, 0, 1});
+    h.Step();
+    std::string path = (h.dir() / "shot.png").string();
+    ASSERT_TRUE(engine::Screenshot::SavePng(device, path));
+    SDL_Surface* back = IMG_Load(path.c_str());
+    ASSERT_TRUE(back);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(back);
+    ASSERT_TRUE(rgba);
+    EXPECT_EQ(rgba->w, W);
+    EXPECT_EQ(rgba->h, H);
+    auto* px = static_cast<uint8_t*>(rgba->pixels) + (H / 2) * rgba->pitch + (W / 2) * 4;
+    EXPECT_EQ(px[0], 255);
+    EXPECT_EQ(px[1], 0);
+    auto* corner = static_cast<uint8_t*>(rgba->pixels);
+    EXPECT_EQ(corner[0], 128);
+    SDL_FreeSurface(rgba);
+    EXPECT_FALSE(engine::Screenshot::SavePng(device, (h.dir() / "missing" / "shot.png").string()));
+    EXPECT_TRUE(h.log.Contains("could not write the screenshot"));
+}
+
+}  // namespace

@@ -88,6 +88,15 @@ TEST_F(EventSystemTest, SmallMoveStillClicksAndThresholdComesFromTheEventSystem)
     EXPECT_EQ(g_events, (Events{"a.down", "a.up", "a.click"}));
 }
 
+TEST_F(EventSystemTest, CancelledTouchClicksNothing) {
+    Target("a", 0, 0, 100, 100);
+    h.TouchDown({50, 50});
+    h.Step();
+    engine::Input::QueueCancelAll();
+    h.Step();
+    EXPECT_EQ(g_events, (Events{"a.down", "a.up"}));
+}
+
 TEST_F(EventSystemTest, ReleaseElsewhereGivesNoClick) {
     Target("a", 0, 0, 100, 100);
     auto* blank = Box("blank", 200, 0, 100, 100);

@@ -4,7 +4,12 @@
 // of UI events.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Paths.h"
 #include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -199,6 +204,56 @@ TEST_F(WidgetsTest, DesignerCallsRunBeforeCodeListenersAndCopiesKeepOnlyThem) {
     EXPECT_EQ(copy->onClick.listenerCount(), 0);
     ASSERT_EQ(copy->onClick.calls.size(), 3u);
     EXPECT_EQ(copy->onClick.calls[0].target.get(), copy->GetComponent<Counter>());
+}
+
+}  // namespace
+
+namespace {
+
+// A menu template as designers write it: a canvas, a button with a designer call.
+constexpr const char* kMenuTemplate = R"({"type": "engine.Template", "root": {
+  "name": "Menu",
+  "components": [{"type": "engine.Canvas", "fields": {"referenceResolution": [0, 0], "sortingOrder": 3}},
+                 {"type": "engine.RectTransform"}],
+  "children": [{"name": "Ok", "components": [
+      {"type": "engine.RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                                 "sizeDelta": [100, 50]}},
+      {"type": "engine.Image", "fields": {"color": "#FF0000", "type": 3, "fillAmount": 0.5}},
+      {"type": "tests.UiCounter"},
+      {"type": "engine.Button", "fields": {"pressedColor": "#808080",
+          "onClick": {"calls": [{"target": "Ok:tests.UiCounter", "method": "Hit"}]}}},
+      {"type": "engine.Text", "fields": {"text": "<sprite name=star>OK", "alignment": 4, "wordWrapping": false}}]}]
+}})";
+
+class UiTemplateTest : public ::testing::Test {
+protected:
+    UiTemplateTest() : previous(engine::Paths::ResourceDir()) {
+        std::filesystem::create_directories(h.dir() / "res" / "UI");
+        std::ofstream(h.dir() / "res" / "UI" / "Menu.json") << kMenuTemplate;
+        engine::Paths::SetResourceDir(h.dir() / "res");
+        engine::Resources::ClearCache();
+    }
+    ~UiTemplateTest() override {
+        engine::Paths::SetResourceDir(previous);
+        engine::Resources::ClearCache();
+    }
+    engine::testing::Harness h;
+    std::filesystem::path previous;
+};
+
+TEST_F(UiTemplateTest, MenuLoadsFromItsTemplateAndItsButtonCallsTheDesignersMethod) {
+    engine::Application::SetScreen(400, 300, 96);
+    auto* proto = engine::Resources::LoadTemplate("UI/Menu");
+    ASSERT_TRUE(proto);
+    EXPECT_FALSE(h.log.HasErrors());
+    auto* menu = engine::Instantiate(proto);
+    EXPECT_EQ(menu->GetComponent<engine::Canvas>()->sortingOrder, 3);
+    auto* ok = menu->transform()->Find("Ok")->sceneObject();
+    EXPECT_EQ(ok->GetComponent<engine::Image>()->type, engine::ImageType::Filled);
+    EXPECT_EQ(ok->GetComponent<engine::Button>()->pressedColor, (engine::Color{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}));
+    h.Touch({50, 25});
+    EXPECT_EQ(ok->GetComponent<Counter>()->hits, 1);
+    EXPECT_EQ(proto->transform()->Find("Ok")->sceneObject()->GetComponent<Counter>()->hits, 0);
 }
 
 }  // namespace
