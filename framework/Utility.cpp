@@ -4,12 +4,18 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -318,6 +324,71 @@ std::shared_ptr<std::vector<std::string>> Utility::ListInit(std::shared_ptr<std:
 engine::Routine Utility::WaitForRealSeconds(float time) {
     double start = engine::Time::realtimeSinceStartupAsDouble();
     while (engine::Time::realtimeSinceStartupAsDouble() < start + double(time)) co_await engine::NextFrame();
+}
+
+glm::vec3 Utility::RandomPos(const engine::BoxCollider* box) {
+    engine::Transform* t = box->transform();
+    glm::vec3 scale = t->lossyScale();
+    glm::quat rot = t->rotation();
+    glm::vec3 centre = t->position() + rot * (box->center * scale);
+    auto& r = engine::Random::Shared();
+    glm::vec3 half = box->size * scale * 0.5f;
+    float x = r.Range(-half.x, half.x);
+    float y = r.Range(-half.y, half.y);
+    float z = r.Range(-half.z, half.z);
+    return centre + rot * glm::vec3(x, y, z);
+}
+
+glm::vec3 Utility::getRandomPosFromCollider(const engine::BoxCollider2D* collider, float sizeRatio) {
+    engine::Transform* t = collider->transform();
+    glm::vec3 scale = t->lossyScale();
+    glm::vec3 pos = t->position();
+    auto& r = engine::Random::Shared();
+    float hx = collider->size.x * scale.x * sizeRatio * 0.5f;
+    float hy = collider->size.y * scale.y * sizeRatio * 0.5f;
+    float x = collider->offset.x * scale.x + pos.x + r.Range(-hx, hx);
+    float y = collider->offset.y * scale.y + pos.y + r.Range(-hy, hy);
+    return {x, y, 0};
+}
+
+engine::Bounds Utility::UnionRendererBounds(engine::Transform* trans) {
+    engine::Bounds b;
+    b.center = trans->position();
+    auto addBox = [&](const engine::Transform* t, const glm::vec3& lo, const glm::vec3& hi) {
+        glm::mat4 m = t->localToWorldMatrix();
+        for (int i = 0; i < 8; ++i) {
+            glm::vec3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+            b.Encapsulate(glm::vec3(m * glm::vec4(corner, 1)));
+        }
+    };
+    for (auto* mr : trans->sceneObject()->GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (!mr->enabled() || !mr->mesh || mr->mesh->vertices.empty()) continue;
+        glm::vec3 lo = mr->mesh->vertices[0], hi = lo;
+        for (auto& v : mr->mesh->vertices) {
+            lo = glm::min(lo, v);
+            hi = glm::max(hi, v);
+        }
+        addBox(mr->transform(), lo, hi);
+    }
+    for (auto* sr : trans->sceneObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        if (!sr->enabled() || !sr->sprite) continue;
+        // Sprites are 100 pixels to a world unit, placed by their pivot.
+        glm::vec2 size = glm::vec2(sr->sprite->rect.z, sr->sprite->rect.w) / 100.0f;
+        glm::vec2 lo = -sr->sprite->pivot * size;
+        addBox(sr->transform(), glm::vec3(lo, 0), glm::vec3(lo + size, 0));
+    }
+    b.center -= trans->position();
+    return b;
+}
+
+engine::Component* Utility::CopyComponentUntyped(const engine::Component* source, engine::SceneObject* destination) {
+    if (!source || !destination) return nullptr;
+    const engine::TypeInfo* type = source->typeInfo();
+    if (!type || !type->cloneComponent) {
+        engine::Log::Error("CopyComponent: the component's type cannot be copied");
+        return nullptr;
+    }
+    return destination->AddComponent(type->cloneComponent(*source));
 }
 
 }  // namespace QXPackage

@@ -26,10 +26,16 @@
 #include "engine/routines/Routine.h"
 #include "framework/BetterList.h"
 #include "framework/DeepCopy.h"
+#include "framework/FieldCopy.h"
 
 namespace engine {
+class BoxCollider;
+class BoxCollider2D;
+class Component;
 class RectTransform;
+class SceneObject;
 class Transform;
+struct Bounds;
 }  // namespace engine
 
 namespace QXPackage {
@@ -80,6 +86,10 @@ public:
     static int GetRandSelectNullToNegative(std::span<const float> weights);
     static int GetRandSelect(const BetterList<float>& weights, int nonSelectValue);
     static bool GetRandRatio(float ratio);
+    // A uniform random world point inside the box, turned and scaled with its object.
+    static glm::vec3 RandomPos(const engine::BoxCollider* box);
+    // A random point of the flat box (rotation ignored, z = 0), its size scaled by sizeRatio.
+    static glm::vec3 getRandomPosFromCollider(const engine::BoxCollider2D* collider, float sizeRatio);
 
     // An element at a uniform random index; std::out_of_range on an empty list.
     template <class T>
@@ -119,6 +129,9 @@ public:
     static engine::RectTransform* FindTopCanvas(engine::Transform* rect);
     // An open scene of exactly that name, fully loaded.
     static bool IsSceneLoaded(const std::string& sceneName);
+    // The box around the position and every active renderer below (itself included),
+    // its centre relative to the position.
+    static engine::Bounds UnionRendererBounds(engine::Transform* trans);
     // dot(value - a, b - a) / dot(b - a, b - a), not clamped (not finite when a == b).
     static float InverseLerp(const glm::vec3& a, const glm::vec3& b, const glm::vec3& value);
 
@@ -146,6 +159,18 @@ public:
             if (std::find(out.begin(), out.end(), item) == out.end()) out.push_back(item);
         return out;
     }
+    // Every listed field of the source into the destination (classes list their
+    // fields with Fields; the copy is deep for records, shared for assets).
+    template <class T>
+    static void CopyValue(const T& source, T& destination) {
+        FieldCopy::Copy(source, destination);
+    }
+    // Adds a copy of the component (its exact type, every field) to the object.
+    template <class T>
+    static T* CopyComponent(const T* source, engine::SceneObject* destination) {
+        return dynamic_cast<T*>(CopyComponentUntyped(source, destination));
+    }
+    static engine::Component* CopyComponentUntyped(const engine::Component* source, engine::SceneObject* destination);
     // A deep copy of a record graph (see DeepCopy): shared records and cycles
     // keep their shape, unlisted fields come back at their defaults; null for a
     // null source. A type that is not a saved record does not compile.
