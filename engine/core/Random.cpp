@@ -12,9 +12,15 @@ float Random::Range(float min, float max) { return min + (max - min) * Value(); 
 
 float Random::Value() { return float(_gen()) / float(std::mt19937::max()); }
 
+namespace {
+Random* g_replacement = nullptr;
+}
+
 Random& Random::Shared() {
     static Random shared;
-    return shared;
+    return g_replacement ? *g_replacement : shared;
 }
+
+void Random::SetShared(Random* replacement) { g_replacement = replacement; }
 
 }  // namespace engine

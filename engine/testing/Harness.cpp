@@ -25,11 +25,13 @@ Harness::Harness(float frameDelta) : _delta(frameDelta) {
     Application::setHeadless(true);
     Runtime::Reset();
     Prefs::Reload();
+    Random::SetShared(nullptr);
     Random::InitState(12345);
 }
 
 Harness::~Harness() {
     Runtime::Reset();
+    Random::SetShared(nullptr);
     Prefs::Reload();
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);

@@ -1,0 +1,21 @@
+// Texts of 32-bit integers: K/M/G short amounts and ordinals in the selected
+// language.
+#pragma once
+
+#include <string>
+
+namespace QXPackage {
+
+struct IntExtension {
+    // The whole number below 1,000 (negative numbers too: "-5000"); from 1,000 on,
+    // num / 1,000 with at most one decimal and "K" ("1.5K"), from a million "M",
+    // from a billion "G" (the division in single precision).
+    static std::string ToFormatted(int num);
+    static std::string& ToFormatted(std::string& sb, int num);
+    // By Localization::mLanguage: "korean" "{0}위", "japanese" "{0}位",
+    // "chTraditional" and "chSimple" "第{0}名", any other the English rule
+    // ("1st", "2nd", "3rd", "{0}th"; "1ST" ... in upper case).
+    static std::string ToOrdinal(int num, bool toUpper);
+};
+
+}  // namespace QXPackage
