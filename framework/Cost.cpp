@@ -13,21 +13,36 @@ namespace {
 // The localisation key of a kind's plain name; "" for kinds without one.
 std::string NameKey(CostType type) {
     switch (type) {
-        case CostType::Point: return "costPoint";
-        case CostType::Point2: return "costPoint2";
-        case CostType::Point3: return "costPoint3";
-        case CostType::Point4: return "costPoint4";
-        case CostType::Point5: return "costPoint5";
-        case CostType::Point6: return "costPoint6";
-        case CostType::Point7: return "costPoint7";
-        case CostType::Point8: return "costPoint8";
-        case CostType::Point9: return "costPoint9";
-        case CostType::Point10: return "costPoint10";
-        case CostType::Point11: return "costPoint11";
-        case CostType::Point12: return "costPoint12";
-        case CostType::CashPoint: return "costCashPoint";
-        case CostType::Mileage: return "costMileage";
-        default: return "";
+        case CostType::Point:
+            return "costPoint";
+        case CostType::Point2:
+            return "costPoint2";
+        case CostType::Point3:
+            return "costPoint3";
+        case CostType::Point4:
+            return "costPoint4";
+        case CostType::Point5:
+            return "costPoint5";
+        case CostType::Point6:
+            return "costPoint6";
+        case CostType::Point7:
+            return "costPoint7";
+        case CostType::Point8:
+            return "costPoint8";
+        case CostType::Point9:
+            return "costPoint9";
+        case CostType::Point10:
+            return "costPoint10";
+        case CostType::Point11:
+            return "costPoint11";
+        case CostType::Point12:
+            return "costPoint12";
+        case CostType::CashPoint:
+            return "costCashPoint";
+        case CostType::Mileage:
+            return "costMileage";
+        default:
+            return "";
     }
 }
 
@@ -46,12 +61,16 @@ bool HasInlineSprite(CostType type) {
         case CostType::Point11:
         case CostType::Point12:
         case CostType::CashPoint:
-        case CostType::Mileage: return true;
-        default: return false;
+        case CostType::Mileage:
+            return true;
+        default:
+            return false;
     }
 }
 
-const PrefQXPackage* Settings() { return PrefQXPackage::Instance().get(); }
+const PrefQXPackage* Settings() {
+    return PrefQXPackage::Instance().get();
+}
 
 std::string SettingText(std::string PrefQXPackage::*field) {
     const PrefQXPackage* s = Settings();
@@ -86,9 +105,12 @@ std::string Cost::AmountText(double amount, bool isFormatted) {
 
 std::string Cost::ToString(bool isFormatted, bool isTextMesh) const {
     switch (_type) {
-        case CostType::Free: return SettingText(&PrefQXPackage::freeName);
-        case CostType::NotAvailable: return SettingText(&PrefQXPackage::notAvailableName);
-        default: break;
+        case CostType::Free:
+            return SettingText(&PrefQXPackage::freeName);
+        case CostType::NotAvailable:
+            return SettingText(&PrefQXPackage::notAvailableName);
+        default:
+            break;
     }
     const PrefQXPackage* s = Settings();
     if (!isTextMesh) {

@@ -39,12 +39,23 @@ void CostText::SetCost(const Cost& cost) {
         case CostType::Point11:
         case CostType::Point12:
         case CostType::CashPoint:
-        case CostType::Mileage: label->SetText(Cost::AmountText(cost._cost, formatted)); break;
-        case CostType::Free: label->SetText(NameOf(&PrefQXPackage::freeName)); break;
-        case CostType::NotAvailable: label->SetText(NameOf(&PrefQXPackage::notAvailableName)); break;
-        case CostType::RewardAd: label->SetText(NameOf(&PrefQXPackage::rewardAdName)); break;
-        case CostType::None: label->SetText(""); break;
-        default: break;
+        case CostType::Mileage:
+            label->SetText(Cost::AmountText(cost._cost, formatted));
+            break;
+        case CostType::Free:
+            label->SetText(NameOf(&PrefQXPackage::freeName));
+            break;
+        case CostType::NotAvailable:
+            label->SetText(NameOf(&PrefQXPackage::notAvailableName));
+            break;
+        case CostType::RewardAd:
+            label->SetText(NameOf(&PrefQXPackage::rewardAdName));
+            break;
+        case CostType::None:
+            label->SetText("");
+            break;
+        default:
+            break;
     }
 }
 

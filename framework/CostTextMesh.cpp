@@ -21,20 +21,28 @@ void CostTextMesh::SetCost(const Cost& cost) {
     const auto& s = PrefQXPackage::Instance();
     std::string sheet = s ? s->textMeshSpriteName : "";
     switch (cost._type) {
-        case CostType::Free: label->SetText(NameOf(&PrefQXPackage::freeName)); break;
-        case CostType::NotAvailable: label->SetText(NameOf(&PrefQXPackage::notAvailableName)); break;
+        case CostType::Free:
+            label->SetText(NameOf(&PrefQXPackage::freeName));
+            break;
+        case CostType::NotAvailable:
+            label->SetText(NameOf(&PrefQXPackage::notAvailableName));
+            break;
         case CostType::Point:
         case CostType::CashPoint:
         case CostType::Mileage:
-            label->SetText(fmt::format("<sprite=\"{}\" name={}>{}", sheet, s ? s->CostTextMeshName(cost._type) : "",
+            label->SetText(fmt::format("<sprite=\"{}\" name={}>{}", sheet,
+                                       s ? s->CostTextMeshName(cost._type) : "",
                                        Cost::AmountText(cost._cost, formatted)));
             break;
         case CostType::RewardAd:
             label->SetText(fmt::format("<sprite=\"{}\" name={}> {}", sheet, s ? s->rewardAdTextMeshName : "",
                                        NameOf(&PrefQXPackage::rewardAdName)));
             break;
-        case CostType::None: label->SetText(""); break;
-        default: break;
+        case CostType::None:
+            label->SetText("");
+            break;
+        default:
+            break;
     }
 }
 

@@ -9,7 +9,13 @@
 
 namespace QXPackage {
 
-enum class SearchOptions : int { ObjectOnly = 1, ObjectAndChildren = 2, ObjectAndParents = 4, SearchAll = 6, AllowDisabled = 8 };
+enum class SearchOptions : int {
+    ObjectOnly = 1,
+    ObjectAndChildren = 2,
+    ObjectAndParents = 4,
+    SearchAll = 6,
+    AllowDisabled = 8
+};
 enum class SearchOrder : int { ChildrenFirst = 1, ParentsFirst = 2 };
 
 struct InjectComponentAttribute {
@@ -20,7 +26,8 @@ struct InjectComponentAttribute {
     QXPackage::SearchOrder SearchOrder = QXPackage::SearchOrder::ChildrenFirst;
 
     InjectComponentAttribute() = default;
-    InjectComponentAttribute(int searchOptions, QXPackage::SearchOrder searchOrder) : SearchOrder(searchOrder) {
+    InjectComponentAttribute(int searchOptions, QXPackage::SearchOrder searchOrder)
+        : SearchOrder(searchOrder) {
         SearchChildren = (searchOptions & int(SearchOptions::ObjectAndChildren)) != 0;
         SearchParents = (searchOptions & int(SearchOptions::ObjectAndParents)) != 0;
         SearchAll = SearchChildren && SearchParents;

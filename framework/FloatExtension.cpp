@@ -17,7 +17,8 @@ std::string& FloatExtension::ToFormatted(std::string& sb, float num) {
         float threshold;
         char suffix;
     };
-    static constexpr Step kSteps[] = {{1e18f, 'E'}, {1e15f, 'P'}, {1e12f, 'T'}, {1e9f, 'G'}, {1e6f, 'M'}, {1e3f, 'K'}};
+    static constexpr Step kSteps[] = {{1e18f, 'E'}, {1e15f, 'P'}, {1e12f, 'T'},
+                                      {1e9f, 'G'},  {1e6f, 'M'},  {1e3f, 'K'}};
     if (num < 1e3f) {
         NumberFormat::AppendOneDecimal(sb, num);
         return sb;
@@ -100,6 +101,22 @@ std::string& FloatExtension::ToShortTime(std::string& sb, float seconds) {
 std::string FloatExtension::ToShortTime(float seconds) {
     Utility::stringBuilder.clear();
     return ToShortTime(Utility::stringBuilder, seconds);
+}
+
+float FloatExtension::PickRand(float max) { return engine::Random::Shared().Range(0.0f, max); }
+
+float FloatExtension::PickRandomSpread(float value) { return engine::Random::Shared().Range(-value, value); }
+
+bool FloatExtension::ToCoinFlipping(float ratio) { return engine::Random::Shared().Range(0.0f, 1.0f) < ratio; }
+
+glm::vec2 FloatExtension::Deg2Vector2(float deg) {
+    float r = deg * 0.017453292f;
+    return {std::cos(r), std::sin(r)};
+}
+
+glm::vec3 FloatExtension::Deg2Vector3(float deg) {
+    glm::vec2 v = Deg2Vector2(deg);
+    return {v.x, v.y, 0};
 }
 
 }  // namespace QXPackage

@@ -3,6 +3,8 @@
 // always come out.
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include <string>
 
 namespace QXPackage {
@@ -23,6 +25,15 @@ struct FloatExtension {
     // "59<size=80%>M</size>"; under a minute the rounded seconds alone ("60").
     static std::string ToShortTime(float seconds);
     static std::string& ToShortTime(std::string& sb, float seconds);
+
+    // Random values from the engine generator; float ranges include both ends.
+    static float PickRand(float max);
+    static float PickRandomSpread(float value);
+    static bool ToCoinFlipping(float ratio);
+    static bool IsWithin(float value, float minimum, float maximum) { return minimum <= value && value <= maximum; }
+    // (cos, sin) of an angle in degrees.
+    static glm::vec2 Deg2Vector2(float deg);
+    static glm::vec3 Deg2Vector3(float deg);
 };
 
 }  // namespace QXPackage

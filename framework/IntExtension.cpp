@@ -1,5 +1,7 @@
 #include "framework/IntExtension.h"
 
+#include "engine/core/Random.h"
+
 #include "framework/Localization.h"
 #include "framework/NumberFormat.h"
 #include "framework/OrdinalText.h"
@@ -36,5 +38,11 @@ std::string IntExtension::ToOrdinal(int num, bool toUpper) {
     if (language == "chTraditional" || language == "chSimple") return "第" + text + "名";
     return OrdinalText::English(num, toUpper);
 }
+
+int IntExtension::PickRand(int max) { return engine::Random::Shared().Range(0, max); }
+
+int IntExtension::PickOne(const glm::ivec2& range) { return engine::Random::Shared().Range(range.x, range.x + range.y); }
+
+bool IntExtension::ToCoinFlipping(int ratio) { return engine::Random::Shared().Range(0, 100) < ratio; }
 
 }  // namespace QXPackage

@@ -2,7 +2,10 @@
 // language.
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include <string>
+#include <vector>
 
 namespace QXPackage {
 
@@ -16,6 +19,22 @@ struct IntExtension {
     // "chTraditional" and "chSimple" "第{0}名", any other the English rule
     // ("1st", "2nd", "3rd", "{0}th"; "1ST" ... in upper case).
     static std::string ToOrdinal(int num, bool toUpper);
+
+    // Random values from the engine generator; integer ranges exclude the upper end.
+    static int PickRand(int max);
+    // For (start, count): an integer in [start, start + count).
+    static int PickOne(const glm::ivec2& range);
+    // True when a draw in [0, 100) is below the percentage.
+    static bool ToCoinFlipping(int ratio);
+    static bool IsWithin(int value, int minimum, int maximum) { return minimum <= value && value <= maximum; }
+    template <class T>
+    static bool IsInRange(int value, const std::vector<T>& list) {
+        return value >= 0 && size_t(value) < list.size();
+    }
+    template <class T>
+    static T PickOneOrDefault(int value, const std::vector<T>& list) {
+        return IsInRange(value, list) ? list[size_t(value)] : T{};
+    }
 };
 
 }  // namespace QXPackage

@@ -47,7 +47,9 @@ const LocalOption LocalOption::Null{};
 ENGINE_REFLECT(Localization) {}
 ENGINE_REFLECT(LocalOptionProvider) {}
 
-ENGINE_STARTUP_HOOK(BeforeSceneLoad, LocalizationLoadLocalOption) { Localization::LoadLocalOption(); }
+ENGINE_STARTUP_HOOK(BeforeSceneLoad, LocalizationLoadLocalOption) {
+    Localization::LoadLocalOption();
+}
 
 // ---- lookups ----
 
@@ -93,7 +95,8 @@ void Localization::setLanguage(const std::string& value) {
         if (!localizationHasBeenSet) table = engine::Resources::LoadText("Local/" + LocalAssetName());
         localizationHasBeenSet = true;
         if (!(table && LoadCSV(*table))) {
-            if (IsPlainName(value) && engine::Resources::Exists(value) && LoadFallbackText(value, value)) return;
+            if (IsPlainName(value) && engine::Resources::Exists(value) && LoadFallbackText(value, value))
+                return;
         }
     }
     if (!mDictionary.empty() && SelectLanguage(value)) return;
@@ -147,7 +150,8 @@ void Localization::Load(const std::string& assetName, std::string_view text) {
     Set(assetName, reader.ReadDictionary());
 }
 
-void Localization::Set(const std::string& languageName, std::unordered_map<std::string, std::string> dictionary) {
+void Localization::Set(const std::string& languageName,
+                       std::unordered_map<std::string, std::string> dictionary) {
     mLanguage = languageName;
     engine::Prefs::SetString(LanguagePrefKey, languageName);
     mOldDictionary = std::move(dictionary);
@@ -211,8 +215,10 @@ void Localization::ResetState() {
 }
 
 void Localization::SelectStoredLanguage() {
-    if (engine::Prefs::HasKey(LanguagePrefKey)) setLanguage(engine::Prefs::GetString(LanguagePrefKey));
-    else setLanguage(Pref<>::GetDefaultLanguage());
+    if (engine::Prefs::HasKey(LanguagePrefKey))
+        setLanguage(engine::Prefs::GetString(LanguagePrefKey));
+    else
+        setLanguage(Pref<>::GetDefaultLanguage());
 }
 
 bool Localization::LoadFallbackText(const std::string& path, const std::string& name) {

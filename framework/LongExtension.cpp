@@ -31,6 +31,8 @@ std::string LongExtension::ToFormatted(int64_t num) {
     return ToFormatted(Utility::stringBuilder, num);
 }
 
-std::string LongExtension::ToOrdinal(int64_t num, bool toUpper) { return OrdinalText::English(num, toUpper); }
+std::string LongExtension::ToOrdinal(int64_t num, bool toUpper) {
+    return OrdinalText::English(num, toUpper);
+}
 
 }  // namespace QXPackage

@@ -53,8 +53,10 @@ void NumberFormat::RoundedDigits(double magnitude, int decimals, std::string& wh
     std::string digits = whole + fraction;
     int i = int(digits.size()) - 1;
     while (i >= 0 && digits[size_t(i)] == '9') digits[size_t(i--)] = '0';
-    if (i < 0) digits.insert(digits.begin(), '1');
-    else ++digits[size_t(i)];
+    if (i < 0)
+        digits.insert(digits.begin(), '1');
+    else
+        ++digits[size_t(i)];
     whole = digits.substr(0, digits.size() - size_t(decimals));
     fraction = digits.substr(digits.size() - size_t(decimals));
 }

@@ -5,10 +5,14 @@ namespace QXPackage {
 std::string OrdinalText::English(int64_t num, bool toUpper) {
     std::string text = std::to_string(num);
     switch (num) {
-        case 1: return text + (toUpper ? "ST" : "st");
-        case 2: return text + (toUpper ? "ND" : "nd");
-        case 3: return text + (toUpper ? "RD" : "rd");
-        default: return EnglishOther(text, toUpper);
+        case 1:
+            return text + (toUpper ? "ST" : "st");
+        case 2:
+            return text + (toUpper ? "ND" : "nd");
+        case 3:
+            return text + (toUpper ? "RD" : "rd");
+        default:
+            return EnglishOther(text, toUpper);
     }
 }
 

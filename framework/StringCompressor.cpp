@@ -149,7 +149,8 @@ std::optional<std::string> StringCompressor::DecompressString(std::string_view c
         }
         inflateEnd(&zs);
         if (int64_t(out.size()) < n && rc != Z_STREAM_END) {
-            engine::Log::Errorf("DecompressString: the GZip stream is damaged ({})", zs.msg ? zs.msg : "truncated");
+            engine::Log::Errorf("DecompressString: the GZip stream is damaged ({})",
+                                zs.msg ? zs.msg : "truncated");
             return std::nullopt;
         }
     } else {

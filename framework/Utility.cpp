@@ -4,11 +4,20 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace QXPackage {
 namespace {
@@ -26,7 +35,9 @@ constexpr int64_t MaxTicks = DaysTo10000 * DateTime::TicksPerDay - 1;
 constexpr double OADateMaxAsDouble = 2'958'466.0;
 constexpr double OADateMinAsDouble = -657'435.0;
 
-[[noreturn]] void IllegalOADate() { throw std::invalid_argument("Not a legal OleAut date."); }
+[[noreturn]] void IllegalOADate() {
+    throw std::invalid_argument("Not a legal OleAut date.");
+}
 
 DateTime FromOADate(double value) {
     if (!(value < OADateMaxAsDouble && value > OADateMinAsDouble)) IllegalOADate();
@@ -101,22 +112,34 @@ std::string Utility::stringBuilder = [] {
 
 // ---- dates ----
 
-DateTime Utility::Now() { return engine::WallClock::Now(); }
+DateTime Utility::Now() {
+    return engine::WallClock::Now();
+}
 
 DateTime Utility::GetDateTimeAt(int64_t ticks) {
     if (ticks < 0 || ticks > MaxTicks) return {0, engine::DateTimeKind::Unspecified};
     return {ticks, engine::DateTimeKind::Unspecified};
 }
 
-DateTime Utility::GetDateTimeAt(double oaDate) { return FromOADate(oaDate); }
+DateTime Utility::GetDateTimeAt(double oaDate) {
+    return FromOADate(oaDate);
+}
 
-TimeSpan Utility::GetSaveTime(int64_t ticks) { return TimeSpan(Now().ticks - GetDateTimeAt(ticks).ticks); }
+TimeSpan Utility::GetSaveTime(int64_t ticks) {
+    return TimeSpan(Now().ticks - GetDateTimeAt(ticks).ticks);
+}
 
-TimeSpan Utility::GetSaveTime(double oaDate) { return TimeSpan(Now().ticks - FromOADate(oaDate).ticks); }
+TimeSpan Utility::GetSaveTime(double oaDate) {
+    return TimeSpan(Now().ticks - FromOADate(oaDate).ticks);
+}
 
-DateTime Utility::GetOnlyDateAt(const DateTime& date) { return date.Date(); }
+DateTime Utility::GetOnlyDateAt(const DateTime& date) {
+    return date.Date();
+}
 
-DateTime Utility::GetOnlyDateAt(double oaDate) { return FromOADate(oaDate).Date(); }
+DateTime Utility::GetOnlyDateAt(double oaDate) {
+    return FromOADate(oaDate).Date();
+}
 
 double Utility::ToOADate(const DateTime& date) {
     int64_t value = date.ticks;
@@ -132,9 +155,13 @@ double Utility::ToOADate(const DateTime& date) {
     return double(millis) / double(MillisPerDay);
 }
 
-double Utility::ToDouble(int64_t ticks) { return ToOADate(GetDateTimeAt(ticks)); }
+double Utility::ToDouble(int64_t ticks) {
+    return ToOADate(GetDateTimeAt(ticks));
+}
 
-int64_t Utility::ToLong(double oaDate) { return FromOADate(oaDate).ticks; }
+int64_t Utility::ToLong(double oaDate) {
+    return FromOADate(oaDate).ticks;
+}
 
 int Utility::GetDayDifferent(const DateTime& first, const DateTime& second) {
     return int((second.Date().ticks - first.Date().ticks) / DateTime::TicksPerDay);
@@ -164,7 +191,9 @@ bool Utility::DatesAreInTheSameMonth(const DateTime& date1, const DateTime& date
     return LastDayOfPreviousMonth(date1) == LastDayOfPreviousMonth(date2);
 }
 
-DateTime Utility::NextWeek() { return NextWeek(Now()); }
+DateTime Utility::NextWeek() {
+    return NextWeek(Now());
+}
 
 DateTime Utility::NextWeek(const DateTime& now) {
     int add = 8 - now.DayOfWeek();
@@ -172,9 +201,13 @@ DateTime Utility::NextWeek(const DateTime& now) {
     return now.AddDays(add).Date();
 }
 
-DateTime Utility::NextMonth() { return NextMonth(Now()); }
+DateTime Utility::NextMonth() {
+    return NextMonth(Now());
+}
 
-DateTime Utility::NextMonth(const DateTime& now) { return LastDayOfPreviousMonth(AddMonths(now, 1)); }
+DateTime Utility::NextMonth(const DateTime& now) {
+    return LastDayOfPreviousMonth(AddMonths(now, 1));
+}
 
 DateTime Utility::AddMonths(const DateTime& date, int months) {
     int total = date.Year() * 12 + (date.Month() - 1) + months;
@@ -191,23 +224,33 @@ DateTime Utility::AddMonths(const DateTime& date, int months) {
 
 // ---- random choice ----
 
-int Utility::GetRandSelect(std::span<const int> weights) { return SelectInt(weights, 0); }
+int Utility::GetRandSelect(std::span<const int> weights) {
+    return SelectInt(weights, 0);
+}
 
-int Utility::GetRandSelectNullToNegative(std::span<const int> weights) { return SelectInt(weights, -1); }
+int Utility::GetRandSelectNullToNegative(std::span<const int> weights) {
+    return SelectInt(weights, -1);
+}
 
 int Utility::GetRandSelect(const BetterList<int>& weights, int nonSelectValue) {
     return SelectInt(std::span<const int>(weights.buffer.data(), size_t(weights.size)), nonSelectValue);
 }
 
-int Utility::GetRandSelect(std::span<const float> weights) { return SelectFloat(weights, 0); }
+int Utility::GetRandSelect(std::span<const float> weights) {
+    return SelectFloat(weights, 0);
+}
 
-int Utility::GetRandSelectNullToNegative(std::span<const float> weights) { return SelectFloat(weights, -1); }
+int Utility::GetRandSelectNullToNegative(std::span<const float> weights) {
+    return SelectFloat(weights, -1);
+}
 
 int Utility::GetRandSelect(const BetterList<float>& weights, int nonSelectValue) {
     return SelectFloat(std::span<const float>(weights.buffer.data(), size_t(weights.size)), nonSelectValue);
 }
 
-bool Utility::GetRandRatio(float ratio) { return engine::Random::Shared().Value() < ratio; }
+bool Utility::GetRandRatio(float ratio) {
+    return engine::Random::Shared().Value() < ratio;
+}
 
 // ---- layers ----
 
@@ -225,11 +268,127 @@ void Utility::SetLayerToChildren(engine::Transform* trans, const std::string& la
         t->sceneObject()->setLayer(layer);
 }
 
+// ---- scene ----
+
+engine::RectTransform* Utility::FindTopCanvas(engine::Transform* rect) {
+    if (!rect) return nullptr;
+    for (engine::Transform* t = rect->parent(); t; t = t->parent())
+        if (t->sceneObject()->GetComponent<engine::Canvas>())
+            return t->sceneObject()->GetComponent<engine::RectTransform>();
+    return nullptr;
+}
+
+bool Utility::IsSceneLoaded(const std::string& sceneName) {
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
+        if (scene->name() == sceneName && scene->isLoaded()) return true;
+    return false;
+}
+
+float Utility::InverseLerp(const glm::vec3& a, const glm::vec3& b, const glm::vec3& value) {
+    glm::vec3 ab = b - a;
+    return glm::dot(value - a, ab) / glm::dot(ab, ab);
+}
+
+// ---- collections ----
+
+int Utility::FindNumber(const std::string& str) {
+    std::string digits;
+    for (char c : str)
+        if (c >= '0' && c <= '9') digits += c;
+    if (digits.empty()) return -1;
+    int64_t value = 0;
+    for (char c : digits) {
+        value = value * 10 + (c - '0');
+        if (value > INT_MAX) return -1;
+    }
+    return int(value);
+}
+
+std::shared_ptr<std::unordered_map<std::string, int>> Utility::DictionaryInit(
+    std::shared_ptr<std::unordered_map<std::string, int>> dic, const std::vector<std::string>& keys) {
+    if (!dic) dic = std::make_shared<std::unordered_map<std::string, int>>();
+    for (const auto& key : keys) dic->try_emplace(key, 0);
+    return dic;
+}
+
+std::shared_ptr<std::vector<std::string>> Utility::ListInit(std::shared_ptr<std::vector<std::string>> list,
+                                                            const std::vector<std::string>& items) {
+    if (!list) list = std::make_shared<std::vector<std::string>>();
+    for (const auto& item : items)
+        if (std::find(list->begin(), list->end(), item) == list->end()) list->push_back(item);
+    return list;
+}
+
 // ---- waits ----
 
 engine::Routine Utility::WaitForRealSeconds(float time) {
     double start = engine::Time::realtimeSinceStartupAsDouble();
     while (engine::Time::realtimeSinceStartupAsDouble() < start + double(time)) co_await engine::NextFrame();
+}
+
+glm::vec3 Utility::RandomPos(const engine::BoxCollider* box) {
+    engine::Transform* t = box->transform();
+    glm::vec3 scale = t->lossyScale();
+    glm::quat rot = t->rotation();
+    glm::vec3 centre = t->position() + rot * (box->center * scale);
+    auto& r = engine::Random::Shared();
+    glm::vec3 half = box->size * scale * 0.5f;
+    float x = r.Range(-half.x, half.x);
+    float y = r.Range(-half.y, half.y);
+    float z = r.Range(-half.z, half.z);
+    return centre + rot * glm::vec3(x, y, z);
+}
+
+glm::vec3 Utility::getRandomPosFromCollider(const engine::BoxCollider2D* collider, float sizeRatio) {
+    engine::Transform* t = collider->transform();
+    glm::vec3 scale = t->lossyScale();
+    glm::vec3 pos = t->position();
+    auto& r = engine::Random::Shared();
+    float hx = collider->size.x * scale.x * sizeRatio * 0.5f;
+    float hy = collider->size.y * scale.y * sizeRatio * 0.5f;
+    float x = collider->offset.x * scale.x + pos.x + r.Range(-hx, hx);
+    float y = collider->offset.y * scale.y + pos.y + r.Range(-hy, hy);
+    return {x, y, 0};
+}
+
+engine::Bounds Utility::UnionRendererBounds(engine::Transform* trans) {
+    engine::Bounds b;
+    b.center = trans->position();
+    auto addBox = [&](const engine::Transform* t, const glm::vec3& lo, const glm::vec3& hi) {
+        glm::mat4 m = t->localToWorldMatrix();
+        for (int i = 0; i < 8; ++i) {
+            glm::vec3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+            b.Encapsulate(glm::vec3(m * glm::vec4(corner, 1)));
+        }
+    };
+    for (auto* mr : trans->sceneObject()->GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (!mr->enabled() || !mr->mesh || mr->mesh->vertices.empty()) continue;
+        glm::vec3 lo = mr->mesh->vertices[0], hi = lo;
+        for (auto& v : mr->mesh->vertices) {
+            lo = glm::min(lo, v);
+            hi = glm::max(hi, v);
+        }
+        addBox(mr->transform(), lo, hi);
+    }
+    for (auto* sr : trans->sceneObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        if (!sr->enabled() || !sr->sprite) continue;
+        // Sprites are 100 pixels to a world unit, placed by their pivot.
+        glm::vec2 size = glm::vec2(sr->sprite->rect.z, sr->sprite->rect.w) / 100.0f;
+        glm::vec2 lo = -sr->sprite->pivot * size;
+        addBox(sr->transform(), glm::vec3(lo, 0), glm::vec3(lo + size, 0));
+    }
+    b.center -= trans->position();
+    return b;
+}
+
+engine::Component* Utility::CopyComponentUntyped(const engine::Component* source, engine::SceneObject* destination) {
+    if (!source || !destination) return nullptr;
+    const engine::TypeInfo* type = source->typeInfo();
+    if (!type || !type->cloneComponent) {
+        engine::Log::Error("CopyComponent: the component's type cannot be copied");
+        return nullptr;
+    }
+    return destination->AddComponent(type->cloneComponent(*source));
 }
 
 }  // namespace QXPackage

@@ -8,6 +8,7 @@
 // for NaN. Main thread only, except the date operations, which are pure.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -15,16 +16,27 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 #include "engine/routines/Routine.h"
 #include "framework/BetterList.h"
+#include "framework/DeepCopy.h"
+#include "framework/FieldCopy.h"
 
 namespace engine {
+class BoxCollider;
+class BoxCollider2D;
+class Component;
+class RectTransform;
+class SceneObject;
 class Transform;
-}
+struct Bounds;
+}  // namespace engine
 
 namespace QXPackage {
 
@@ -74,6 +86,10 @@ public:
     static int GetRandSelectNullToNegative(std::span<const float> weights);
     static int GetRandSelect(const BetterList<float>& weights, int nonSelectValue);
     static bool GetRandRatio(float ratio);
+    // A uniform random world point inside the box, turned and scaled with its object.
+    static glm::vec3 RandomPos(const engine::BoxCollider* box);
+    // A random point of the flat box (rotation ignored, z = 0), its size scaled by sizeRatio.
+    static glm::vec3 getRandomPosFromCollider(const engine::BoxCollider2D* collider, float sizeRatio);
 
     // An element at a uniform random index; std::out_of_range on an empty list.
     template <class T>
@@ -106,6 +122,63 @@ public:
     // The named layer on the object and every active descendant; an inactive
     // object and everything below it keep their layer.
     static void SetLayerToChildren(engine::Transform* trans, const std::string& layerName);
+
+    // ---- scene ----
+    // The first ancestor (from the parent up) that carries a canvas, as a rect
+    // transform; null when that ancestor has none or no ancestor carries a canvas.
+    static engine::RectTransform* FindTopCanvas(engine::Transform* rect);
+    // An open scene of exactly that name, fully loaded.
+    static bool IsSceneLoaded(const std::string& sceneName);
+    // The box around the position and every active renderer below (itself included),
+    // its centre relative to the position.
+    static engine::Bounds UnionRendererBounds(engine::Transform* trans);
+    // dot(value - a, b - a) / dot(b - a, b - a), not clamped (not finite when a == b).
+    static float InverseLerp(const glm::vec3& a, const glm::vec3& b, const glm::vec3& value);
+
+    // ---- collections and copies ----
+    // The decimal digits of the text as a 32-bit integer; -1 when there are none
+    // or they do not fit.
+    static int FindNumber(const std::string& str);
+    // Adds the missing keys with 0; existing values stay. Makes the dictionary when null.
+    static std::shared_ptr<std::unordered_map<std::string, int>> DictionaryInit(
+        std::shared_ptr<std::unordered_map<std::string, int>> dic, const std::vector<std::string>& keys);
+    // Appends the items not yet present, in order. Makes the list when null.
+    static std::shared_ptr<std::vector<std::string>> ListInit(std::shared_ptr<std::vector<std::string>> list,
+                                                              const std::vector<std::string>& items);
+    // std::out_of_range on an empty list.
+    template <class T>
+    static const T& OfLast(const std::vector<T>& list) {
+        if (list.empty()) throw std::out_of_range("OfLast of an empty list");
+        return list.back();
+    }
+    // Each distinct element once, in order of first occurrence.
+    template <class T>
+    static std::vector<T> RemoveDuplicates(const std::vector<T>& list) {
+        std::vector<T> out;
+        for (const T& item : list)
+            if (std::find(out.begin(), out.end(), item) == out.end()) out.push_back(item);
+        return out;
+    }
+    // Every listed field of the source into the destination (classes list their
+    // fields with Fields; the copy is deep for records, shared for assets).
+    template <class T>
+    static void CopyValue(const T& source, T& destination) {
+        FieldCopy::Copy(source, destination);
+    }
+    // Adds a copy of the component (its exact type, every field) to the object.
+    template <class T>
+    static T* CopyComponent(const T* source, engine::SceneObject* destination) {
+        return dynamic_cast<T*>(CopyComponentUntyped(source, destination));
+    }
+    static engine::Component* CopyComponentUntyped(const engine::Component* source, engine::SceneObject* destination);
+    // A deep copy of a record graph (see DeepCopy): shared records and cycles
+    // keep their shape, unlisted fields come back at their defaults; null for a
+    // null source. A type that is not a saved record does not compile.
+    template <class T>
+    static std::shared_ptr<T> Clone(const std::shared_ptr<T>& source) {
+        static_assert(DeepCopy::Copyable<T>, "The type must be serializable.");
+        return DeepCopy::Of(source);
+    }
 
     // ---- waits ----
     // Finishes once `time` seconds of real time have passed since its first step

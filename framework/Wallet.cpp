@@ -10,7 +10,9 @@
 namespace QXPackage {
 
 // The default rounding mode rounds halves to the even neighbour.
-double Wallet::Round(double amount) { return std::nearbyint(amount); }
+double Wallet::Round(double amount) {
+    return std::nearbyint(amount);
+}
 
 bool Wallet::IsStored(CostType type) {
     return type == CostType::Point || type == CostType::CashPoint || type == CostType::Mileage;
@@ -19,10 +21,14 @@ bool Wallet::IsStored(CostType type) {
 ObservableDouble* Wallet::Balance(CostType type) const {
     if (!_wallet) return nullptr;
     switch (type) {
-        case CostType::Point: return &_wallet->Point();
-        case CostType::CashPoint: return &_wallet->CashPoint();
-        case CostType::Mileage: return &_wallet->Mileage();
-        default: return nullptr;
+        case CostType::Point:
+            return &_wallet->Point();
+        case CostType::CashPoint:
+            return &_wallet->CashPoint();
+        case CostType::Mileage:
+            return &_wallet->Mileage();
+        default:
+            return nullptr;
     }
 }
 
@@ -105,7 +111,9 @@ CostType Wallet::GetLackCostType(const std::vector<Cost>& costs) const {
     return CostType::Free;
 }
 
-void Wallet::PopCreditShopModal(const std::vector<Cost>& costs) const { PopCreditShopModal(nullptr, nullptr, costs); }
+void Wallet::PopCreditShopModal(const std::vector<Cost>& costs) const {
+    PopCreditShopModal(nullptr, nullptr, costs);
+}
 
 void Wallet::PopCreditShopModal(std::function<void()> yesCallback, std::function<void()> noCallback,
                                 const std::vector<Cost>& costs) const {

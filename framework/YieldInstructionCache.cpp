@@ -20,7 +20,9 @@ const CachedWait& YieldInstructionCache::WaitForSeconds(float seconds) {
 }
 
 const CachedWait& YieldInstructionCache::WaitForRealSeconds(float seconds) {
-    return realTimeInterval().try_emplace(seconds, engine::WaitKind::RealSeconds, double(seconds)).first->second;
+    return realTimeInterval()
+        .try_emplace(seconds, engine::WaitKind::RealSeconds, double(seconds))
+        .first->second;
 }
 
 }  // namespace QXPackage

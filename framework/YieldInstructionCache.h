@@ -19,7 +19,9 @@ public:
     CachedWait(engine::WaitKind kind, double seconds) : _kind(kind), _seconds(seconds) {}
     engine::WaitKind kind() const { return _kind; }
     double seconds() const { return _seconds; }
-    engine::detail::WaitAwaiter operator co_await() const { return {engine::detail::MakeWait(_kind, _seconds)}; }
+    engine::detail::WaitAwaiter operator co_await() const {
+        return {engine::detail::MakeWait(_kind, _seconds)};
+    }
 
 private:
     engine::WaitKind _kind;

@@ -31,7 +31,7 @@ void Behaviour::StopRoutine(const RoutineHandle& handle) {
 void Behaviour::StopAllRoutines() {
     auto& r = Runtime::Get().routines();
     // Delayed calls by name survive, as they are not routines.
-    r.StopOwner(this);
+    r.StopOwner(this, false);
 }
 
 void Behaviour::Invoke(const std::string& method, float delay) {

@@ -132,6 +132,19 @@ SceneObject* Instantiate(const SceneObject* original, Transform* parent) {
 void Destroy(Object* object) { Runtime::Get().QueueDestroy(object, 0); }
 void Destroy(Object* object, float delay) { Runtime::Get().QueueDestroy(object, delay); }
 
+void DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (auto* so = dynamic_cast<SceneObject*>(object)) {
+        Runtime::Get().DestroyNow(so);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Error("a Transform cannot be destroyed; destroy its scene object instead");
+            return;
+        }
+        Runtime::Get().DestroyComponentNow(c);
+    }
+}
+
 void DontDestroyOnLoad(SceneObject* object) {
     if (!object) return;
     if (object->transform()->parent()) {

@@ -86,6 +86,9 @@ T* Instantiate(const T* originalComponent, Transform* parent = nullptr);
 // Destroys an object (with its children) or a component at the end of the frame.
 void Destroy(Object* object);
 void Destroy(Object* object, float delay);
+// Destroys at once (disable and destroy hooks run now); for tools and clean-ups
+// that must not leave the object for the rest of the frame.
+void DestroyImmediate(Object* object);
 // Keeps a root object alive across scene loads.
 void DontDestroyOnLoad(SceneObject* object);
 // The first live component of type T in the loaded scenes, in hierarchy order.

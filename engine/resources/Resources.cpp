@@ -14,6 +14,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/resources/Asset.h"
 #include "engine/resources/ObjectBuilder.h"
+#include "engine/resources/ResourceRequest.h"
 
 namespace fs = std::filesystem;
 
@@ -221,6 +222,55 @@ SceneObject* Resources::LoadTemplate(const std::string& path) {
     }
     c.templates[path] = Ref<SceneObject>(root);
     return root;
+}
+
+LoadedObject Resources::LoadObject(const std::string& path, const std::string& typeName) {
+    auto& c = C();
+    if (auto it = c.templates.find(path); it != c.templates.end() && it->second)
+        return typeName.empty() || typeName == "engine.SceneObject" ? LoadedObject::Template(it->second.get())
+                                                                     : LoadedObject();
+    auto f = FindFile(path);
+    if (!f || f->extension() != ".json") return {};
+    if (!c.assets.count(path) && !c.failedTemplates.count(path)) {
+        auto text = ReadFile(*f);
+        if (text && text->find("\"engine.Template\"") != std::string::npos) {
+            auto doc = nlohmann::json::parse(*text, nullptr, false);
+            if (doc.is_object() && doc.value("type", "") == "engine.Template") {
+                if (!typeName.empty() && typeName != "engine.SceneObject") return {};
+                SceneObject* t = LoadTemplate(path);
+                return t ? LoadedObject::Template(t) : LoadedObject();
+            }
+        }
+    }
+    for (auto& a : LoadAssets(path)) {
+        if (typeName.empty()) return LoadedObject(a);
+        const TypeInfo* t = TypeRegistry::Of(*a);
+        if (t && t->IsA(typeName)) return LoadedObject(a);
+    }
+    return {};
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadObjectAsync(const std::string& path, const std::string& typeName) {
+    return std::shared_ptr<ResourceRequest>(new ResourceRequest(path, typeName));
+}
+
+void Resources::Unload(const std::string& path) {
+    auto& c = C();
+    c.assets.erase(path);
+    c.failedTemplates.erase(path);
+    if (auto it = c.templates.find(path); it != c.templates.end()) {
+        if (SceneObject* t = it->second.get()) Runtime::Get().DestroyNow(t);
+        c.templates.erase(it);
+    }
+}
+
+void Resources::UnloadUnusedAssets() {
+    auto& assets = C().assets;
+    for (auto it = assets.begin(); it != assets.end();) {
+        bool used = false;
+        for (auto& a : it->second) used = used || a.use_count() > 1;
+        it = used ? std::next(it) : assets.erase(it);
+    }
 }
 
 std::vector<SceneObject*> BuildScene(const Resources::Document& doc, Scene* scene) {

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/resources/LoadedObject.h"
 
 namespace engine {
 
@@ -47,6 +48,18 @@ public:
 
     // A loaded object template, kept outside every scene; copy it with Instantiate.
     static SceneObject* LoadTemplate(const std::string& path);
+
+    // The template or the first asset at a path (of the named type, when given);
+    // none, without a log line, when there is no such resource.
+    static LoadedObject LoadObject(const std::string& path, const std::string& typeName = "");
+    // The same, finished over the following frame.
+    static std::shared_ptr<class ResourceRequest> LoadObjectAsync(const std::string& path,
+                                                                  const std::string& typeName = "");
+    // Forgets what was loaded from a path: its assets leave the cache (they live on
+    // while something holds them) and its template is destroyed (copies stay).
+    static void Unload(const std::string& path);
+    // Drops every cached asset that nothing outside the cache holds.
+    static void UnloadUnusedAssets();
 
     // A parsed JSON document with its text (for line numbers); nullopt on error.
     struct Document {

@@ -35,11 +35,12 @@ void RoutineScheduler::Stop(int id) {
     if (_depth == 0) Compact();
 }
 
-void RoutineScheduler::StopOwner(const Behaviour* owner) {
+void RoutineScheduler::StopOwner(const Behaviour* owner, bool cancelInvokes) {
     for (auto& t : _tasks)
         if (t && t->owned && (t->owner.get() == owner || !t->owner)) t->stopped = true;
-    for (auto& inv : _invokes)
-        if (inv.ownerKey == owner) inv.cancelled = true;
+    if (cancelInvokes)
+        for (auto& inv : _invokes)
+            if (inv.ownerKey == owner) inv.cancelled = true;
     if (_depth == 0) Compact();
 }
 

@@ -18,7 +18,8 @@ class RoutineScheduler {
 public:
     RoutineHandle Start(Behaviour* owner, Routine routine);
     void Stop(int id);
-    void StopOwner(const Behaviour* owner);
+    // Stops the owner's routines and, unless told otherwise, its delayed calls by name.
+    void StopOwner(const Behaviour* owner, bool cancelInvokes = true);
     bool IsRunning(int id) const;
 
     void AddInvoke(Behaviour* owner, std::string method, double due, float rate);

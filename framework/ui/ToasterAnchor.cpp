@@ -7,9 +7,13 @@
 
 namespace QXPackage {
 
-ENGINE_REFLECT(ToasterAnchor) { type.BaseType<UpdatableBehaviour>(); }
+ENGINE_REFLECT(ToasterAnchor) {
+    type.BaseType<UpdatableBehaviour>();
+}
 
-void ToasterAnchor::Awake() { myTrans = GetComponent<engine::RectTransform>(); }
+void ToasterAnchor::Awake() {
+    myTrans = GetComponent<engine::RectTransform>();
+}
 
 void ToasterAnchor::OnUpdate(float, float, float, float) {
     if (!target) return;

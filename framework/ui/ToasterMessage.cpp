@@ -35,7 +35,9 @@ void DestroyToastsUnder(engine::Transform* anchor) {
 
 }  // namespace
 
-ENGINE_REFLECT(ToasterMessage) { type.Method("WaitTime", &ToasterMessage::WaitTime); }
+ENGINE_REFLECT(ToasterMessage) {
+    type.Method("WaitTime", &ToasterMessage::WaitTime);
+}
 
 void ToasterMessage::Awake() {
     _instance = this;
@@ -43,11 +45,24 @@ void ToasterMessage::Awake() {
     Invoke("WaitTime", StartDelaySeconds);
 }
 
+// Enabled again before the start-up delay ended (disabling drops the delayed call).
+void ToasterMessage::OnEnable() {
+    if (waiting && !IsInvoking("WaitTime")) Invoke("WaitTime", StartDelaySeconds);
+}
+
+// The show routine stops with the object; nothing is on screen any more as far as
+// the queue goes, so the next toast starts showing again.
+void ToasterMessage::OnDisable() {
+    isPoped = false;
+}
+
 void ToasterMessage::OnDestroy() {
     if (_instance.get() == this) _instance = nullptr;
 }
 
-std::vector<ToasterMessageWithImageText*> ToasterMessage::Waiting() const { return ToastsUnder(storeAnchor.get()); }
+std::vector<ToasterMessageWithImageText*> ToasterMessage::Waiting() const {
+    return ToastsUnder(storeAnchor.get());
+}
 
 ToasterMessageWithImageText* ToasterMessage::OnScreen() const {
     auto shown = ToastsUnder(displayAnchor.get());
@@ -67,9 +82,11 @@ void ToasterMessage::PopMessage(const std::string& text, std::shared_ptr<engine:
 
     engine::SceneObject* proto = engine::Resources::LoadTemplate(_template);
     engine::SceneObject* copy = proto ? engine::Instantiate(proto) : nullptr;
-    ToasterMessageWithImageText* toast = copy ? copy->GetComponentInChildren<ToasterMessageWithImageText>(true) : nullptr;
+    ToasterMessageWithImageText* toast =
+        copy ? copy->GetComponentInChildren<ToasterMessageWithImageText>(true) : nullptr;
     if (!toast) {
-        engine::Log::Errorf("ToasterMessage: the toast template '{}' has no ToasterMessageWithImageText", _template);
+        engine::Log::Errorf("ToasterMessage: the toast template '{}' has no ToasterMessageWithImageText",
+                            _template);
         if (copy) engine::Runtime::Get().DestroyNow(copy);
         return;
     }

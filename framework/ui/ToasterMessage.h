@@ -6,6 +6,8 @@
 // start-up delay. Callers reach it through Instance() and skip the call when
 // there is none. Waiting toasts live under storeAnchor (oldest first), the one on
 // screen under displayAnchor; the last one stays up 0.5 s after its turn.
+// Disabling the service stops its show routine; the toasts it leaves waiting
+// are shown from the next one popped after it is enabled again.
 #pragma once
 
 #include <memory>
@@ -54,6 +56,8 @@ public:
     ToasterMessageWithImageText* OnScreen() const;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     template <class V>

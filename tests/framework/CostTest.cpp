@@ -46,9 +46,10 @@ protected:
         s->atlas = atlas;
         s->Init();
         QXPackage::Localization::ResetState();
-        ASSERT_TRUE(QXPackage::Localization::LoadCSV(
-            "KEY,english\ncostPoint,Coins\ncostCashPoint,Gems\ncostPoint3,Stars\nfreeKey,Free!\nnaKey,Sold out\n"
-            "adKey,Watch an ad\n"));
+        ASSERT_TRUE(
+            QXPackage::Localization::LoadCSV("KEY,english\ncostPoint,Coins\ncostCashPoint,Gems\ncostPoint3,"
+                                             "Stars\nfreeKey,Free!\nnaKey,Sold out\n"
+                                             "adKey,Watch an ad\n"));
         ASSERT_TRUE(QXPackage::Localization::SelectLanguage("english"));
         QXPackage::Localization::localizationHasBeenSet = true;
     }
@@ -104,8 +105,9 @@ TEST_F(CostTest, Texts) {
     };
     for (auto& c : cases)
         EXPECT_EQ(c.cost.ToString(c.formatted, c.textMesh), c.text) << int(c.cost._type) << " " << c.textMesh;
-    EXPECT_EQ(Cost::ToStringList(" + ", false, false, {Cost(CostType::Point, 5), Cost(CostType::CashPoint, 2)}),
-              "Coins 5 + Gems 2");
+    EXPECT_EQ(
+        Cost::ToStringList(" + ", false, false, {Cost(CostType::Point, 5), Cost(CostType::CashPoint, 2)}),
+        "Coins 5 + Gems 2");
     EXPECT_EQ(Cost::ToStringList(" + ", false, false, {}), "");
     EXPECT_EQ(Cost::GetCostName(CostType::CashPoint), "Gems");
     EXPECT_EQ(Cost::GetCostName(CostType::RealCash), "");

@@ -37,7 +37,9 @@ public:
 
 }  // namespace tests
 
-ENGINE_REFLECT(tests::LocalizeProbe) { type.Method("OnLocalize", &tests::LocalizeProbe::OnLocalize); }
+ENGINE_REFLECT(tests::LocalizeProbe) {
+    type.Method("OnLocalize", &tests::LocalizeProbe::OnLocalize);
+}
 ENGINE_REFLECT(tests::FailingLocalizeProbe) {
     type.Method("OnLocalize", &tests::FailingLocalizeProbe::OnLocalize);
 }
@@ -98,11 +100,11 @@ TEST_F(LocalizationTest, TheDeviceLanguageSelectsOneOfEightColumns) {
         const char* column;
         const char* title;
     } cases[] = {
-        {"English", "english", "Space Fleet"},      {"Korean", "korean", "우주 함대"},
+        {"English", "english", "Space Fleet"},         {"Korean", "korean", "우주 함대"},
         {"Japanese", "japanese", "宇宙艦隊"},          {"German", "german", "Raumflotte"},
-        {"Polish", "poland", "Flota kosmiczna"},    {"Spanish", "spanish", "Flota espacial"},
+        {"Polish", "poland", "Flota kosmiczna"},       {"Spanish", "spanish", "Flota espacial"},
         {"ChineseSimplified", "chSimple", "太空舰队"}, {"ChineseTraditional", "chTraditional", "太空艦隊"},
-        {"French", "english", "Space Fleet"},       {"Chinese", "english", "Space Fleet"},
+        {"French", "english", "Space Fleet"},          {"Chinese", "english", "Space Fleet"},
     };
     for (auto& c : cases) {
         Localization::ResetState();
@@ -112,7 +114,7 @@ TEST_F(LocalizationTest, TheDeviceLanguageSelectsOneOfEightColumns) {
         EXPECT_EQ(Localization::Get("greeting").empty(), false) << c.device;
         EXPECT_EQ(Localization::language(), c.column) << c.device;
         EXPECT_EQ(engine::Prefs::GetString("Language"), c.column) << c.device;
-        std::string expectedTitle = std::string(c.column) == "english" ? "Fleet"
+        std::string expectedTitle = std::string(c.column) == "english"  ? "Fleet"
                                     : std::string(c.column) == "korean" ? "함대"
                                                                         : c.title;
         EXPECT_EQ(Localization::Get("title"), expectedTitle) << c.device;
@@ -142,9 +144,10 @@ TEST_F(LocalizationTest, QuotedCellsEscapesAndLineBreaks) {
 }
 
 TEST_F(LocalizationTest, MobileRowsOverrideWhereTheyHaveACell) {
-    ASSERT_TRUE(Localization::LoadCSV("KEY,english,korean,german\n"
-                                      "hp,Hit points,체력,Lebenspunkte\n"
-                                      "hp Mobile,HP,HP\n"));
+    ASSERT_TRUE(
+        Localization::LoadCSV("KEY,english,korean,german\n"
+                              "hp,Hit points,체력,Lebenspunkte\n"
+                              "hp Mobile,HP,HP\n"));
     struct Case {
         const char* language;
         const char* text;
@@ -158,11 +161,12 @@ TEST_F(LocalizationTest, MobileRowsOverrideWhereTheyHaveACell) {
 }
 
 TEST_F(LocalizationTest, TrailingCommasAndEmptyCells) {
-    ASSERT_TRUE(Localization::LoadCSV("KEY,english,korean\n"
-                                      "onlyFirst,First,\n"
-                                      "emptyFirst,,둘\n"
-                                      "noText\n"
-                                      "noText2,\n"));
+    ASSERT_TRUE(
+        Localization::LoadCSV("KEY,english,korean\n"
+                              "onlyFirst,First,\n"
+                              "emptyFirst,,둘\n"
+                              "noText\n"
+                              "noText2,\n"));
     Localization::SelectLanguage("korean");
     EXPECT_EQ(Localization::Get("onlyFirst"), "onlyFirst");
     EXPECT_EQ(Localization::Get("emptyFirst"), "둘");
@@ -247,8 +251,9 @@ TEST_F(LocalizationTest, WithNoTextsAtAllLookupsShowTheirKeys) {
 }
 
 TEST_F(LocalizationTest, KeyValueTextAtTheRootServesALanguageWithoutTable) {
-    UseResources(Folder({{"klingon.txt", "title = Qugh\ngreeting=nuqneH,\\ncommander\ntitle Mobile = Mobile Qugh\n"
-                                         "// title = commented\nnothing here\n = no key\nempty =\n"}}));
+    UseResources(Folder({{"klingon.txt",
+                          "title = Qugh\ngreeting=nuqneH,\\ncommander\ntitle Mobile = Mobile Qugh\n"
+                          "// title = commented\nnothing here\n = no key\nempty =\n"}}));
     Localization::setLanguage("klingon");
     EXPECT_EQ(Localization::language(), "klingon");
     EXPECT_EQ(engine::Prefs::GetString("Language"), "klingon");
@@ -389,7 +394,8 @@ TEST(ByteReader, RecordsShareOneCellList) {
 }
 
 TEST(ByteReader, KeyValueLines) {
-    QXPackage::ByteReader reader(std::string_view("// comment = no\n a = 1 \nb=x=y\nc = 2\\n3\na=4\nnoSeparator\n"));
+    QXPackage::ByteReader reader(
+        std::string_view("// comment = no\n a = 1 \nb=x=y\nc = 2\\n3\na=4\nnoSeparator\n"));
     auto dict = reader.ReadDictionary();
     EXPECT_EQ(dict.size(), 3u);
     EXPECT_EQ(dict["a"], "4");

@@ -23,9 +23,9 @@ TEST_F(OrdinalTest, EnglishRule) {
         bool upper;
         const char* text;
     } cases[] = {
-        {1, false, "1st"}, {2, false, "2nd"}, {3, false, "3rd"},  {4, false, "4th"},   {11, false, "11th"},
-        {21, false, "21th"}, {22, false, "22th"}, {101, false, "101th"}, {1, true, "1ST"}, {2, true, "2ND"},
-        {3, true, "3RD"},  {12, true, "12TH"},
+        {1, false, "1st"},   {2, false, "2nd"},   {3, false, "3rd"},   {4, false, "4th"},
+        {11, false, "11th"}, {21, false, "21th"}, {22, false, "22th"}, {101, false, "101th"},
+        {1, true, "1ST"},    {2, true, "2ND"},    {3, true, "3RD"},    {12, true, "12TH"},
     };
     Localization::mLanguage = "english";
     for (auto& c : cases) EXPECT_EQ(IntExtension::ToOrdinal(c.value, c.upper), c.text) << c.value;
@@ -36,8 +36,8 @@ TEST_F(OrdinalTest, ByLanguage) {
         const char* language;
         const char* text;
     } cases[] = {
-        {"korean", "3위"}, {"japanese", "3位"}, {"chSimple", "第3名"}, {"chTraditional", "第3名"},
-        {"german", "3rd"}, {"", "3rd"},
+        {"korean", "3위"},          {"japanese", "3位"}, {"chSimple", "第3名"},
+        {"chTraditional", "第3名"}, {"german", "3rd"},   {"", "3rd"},
     };
     for (auto& c : cases) {
         Localization::mLanguage = c.language;

@@ -18,9 +18,8 @@ TEST(IntExtension, ToFormatted) {
         int value;
         const char* text;
     } cases[] = {
-        {999, "999"},   {1500, "1.5K"},       {1000, "1K"},       {1250, "1.3K"},
-        {1000000, "1M"}, {2500000, "2.5M"},   {2000000000, "2G"}, {-5000, "-5000"},
-        {INT_MIN, "-2147483648"},
+        {999, "999"},      {1500, "1.5K"},     {1000, "1K"},     {1250, "1.3K"},           {1000000, "1M"},
+        {2500000, "2.5M"}, {2000000000, "2G"}, {-5000, "-5000"}, {INT_MIN, "-2147483648"},
     };
     for (auto& c : cases) EXPECT_EQ(IntExtension::ToFormatted(c.value), c.text) << c.value;
 }
@@ -43,13 +42,8 @@ TEST(FloatExtension, ToTimeFormatted) {
         int fractionDigits;
         const char* text;
     } cases[] = {
-        {0, 0, "00:00"},
-        {61, 0, "01:01"},
-        {3661, 0, "1:01:01"},
-        {86461, 0, "1:00:01:01"},
-        {59.2f, 0, "01:00"},
-        {5.678f, 2, "00:05.67"},
-        {-61, 0, "-01:01"},
+        {0, 0, "00:00"},     {61, 0, "01:01"},        {3661, 0, "1:01:01"}, {86461, 0, "1:00:01:01"},
+        {59.2f, 0, "01:00"}, {5.678f, 2, "00:05.67"}, {-61, 0, "-01:01"},
     };
     for (auto& c : cases)
         EXPECT_EQ(FloatExtension::ToTimeFormatted(c.seconds, c.fractionDigits), c.text) << c.seconds;
@@ -63,10 +57,7 @@ TEST(FloatExtension, ToShortTime) {
         float seconds;
         const char* text;
     } cases[] = {
-        {3599, "59<size=80%>M</size>"},
-        {59.6f, "60"},
-        {0.4f, "0"},
-        {-7200, "-2<size=80%>H</size>"},
+        {3599, "59<size=80%>M</size>"},         {59.6f, "60"}, {0.4f, "0"}, {-7200, "-2<size=80%>H</size>"},
         {3 * 86400 + 5, "3<size=80%>D</size>"},
     };
     for (auto& c : cases) EXPECT_EQ(FloatExtension::ToShortTime(c.seconds), c.text) << c.seconds;

@@ -77,7 +77,8 @@ TEST(StringCompressor, RoundTrips) {
     for (std::string text : {std::string("hello"), std::string("우주 함대 ∑ 🚀, 第3名"), long_text}) {
         std::string packed = StringCompressor::CompressString(text);
         auto block = FromBase64(packed);
-        EXPECT_EQ(uint32_t(block[0]) | uint32_t(block[1]) << 8 | uint32_t(block[2]) << 16 | uint32_t(block[3]) << 24,
+        EXPECT_EQ(uint32_t(block[0]) | uint32_t(block[1]) << 8 | uint32_t(block[2]) << 16 |
+                      uint32_t(block[3]) << 24,
                   uint32_t(text.size()));
         auto back = StringCompressor::DecompressString(packed);
         ASSERT_TRUE(back);

@@ -13,7 +13,9 @@ namespace {
 using engine::DateTime;
 using QXPackage::Utility;
 
-DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return DateTime::FromCivil(y, mo, d, h, mi, s); }
+DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    return DateTime::FromCivil(y, mo, d, h, mi, s);
+}
 
 TEST(UtilityDates, OleAutomationDatesBothWays) {
     struct Case {

@@ -7,6 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/Utility.h"
 #include "framework/YieldInstructionCache.h"
 
@@ -51,14 +53,31 @@ TEST(UtilityLayers, AnUnknownLayerNameChangesNothing) {
     EXPECT_TRUE(h.log.Contains("NoSuchLayer"));
 }
 
+TEST(UtilityScene, FindTopCanvasWalksUpFromTheParent) {
+    engine::testing::Harness h;
+    auto* canvas = engine::SceneObject::Create("canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* canvasRect = canvas->AddComponent<engine::RectTransform>();
+    auto* panel = engine::SceneObject::Create("panel", canvas->transform());
+    auto* button = engine::SceneObject::Create("button", panel->transform());
+    EXPECT_EQ(Utility::FindTopCanvas(button->transform()), canvasRect);
+    // The object's own canvas does not count.
+    EXPECT_EQ(Utility::FindTopCanvas(canvas->transform()), nullptr);
+    auto* loose = engine::SceneObject::Create("loose");
+    EXPECT_EQ(Utility::FindTopCanvas(loose->transform()), nullptr);
+    EXPECT_FALSE(Utility::IsSceneLoaded("NoSuchScene"));
+}
+
 class Waiter : public engine::Behaviour {
 public:
     float seconds = 1.0f;
     bool useCache = false;
     bool done = false;
     engine::Routine Run() {
-        if (useCache) co_await YieldInstructionCache::WaitForRealSeconds(seconds);
-        else co_await Utility::WaitForRealSeconds(seconds);
+        if (useCache)
+            co_await YieldInstructionCache::WaitForRealSeconds(seconds);
+        else
+            co_await Utility::WaitForRealSeconds(seconds);
         done = true;
     }
 };
@@ -87,7 +106,8 @@ TEST(UtilityWaits, AZeroWaitEndsAtOnce) {
 }
 
 TEST(YieldInstructionCache, OneObjectPerDurationAndKind) {
-    EXPECT_EQ(&YieldInstructionCache::WaitForRealSeconds(0.5f), &YieldInstructionCache::WaitForRealSeconds(0.5f));
+    EXPECT_EQ(&YieldInstructionCache::WaitForRealSeconds(0.5f),
+              &YieldInstructionCache::WaitForRealSeconds(0.5f));
     EXPECT_NE(static_cast<const void*>(&YieldInstructionCache::WaitForRealSeconds(0.5f)),
               static_cast<const void*>(&YieldInstructionCache::WaitForSeconds(0.5f)));
     EXPECT_NE(&YieldInstructionCache::WaitForSeconds(0.5f), &YieldInstructionCache::WaitForSeconds(0.25f));

@@ -152,7 +152,8 @@ TEST_F(WalletTest, FreeAndKindsWithoutBalance) {
 
 TEST_F(WalletTest, RewardsAndRefunds) {
     Set(0, 0, 0);
-    wallet->AddCredit({Cost(CostType::Point, 2.5), Cost(CostType::CashPoint, 3.5), Cost(CostType::Package, 9)});
+    wallet->AddCredit(
+        {Cost(CostType::Point, 2.5), Cost(CostType::CashPoint, 3.5), Cost(CostType::Package, 9)});
     EXPECT_EQ(wallet->GetCredit(CostType::Point), 2);
     EXPECT_EQ(wallet->GetCredit(CostType::CashPoint), 4);
     wallet->AddCredit(CostType::Mileage, 2.5);

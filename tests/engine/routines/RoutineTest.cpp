@@ -139,6 +139,16 @@ TEST(Routine, InvokeCallsTheMethodByNameAfterTheDelay) {
     EXPECT_EQ(host->pings, 1);
 }
 
+TEST(Routine, StoppingAllRoutinesKeepsDelayedCallsByName) {
+    engine::testing::Harness h(0.1f);
+    auto* host = MakeHost();
+    host->Invoke("Ping", 0.15f);
+    host->StopAllRoutines();
+    EXPECT_TRUE(host->IsInvoking("Ping"));
+    h.Step(3);
+    EXPECT_EQ(host->pings, 1);
+}
+
 TEST(Routine, InvokeOfAnUnknownMethodIsLogged) {
     engine::testing::Harness h;
     auto* host = MakeHost();

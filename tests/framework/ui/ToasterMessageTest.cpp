@@ -167,6 +167,29 @@ TEST_F(ToasterTest, ATextArrivingWhileTheLastOneTrailsIsShownAtOnce) {
     EXPECT_EQ(Shown(), "");
 }
 
+TEST_F(ToasterTest, ToastsShowAgainAfterTheServiceWasSwitchedOffMidway) {
+    Ready();
+    toaster->PopMessage("a");
+    toaster->PopMessage("b");
+    toaster->sceneObject()->SetActive(false);
+    h.StepSeconds(3.0f);
+    toaster->sceneObject()->SetActive(true);
+    toaster->PopMessage("c");
+    EXPECT_EQ(Shown(), "b");
+    h.StepSeconds(2.1f);
+    EXPECT_EQ(Shown(), "c");
+}
+
+TEST_F(ToasterTest, SwitchedOffDuringTheStartUpDelayItStillEnds) {
+    toaster->PopMessage("early");
+    toaster->sceneObject()->SetActive(false);
+    h.StepSeconds(1.0f);
+    toaster->sceneObject()->SetActive(true);
+    h.StepSeconds(0.6f);
+    EXPECT_FALSE(toaster->waiting);
+    EXPECT_EQ(Shown(), "early");
+}
+
 TEST_F(ToasterTest, APictureShowsTheImageAndNoPictureHidesIt) {
     Ready();
     toaster->PopMessage("plain", nullptr, "");

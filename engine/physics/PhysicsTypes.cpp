@@ -1,0 +1,11 @@
+// Registers the collider data types.
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+
+ENGINE_REFLECT(BoxCollider) {}
+ENGINE_REFLECT(BoxCollider2D) {}
+
+}  // namespace engine
