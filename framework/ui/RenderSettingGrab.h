@@ -1,0 +1,50 @@
+// A captured set of scene render settings (ambient colour, sky, fog, main light)
+// that a screen or a map background applies when it is shown.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/resources/Asset.h"
+
+namespace QXPackage {
+
+class RenderSettingGrab : public engine::Asset {
+public:
+    static constexpr std::string_view ClassName = "QXPackage.RenderSettingGrab";
+
+    engine::Color _ambientSkyColor;
+    std::shared_ptr<engine::Material> _skyBox;  // stored, never applied
+    std::string _refSkyBox;                     // addressable key of the skybox material
+    bool _fog = false;
+    engine::Color _fogColor;
+    engine::FogMode _fogMode = engine::FogMode::Linear;
+    float _fogDensity = 0;
+    bool _useMainLight = false;
+    engine::Color _mainLightColor;
+    float _mainLightIntensity = 1;
+
+    // Applies the ambient colour and the fog. (The sky and the main light are
+    // applied once the skybox registry and tagged lights exist.)
+    void AdjustSetting();
+
+    template <class V>
+    void Fields(V& v) {
+        v("_ambientSkyColor", _ambientSkyColor);
+        v("_skyBox", _skyBox);
+        v("_refSkyBox", _refSkyBox);
+        v("_fog", _fog);
+        v("_fogColor", _fogColor);
+        v("_fogMode", _fogMode);
+        v("_fogDensity", _fogDensity);
+        v("_useMainLight", _useMainLight);
+        v("_mainLightColor", _mainLightColor);
+        v("_mainLightIntensity", _mainLightIntensity);
+    }
+};
+
+}  // namespace QXPackage

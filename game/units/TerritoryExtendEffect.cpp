@@ -1,0 +1,5 @@
+#include "game/units/TerritoryExtendEffect.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+ENGINE_REFLECT(QXPackage::Vorlane::TerritoryExtendEffect) {}

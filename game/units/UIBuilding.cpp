@@ -1,0 +1,5 @@
+#include "game/units/UIBuilding.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+ENGINE_REFLECT(QXPackage::Vorlane::UIBuilding) {}
