@@ -23,9 +23,10 @@ DesCipher::DesCipher(std::string_view key, std::string_view iv) {
         Log::Error("DES: the key and the initialisation vector must be 8 ASCII characters each");
         return;
     }
-    // The parity bits are ignored, and a weak key still enciphers; the .NET provider
-    // would refuse a weak key, but no 8-character text setting is one.
-    des_set_key(&_ctx, reinterpret_cast<const uint8_t*>(key.data()));
+    // The parity bits are ignored. A weak key still enciphers here, but the .NET
+    // provider refuses one, so other tools could not read the files.
+    if (!des_set_key(&_ctx, reinterpret_cast<const uint8_t*>(key.data())))
+        Log::Warning("DES: the key is a weak DES key");
     std::memcpy(_iv.data(), iv.data(), DES_BLOCK_SIZE);
     _valid = true;
 }

@@ -461,11 +461,6 @@ bool NrbfGraph::Parse(std::span<const uint8_t> bytes, const NrbfLimits& limits) 
     if (bytes.size() > limits.maxInputBytes)
         return Fail(fmt::format("the stream of {} bytes is larger than the limit of {}", bytes.size(),
                                 limits.maxInputBytes));
-    // Every object takes at least five bytes, so ids up to the input size cover a dense numbering.
-    _nodeById.Reset(std::min<size_t>(bytes.size(), size_t(limits.maxObjectId)));
-    _classById.Reset(std::min<size_t>(bytes.size(), size_t(limits.maxObjectId)));
-    _nodes.reserve(bytes.size() / 16);
-    _values.reserve(std::min<size_t>(bytes.size() / 3, limits.maxValues));
     uint8_t code;
     int32_t rootId, headerId, major, minor;
     if (!ReadByte(code)) return false;
@@ -474,6 +469,13 @@ bool NrbfGraph::Parse(std::span<const uint8_t> bytes, const NrbfLimits& limits) 
     if (!ReadInt32(rootId) || !ReadInt32(headerId) || !ReadInt32(major) || !ReadInt32(minor)) return false;
     if (major != 1 || minor != 0)
         return Fail(fmt::format("format version {}.{} is not supported", major, minor));
+    // Every object takes six bytes or more, so ids up to a quarter of the input size
+    // hold a dense numbering in direct tables.
+    const size_t dense = std::min<size_t>(bytes.size() / 4 + 64, size_t(limits.maxObjectId));
+    _nodeById.Reset(dense);
+    _classById.Reset(dense);
+    _nodes.reserve(bytes.size() / 24);
+    _values.reserve(std::min<size_t>(bytes.size() / 4, limits.maxValues));
     for (;;) {
         if (!ReadByte(code) || !CountRecord()) return false;
         auto record = NrbfRecord(code);

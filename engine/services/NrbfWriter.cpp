@@ -168,7 +168,7 @@ bool NrbfWriter::Seen(const void* layout, int32_t id) {
     return true;
 }
 
-void NrbfWriter::ClassHeader(const void*, int32_t id, std::string_view name, bool system,
+void NrbfWriter::ClassHeader(int32_t id, std::string_view name, bool system,
                              const std::vector<Member>& members) {
     Record(system ? NrbfRecord::SystemClassWithMembersAndTypes : NrbfRecord::ClassWithMembersAndTypes);
     Int32(id);
@@ -182,7 +182,7 @@ void NrbfWriter::ClassHeader(const void*, int32_t id, std::string_view name, boo
 
 void NrbfWriter::WriteComparerBody(NrbfWriter& w, const void* name, int32_t id) {
     const auto& comparer = *static_cast<const std::string*>(name);
-    if (!w.Seen(name, id)) w.ClassHeader(name, id, comparer, true, {});
+    if (!w.Seen(name, id)) w.ClassHeader(id, comparer, true, {});
 }
 
 }  // namespace engine

@@ -114,8 +114,7 @@ private:
     // the short record pointing back to it and returns true; otherwise the caller
     // writes the full member list with ClassHeader. The member values follow.
     bool Seen(const void* layout, int32_t id);
-    void ClassHeader(const void* layout, int32_t id, std::string_view name, bool system,
-                     const std::vector<Member>& members);
+    void ClassHeader(int32_t id, std::string_view name, bool system, const std::vector<Member>& members);
 
     template <class T>
     void BeginRecord(int32_t id, const T& r) {
@@ -123,7 +122,7 @@ private:
         std::vector<Member> members;
         MemberCollector collect{members};
         const_cast<T&>(r).Fields(collect);
-        ClassHeader(RecordTypeKey<T>(), id, T::ClassName, false, members);
+        ClassHeader(id, T::ClassName, false, members);
     }
     template <class T>
     void WriteFields(const T& r) {
@@ -182,7 +181,7 @@ void NrbfWriter::WriteValue(const M& m) {
         int32_t id = -NextId();
         if (!Seen(RecordTypeKey<M>(), id)) {
             static const std::vector<Member> members{{"value__", &NetTypeOf<U>()}};
-            ClassHeader(RecordTypeKey<M>(), id, NetTypeOf<M>().name, false, members);
+            ClassHeader(id, NetTypeOf<M>().name, false, members);
         }
         WritePrimitive(static_cast<U>(m));
     } else if constexpr (SavedRecord<M>) {
@@ -280,8 +279,7 @@ void NrbfWriter::WriteListBody(NrbfWriter& w, const void* p, int32_t id) {
         static const std::vector<Member> members{{"_items", &NetItemsTypeOf<E>()},
                                                  {"_size", &NetTypeOf<int32_t>()},
                                                  {"_version", &NetTypeOf<int32_t>()}};
-        w.ClassHeader(RecordTypeKey<Tag<std::vector<E>>>(), id, NetTypeOf<std::vector<E>>().name, true,
-                      members);
+        w.ClassHeader(id, NetTypeOf<std::vector<E>>().name, true, members);
     }
     int32_t items = w.NextId();
     w.Enqueue(items, &WriteArrayBody<E>, p);
@@ -306,7 +304,7 @@ void NrbfWriter::WriteDictionaryBody(NrbfWriter& w, const void* p, int32_t id) {
                                               {"HashSize", &NetTypeOf<int32_t>()},
                                               {"KeyValuePairs", &pairs}};
         static const std::vector<Member> empty(full.begin(), full.begin() + 3);
-        w.ClassHeader(layout, id, NetTypeOf<D>().name, true, d.empty() ? empty : full);
+        w.ClassHeader(id, NetTypeOf<D>().name, true, d.empty() ? empty : full);
     }
     w.Int32(int32_t(d.size()));
     auto [it, added] = w._comparerIds.try_emplace(RecordTypeKey<Tag<K>>(), 0);
@@ -339,7 +337,7 @@ void NrbfWriter::WritePairsBody(NrbfWriter& w, const void* p, int32_t id) {
     for (const auto& [key, value] : d) {
         int32_t entryId = -w.NextId();
         if (!w.Seen(RecordTypeKey<Tag<std::pair<K, V>>>(), entryId))
-            w.ClassHeader(RecordTypeKey<Tag<std::pair<K, V>>>(), entryId, pair.name, true, members);
+            w.ClassHeader(entryId, pair.name, true, members);
         w.WriteValue(key);
         w.WriteValue(value);
     }

@@ -91,6 +91,16 @@ TEST(DesCipher, RefusesDamagedDataAndWrongKeys) {
     EXPECT_TRUE(log.Contains("wrong key or damaged data"));
 }
 
+TEST(DesCipher, AWeakKeyStillEnciphersButIsReported) {
+    engine::LogCapture log;
+    engine::DesCipher des("\x01\x01\x01\x01\x01\x01\x01\x01", "12345678");
+    ASSERT_TRUE(des.Valid());
+    EXPECT_TRUE(log.Contains("weak DES key"));
+    std::vector<uint8_t> cipher;
+    ASSERT_TRUE(des.Encrypt(Bytes("hello world"), cipher));
+    EXPECT_EQ(cipher, Hex("64fd05cfdb3337704e3960b610758016"));  // OpenSSL, key 0101010101010101
+}
+
 TEST(DesCipher, RefusesKeysThatAreNotEightAsciiCharactersAndNeverLogsThem) {
     const std::pair<const char*, const char*> bad[] = {{"short", "12345678"},
                                                        {"abcdefghi", "12345678"},

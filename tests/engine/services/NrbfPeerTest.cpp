@@ -55,7 +55,8 @@ protected:
         if (!OnPath("mono") || !OnPath("mcs"))
             GTEST_SKIP() << "mono or mcs is not installed (Debian: mono-runtime, mono-mcs): the .NET peer "
                             "test is skipped";
-        _dir = fs::current_path() / "nrbf_peer" /
+        // Next to the test program, in the build folder.
+        _dir = fs::read_symlink("/proc/self/exe").parent_path() / "nrbf_peer" /
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(_dir);
         fs::create_directories(_dir);
