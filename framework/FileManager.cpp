@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <set>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -44,6 +45,17 @@ struct CipherSettings {
 CipherSettings& Settings() {
     static CipherSettings s;
     return s;
+}
+
+// Names whose main file did not read; a worker's write clears its mark.
+struct DamagedNames {
+    std::mutex mutex;
+    std::set<std::string> names;
+};
+
+DamagedNames& Damaged() {
+    static DamagedNames d;
+    return d;
 }
 
 bool IsEightAscii(const std::string& text) {
@@ -189,8 +201,24 @@ void FileManager::SetFallbackPath(std::string path) {
 void FileManager::ResetState() {
     fileCache.clear();
     interalPathCache.clear();
-    _damagedMain.clear();
+    {
+        std::lock_guard lock(Damaged().mutex);
+        Damaged().names.clear();
+    }
     stopHook = nullptr;
+}
+
+bool FileManager::IsDamaged(const std::string& name) {
+    std::lock_guard lock(Damaged().mutex);
+    return Damaged().names.count(name) > 0;
+}
+
+void FileManager::SetDamaged(const std::string& name, bool damaged) {
+    std::lock_guard lock(Damaged().mutex);
+    if (damaged)
+        Damaged().names.insert(name);
+    else
+        Damaged().names.erase(name);
 }
 
 bool FileManager::IsPlainName(const std::string& name) {
@@ -349,7 +377,7 @@ std::shared_ptr<FileData> FileManager::ReadWithFallbacks(const std::string& name
     } catch (const std::exception& mainError) {
         // A main file that is there but does not read is kept aside by the next save.
         std::error_code ec;
-        if (!mainRead && fs::exists(main, ec)) _damagedMain.insert(name);
+        if (!mainRead && fs::exists(main, ec)) SetDamaged(name, true);
         // When only the backup copy failed, the read goes on as if the main file had failed.
         data.reset();
         Log::Warning(name + ": " + mainError.what());
@@ -469,7 +497,7 @@ std::optional<FileManager::PreparedWrite> FileManager::PrepareWrite(const std::s
     write.name = name;
     write.directory = internalPath();
     write.correctField = fileData.correctField;
-    write.keepAsideMain = _damagedMain.count(name) > 0;
+    write.keepAsideMain = IsDamaged(name);
     fileData.writeTime = Now();
     try {
         // The envelope is serialised through a holder that shares the record, not a copy.
@@ -541,6 +569,7 @@ FileManager::WriteOutcome FileManager::WritePrepared(const PreparedWrite& write,
         // rename() replaces the main file in one step: a reader sees the old file or the new one.
         fs::rename(copy, main);
         SyncDirectory(write.directory);
+        if (write.keepAsideMain) SetDamaged(write.name, false);
         outcome.ok = true;
     } catch (const std::exception& e) {
         Log::Error(write.name + ": " + e.what());
@@ -551,8 +580,7 @@ FileManager::WriteOutcome FileManager::WritePrepared(const PreparedWrite& write,
 
 void FileManager::FinishPreparedWrite(const PreparedWrite& write, const WriteOutcome& outcome,
                                       FileData* fileData) {
-    if (fileData) fileData->correctField = outcome.correctField;
-    if (outcome.ok) _damagedMain.erase(write.name);
+    if (fileData && outcome.retried) fileData->correctField = outcome.correctField;
 }
 
 bool FileManager::WriteFileDataToInternalPath(const std::string& name,

@@ -166,8 +166,7 @@ public:
     // Any thread: enciphers, writes the copy file, checks it (retrying once with a
     // changed check field) and renames it over the main file. Files only.
     static WriteOutcome WritePrepared(const PreparedWrite& write, bool checkForWriteWasSucceed);
-    // Main thread: carries the check field back to the envelope and forgets a
-    // damaged main file that is now replaced.
+    // Main thread: carries the check field back to the envelope.
     static void FinishPreparedWrite(const PreparedWrite& write, const WriteOutcome& outcome,
                                     FileData* fileData);
 
@@ -277,8 +276,9 @@ private:
     static std::string ToBase64(std::span<const uint8_t> bytes);
     static std::vector<uint8_t> FromBase64(const std::string& text);
 
-    // Names whose main file existed but did not read (main thread).
-    static inline std::set<std::string> _damagedMain;
+    // Names whose main file existed but did not read, until a write replaces it.
+    static bool IsDamaged(const std::string& name);
+    static void SetDamaged(const std::string& name, bool damaged);
 };
 
 }  // namespace QXPackage
