@@ -16,11 +16,14 @@
 #include "game/data/GridData.h"
 #include "game/data/HexaPlayData.h"
 #include "game/data/PlanetData.h"
+#include "game/data/PlayerScores.h"
 #include "game/data/Point.h"
 #include "game/data/SpaceUnitData.h"
 #include "game/data/UnitData.h"
 
 namespace QXPackage::Vorlane {
+
+class GridMover;
 
 class UserData {
 public:
@@ -66,6 +69,33 @@ public:
     int32_t GetEquippedEnemyShip(ShipType type, int32_t teamID, int32_t mode);
     // The design serving the type in the current game's snapshot.
     std::shared_ptr<UnitData> GetEquipment(ShipType type);
+
+
+    // ---- Game-in-progress operations the hex world calls. Least versions until
+    // ---- the saved progress is filled in; that work replaces this block.
+    bool _writeStroy = false;
+    bool _writeStage = false;
+    int32_t _recentPlayingCampaignIndex = 0;
+    int32_t _recentStageIndex = 0;
+    int32_t _unitIdCount = 0;
+    int32_t _planetIdCount = 0;
+    int32_t _unitStageIdCount = 0;
+    int32_t _planetStageIdCount = 0;
+
+    void InitGridInfo(int32_t mode);
+    void InitPlayerData(int32_t mode);
+    std::shared_ptr<HexaPlayData> NewPlayData(const std::string& id);
+    void SetGridInfo(Point pos, std::shared_ptr<GridData> data);
+    std::shared_ptr<PlanetData> CreatePlanetData(GridType type, Point pos);
+    std::shared_ptr<SpaceUnitData> CreateSpaceShipData(ShipType type, int32_t teamID, int32_t mode);
+    void AddPlanet(const std::shared_ptr<PlanetData>& data, int32_t teamID);
+    void RemovePlanet(const std::shared_ptr<PlanetData>& data, int32_t teamID);
+    void RemoveSpaceUnit(GridMover* mover, int32_t teamID);
+    void HarvestResources(int32_t mode);
+    bool CheckFirstShip(GridMover*& mover, int32_t mode);
+    void UpdateScore(const PlayerScores& scores);
+    void SettingEquipment();
+    // ---- end of the least versions
 
 private:
     std::shared_ptr<UserState> Team(int32_t teamID, int32_t mode) const;

@@ -6,12 +6,15 @@
 #include <memory>
 #include <string_view>
 
+#include "framework/QXAction.h"
 #include "framework/UpdatableBehaviour.h"
 #include "game/data/Point.h"
 
 namespace QXPackage::Vorlane {
 
 class SpaceUnitData;
+class UIPlanetInfo;
+class UIShipInfo;
 
 class GridMover : public UpdatableBehaviour {
 public:
@@ -33,6 +36,23 @@ public:
     std::shared_ptr<SpaceUnitData> GetShipInfo() const;
     // Shows the hit points; destroys the unit (dealer credited) at 0 or below.
     void UpdateHP(GridMover* dealer);
+
+    // ---- Least versions of what the hex world calls, until the units are built.
+    bool _isWarden = false;
+    QXAction<bool> onSelectChange;
+    // Binds the unit to its record and its cell (the cell's unit and ship id).
+    void Init(int32_t teamID, int32_t shipID, Point grid);
+    // The same for a team's flagship on its planet.
+    void InitWarden(int32_t teamID, int32_t shipID, Point grid);
+    void ResetAction();
+    void EndAction();
+    void EnableDefenseMode() {}
+    void ShowSelect(bool on) { (void)on; }
+    // Alive and its action for the turn not over.
+    bool IsActionable() const;
+    void SetUIInfo(UIShipInfo* info) { (void)info; }
+    void SetUIWardin(UIPlanetInfo* info) { (void)info; }
+    // ---- end of the least versions
 };
 
 }  // namespace QXPackage::Vorlane

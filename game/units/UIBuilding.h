@@ -16,6 +16,11 @@ public:
 
     Point _grid;
 
+    // Binds the building to its cell and colours it for the owner.
+    void Init(int32_t teamID, Point grid) {
+        _grid = grid;
+        SetColor(teamID);
+    }
     // Colours the building in that team's colour.
     void SetColor(int32_t teamID) { (void)teamID; }
     // Colours the building in its used colour.

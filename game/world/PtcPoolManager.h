@@ -1,9 +1,18 @@
-// The particle-effect pool of the game scene. Declared with the level-up effect
-// that planets play; the pool itself comes with the hex world.
+// The pool of effects (and, with the units, the hex-map projectiles). Effect
+// objects are reused once inactive. Each effect plays at a cell's centre and
+// only on a cell the player can see (tile state above 1).
 #pragma once
 
-#include <string_view>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "framework/Singleton.h"
 #include "game/data/Point.h"
 
@@ -13,8 +22,38 @@ class PtcPoolManager : public Singleton<PtcPoolManager> {
 public:
     static constexpr std::string_view ClassName = "QXPackage.Vorlane.PtcPoolManager";
 
-    // Plays the level-up particles on the cell.
-    void LevelUP(Point pos) { (void)pos; }
+    static inline std::map<int, std::vector<engine::Ref<engine::SceneObject>>> _pool;
+    engine::Ref<engine::Transform> _parent;
+    // Templates by resource path.
+    std::string _bulletPulse, _bulletMissile, _bulletLaser, _bulletLowInferno, _bulletInferno;
+    std::string _levelUP, _openTile, _build, _exploField;
+
+    engine::Transform* Parent();
+    engine::SceneObject* Spawn(engine::SceneObject* original, glm::vec3 pos, const glm::quat& rot);
+    void InitPool();
+
+    void LevelUP(Point pos);
+    void OpenTile(Point pos);
+    void Build(Point pos);
+    void ExploField(Point pos);
+
+    template <class V>
+    void Fields(V& v) {
+        v("_parent", _parent);
+        v("_bulletPulse", _bulletPulse);
+        v("_bulletMissile", _bulletMissile);
+        v("_bulletLaser", _bulletLaser);
+        v("_bulletLowInferno", _bulletLowInferno);
+        v("_bulletInferno", _bulletInferno);
+        v("_levelUP", _levelUP);
+        v("_openTile", _openTile);
+        v("_build", _build);
+        v("_exploField", _exploField);
+    }
+
+private:
+    // The effect at the cell's centre, unless the cell is hidden or off the map; none then.
+    engine::SceneObject* PlayAt(const std::string& templatePath, Point pos);
 };
 
 }  // namespace QXPackage::Vorlane
