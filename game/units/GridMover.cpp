@@ -34,16 +34,13 @@ void GridMover::InitWarden(int32_t teamID, int32_t shipID, Point grid) {
 }
 
 void GridMover::ResetAction() {
+    _actionUsed = false;
     if (auto info = GetShipInfo()) info->ResetAction();
 }
 
 void GridMover::EndAction() {
+    _actionUsed = true;
     if (auto info = GetShipInfo()) info->EndAction();
-}
-
-bool GridMover::IsActionable() const {
-    auto info = GetShipInfo();
-    return _isAlive && info && !info->_isAction;
 }
 
 }  // namespace QXPackage::Vorlane

@@ -9,6 +9,8 @@
 #include "framework/Audio.h"
 #include "framework/FsmEntity.h"
 #include "framework/ui/TutorialManager.h"
+#include "framework/ModelStable.h"
+#include "game/data/GameDebug.h"
 #include "game/data/GameState.h"
 #include "game/data/GridData.h"
 #include "game/data/SpaceUnitData.h"
@@ -222,6 +224,7 @@ glm::vec3 CheckHexaGrid::SetPoint(glm::vec3 pos) {
     glm::vec2 center;
     Point cell = GetHexAtPoint({pos.x, pos.z}, center);
     glm::vec3 snapped{center.x, 0, center.y};
+    if (auto debug = ModelStable<GameDebug>::Instance()) debug->SetGridInfo(cell);
     if (SelectGridNeed(cell)) {
         HideSnapedArea();
         return snapped;
@@ -282,14 +285,25 @@ bool CheckHexaGrid::TouchGrid(Point grid) {
         return false;
     }
 
+    auto debug = ModelStable<GameDebug>::Instance();
+    if (debug) {
+        debug->_selectMover = nullptr;
+        debug->_selectUnitData = nullptr;
+        debug->_selectPlanetData = nullptr;
+    }
     bool wasSelected = unit && unit == controller->_currentGridMover.get();
     controller->ReleaseTarget();
     bool result = false;
     if (unit && !wasSelected && data->_type != GridType::PlanetWarden) {
         SelectUnit(unit);
+        if (debug) {
+            debug->_selectMover = unit;
+            debug->_selectUnitData = unit->GetShipInfo();
+        }
         result = true;
     } else if (data->CheckInPlanet()) {
         SelectPlanet(data.get());
+        if (debug) debug->_selectPlanetData = UserData::Instance->GetPlanetData(data->_planetID);
     } else if (data->_teamID == 0) {
         controller->SelectPlayerArea(grid);
     }

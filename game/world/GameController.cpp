@@ -14,6 +14,7 @@
 #include "framework/ui/ModalNormal.h"
 #include "game/data/Background.h"
 #include "game/data/CampaignModel.h"
+#include "game/data/GameCoreState.h"
 #include "game/data/GameSimulData.h"
 #include "game/data/GameState.h"
 #include "game/data/GridData.h"
@@ -46,9 +47,11 @@ std::shared_ptr<HexaPlayData> Game() {
     return user ? user->GetPlayData(GameController::_gameMode) : nullptr;
 }
 
-// The guarded save of the progress; the background save service answers it.
 void RequestSave(bool immediately) {
-    engine::Log::Infof("save of the progress requested{}", immediately ? " (forced)" : "");
+    if (immediately)
+        GameCoreState::ImmediatelySaveUserData();
+    else
+        GameCoreState::SaveUserData();
 }
 
 void RequestComic(const engine::AssetReference& ref) {

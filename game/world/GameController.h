@@ -23,6 +23,7 @@
 #include "game/data/GameEnums.h"
 #include "game/data/PlayerScores.h"
 #include "game/data/Point.h"
+#include "game/units/GridMover.h"
 
 namespace QXPackage::Vorlane {
 
@@ -51,8 +52,10 @@ public:
     Point _currentGird;
     std::vector<BuildingType> _currentBuildings;
     std::vector<std::string> _spaceshipList;
-    std::vector<engine::Ref<GridMover>> _myWarden;
-    std::vector<engine::Ref<GridMover>> _enemyWarden;
+    // The player's flagships and those of every opponent team. Static, so that the
+    // saved progress can empty them for a new world and read the player's first.
+    static inline std::vector<engine::Ref<GridMover>> _myWarden;
+    static inline std::vector<engine::Ref<GridMover>> _enemyWarden;
     std::function<void()> onSimulBattleCallback;
     QXAction<bool> onBattleChange;
     int32_t _turnOrder = 0;

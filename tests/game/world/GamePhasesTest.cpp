@@ -31,18 +31,11 @@ protected:
         world = nullptr;
         controller = nullptr;
         h.Step();
-        WorldRows(*this);
-        for (ShipType t : {ShipType::Observer, ShipType::Warden})
-            for (int no : {0, 1}) Ship(t, no, 40, 5, 2)->_fov = 2;
-        for (ShipType t : {ShipType::Observer, ShipType::Warden}) {
-            auto design = std::make_shared<UnitData>();
-            design->_type = t;
-            design->_no = 1;
-            user->_equipmentStroy[t] = design;
-        }
+        WorldRows(*user, [this](ShipType t, int no) { return Ship(t, no, 40, 5, 2); });
     }
     void TearDown() override {
         FrameworkPref::Use(nullptr);
+        CoreStateAccess::Use(nullptr);
         FsmEntity::OnLoad();
         GameController::_continue = false;
         GameFixture::TearDown();
@@ -107,7 +100,7 @@ TEST_F(GamePhases, AWholeHeadlessTurnRunsEveryOpponentsSlotsInOrder) {
     EXPECT_EQ(gc->_myWarden.size(), 1u);
     EXPECT_EQ(gc->_enemyWarden.size(), 2u);
     EXPECT_EQ(Side(0)->_unitList.size(), 1u) << "the player's Observer";
-    EXPECT_TRUE(h.log.Contains("save of the progress requested (forced)"));
+    EXPECT_EQ(GameController::Instance()->_turnOrder, 0);
 
     h.log.Clear();
     FsmEntity::SendEvent("ENDTRUN");

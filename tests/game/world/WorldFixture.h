@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "../GameFixture.h"
+#include "game/data/GameCoreState.h"
 #include "game/data/HexaMapModel.h"
+#include "game/data/UnitData.h"
 #include "game/world/AreaPoolManager.h"
 #include "game/world/BuildingPoolManager.h"
 #include "game/world/CheckHexaGrid.h"
@@ -20,10 +22,32 @@
 
 namespace gametest {
 
-// Planet table rows of every planet and feature type (numbers 0 and 1), and
-// ship rows of designs 0 and 1 for the Observer and the Warden.
-inline void WorldRows(GameFixture& f) {
-    (void)f;
+struct CoreStateAccess : GameCoreState {
+    static void Use(std::shared_ptr<GameCoreState> p) { SetInstance(std::move(p)); }
+};
+
+// Planet table rows of every planet and feature type (numbers 0 and 1), ship
+// rows of designs 0 and 1 of every ship type with design 1 owned in the hangar,
+// and a progress owner whose saves are blocked (the tests write no files).
+template <class MakeShip>
+void WorldRows(UserData& user, MakeShip makeShip) {
+    for (ShipType t : {ShipType::Observer, ShipType::Warden, ShipType::Fighter, ShipType::Fighter2,
+                       ShipType::Patrol, ShipType::Patrol2, ShipType::Cruiser, ShipType::Cruiser2,
+                       ShipType::WardenKiller})
+        for (int no : {0, 1}) {
+            auto row = makeShip(t, no);
+            row->_fov = 2;
+            if (no != 1) continue;
+            auto design = std::make_shared<UnitData>();
+            design->_type = t;
+            design->_no = 1;
+            design->_shipID = row->id;
+            user._spaceUnitAll[row->id] = design;
+        }
+    auto core = std::make_shared<GameCoreState>();
+    core->_userData = UserData::Instance;
+    core->_blockSaveUserData = true;
+    CoreStateAccess::Use(core);
     for (GridType t : {GridType::Planet, GridType::PlanetWarden, GridType::PlanetGas, GridType::PlenetRing,
                        GridType::Star, GridType::BlackHole, GridType::Asteroid, GridType::Gas, GridType::Ice,
                        GridType::Comet, GridType::AlienRuins})
@@ -40,9 +64,7 @@ class WorldFixture : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        WorldRows(*this);
-        for (ShipType t : {ShipType::Observer, ShipType::Warden})
-            for (int no : {0, 1}) Ship(t, no, 40, 5, 2)->_fov = 2;
+        WorldRows(*user, [this](ShipType t, int no) { return Ship(t, no, 40, 5, 2); });
         grid = engine::SceneObject::Create("HexaGrid")->AddComponent<CheckHexaGrid>();
         auto* floor = engine::SceneObject::Create("Floor");
         mesh = floor->AddComponent<HexaGridProceduralMesh>();
@@ -64,6 +86,11 @@ protected:
         planets->InitPool();
         buildings->InitPool();
         ptc->InitPool();
+    }
+
+    void TearDown() override {
+        CoreStateAccess::Use(nullptr);
+        GameFixture::TearDown();
     }
 
     // A square map of that half extent, stored as the builder stores it.

@@ -17,12 +17,6 @@ class WorldGeneration : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        for (ShipType t : {ShipType::Observer, ShipType::Warden}) {
-            auto design = std::make_shared<UnitData>();
-            design->_type = t;
-            design->_no = 1;
-            user->_equipmentStroy[t] = design;
-        }
         GameController::onFocusChange += {this, [this](GridMover* m) { focus.push_back(m); }};
     }
     void TearDown() override {
