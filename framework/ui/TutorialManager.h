@@ -19,6 +19,11 @@ public:
     // The temporary integer flags of the running tutorial, in insertion order.
     std::vector<FlagEntity> instantFlag;
 
+    // Game time of the last time-stamp step; taps just after it are ignored.
+    static inline float _TimeStamp = 0;
+    // Lets the running tutorial go on to its next step; nothing runs yet.
+    void NextTutorial() {}
+
     // A tutorial runs or a tip menu is open; nothing runs yet.
     static bool IsInTutorial() { return false; }
 

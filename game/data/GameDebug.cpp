@@ -46,8 +46,9 @@ void GameDebug::ShowAllGrid() {
     player->_gas.SetValue(player->_gas.Value() + 999999);
     for (TechType tech : {TechType::Rock_3, TechType::Gas_a2, TechType::Ice_a2, TechType::Rock_b2})
         user->BuyTechAll(tech, 0);
-    HexaGridProceduralMesh::InitSharedMesh();
     MakeWorldHexa* world = MakeWorldHexa::Instance();
+    HexaGridProceduralMesh* mesh = world ? world->_hexaMesh.get() : nullptr;
+    if (mesh) mesh->InitSharedMesh();
     auto state = ModelStable<GameState>::Instance();
     if (world) {
         std::vector<std::shared_ptr<GridData>> hidden;
@@ -63,7 +64,7 @@ void GameDebug::ShowAllGrid() {
             world->SetGridUVMesh(cell->_grid, tile);
         }
     }
-    HexaGridProceduralMesh::ApplySharedMesh();
+    if (mesh) mesh->ApplySharedMesh();
 }
 
 void GameDebug::SetGridInfo(Point grid) {

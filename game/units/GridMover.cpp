@@ -14,6 +14,8 @@
 #include "game/data/PrefGame.h"
 #include "game/data/SpaceUnitData.h"
 #include "game/data/UserData.h"
+#include "game/screens/battle/UIPlanetInfo.h"
+#include "game/screens/battle/UIShipInfo.h"
 #include "game/units/HexPathSearch.h"
 #include "game/world/GameController.h"
 #include "game/world/MakeWorldHexa.h"
@@ -126,6 +128,14 @@ void GridMover::ClaimSpaceBonus(const GridData& data) {
     _gasBonus = data._type == GridType::Gas && user && user->IsLearned(TechType::Ice_b1, _teamID);
 }
 
+void GridMover::SetUIInfo(UIShipInfo* ui) {
+    _uiInfo = ui;
+}
+
+void GridMover::SetUIWardin(UIPlanetInfo* ui) {
+    _uiWardenInfo = ui;
+}
+
 void GridMover::ShowSelect(bool b) {
     if (b) Audio::PlayOneShot("select");
 }
@@ -181,9 +191,9 @@ void GridMover::OnUpdate(float deltaTime, float, float, float) {
         }
         if (!(_currentGrid == _targetGrid) && _currentMoveCount < d->Move()) {
             Point next = NextGrid();
-            if (!w->CheckRealMoveable(*this, next, _teamID)) {
+            if (!w->CheckRealMoveable(this, next, _teamID)) {
                 Point detour;
-                if (!w->SearchReachableArea(*this, _currentGrid, w->GetPointFromMat(_targetGrid), detour)) {
+                if (!w->SearchReachableArea(_teamID, _currentGrid, w->GetPointFromMat(_targetGrid), detour)) {
                     MoveAndSettle();
                     _state = kIdle;
                     ScanAndAttack();
@@ -279,7 +289,7 @@ void GridMover::MovePositon(Point targetPos, bool retry) {
     auto* controller = GameController::Instance();
     if (targetPos == _currentGrid) {
         if (_teamID != 0) ActivateDefense();
-        if (controller) controller->set_isMoveShip(false);
+        if (controller) controller->_isMoveShip(false);
         return;
     }
     Point goal = targetPos;
@@ -318,7 +328,7 @@ void GridMover::MovePositon(Point targetPos, bool retry) {
         }
         ActivateDefense();
     }
-    if (controller) controller->set_isMoveShip(false);
+    if (controller) controller->_isMoveShip(false);
 }
 
 void GridMover::IdentifyTargets() {
@@ -394,7 +404,9 @@ std::optional<std::vector<Point>> GridMover::FindPath(Point start, Point goal) c
     HexPathSearch search;
     search.neighbours = [w](Point p) { return w->SearchArea(p); };
     search.onMap = [w](Point p) { return w->GetGridInfo(p)->_index != GridData::kOffMapIndex; };
-    search.stepCost = [w, this](Point, Point to) { return w->CheckRealMoveable(*this, to, _teamID) ? 1 : -1; };
+    search.stepCost = [w, self = const_cast<GridMover*>(this)](Point, Point to) {
+        return w->CheckRealMoveable(self, to, self->_teamID) ? 1 : -1;
+    };
     return search.FindPath(start, goal);
 }
 

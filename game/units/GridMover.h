@@ -79,6 +79,8 @@ public:
     bool _isMoveAction = false;
     float _shipCustomPartScale = 1.0f;
     std::vector<Point> _pathList;
+    engine::Ref<UIShipInfo> _uiInfo;
+    engine::Ref<UIPlanetInfo> _uiWardenInfo;
     // This unit started the battle now running; its action ends with the battle.
     bool _leadsBattle = false;
 
@@ -109,6 +111,9 @@ public:
     void SetCurrentGrid(Point point);
     void ClaimSpaceBonus(const GridData& data);
     void ShowSelect(bool b);
+    // The unit's screen marker (hit points, can-still-act mark) and a flagship's planet marker.
+    void SetUIInfo(UIShipInfo* ui);
+    void SetUIWardin(UIPlanetInfo* ui);
 
     // ---- movement (Part of the map unit's rules) ----
     void MovePositon(Point targetPos, bool retry);

@@ -1,8 +1,9 @@
-// The turn controller of the game scene: the static game mode (0 story, 1
-// stage), the flagship lists, the player's selection, the side whose slot runs,
-// the busy flag that taps wait for, and the events the battle-map screens hear.
-// The scene's state machine calls its phase methods by name and is told what
-// comes next by the named events they send.
+// The turn controller of the game scene. The scene's state machine calls its
+// phase methods by name (most are static and reach the single instance
+// themselves); each phase ends by sending a named event back to the current
+// machine, and the graph picks the next phase. It keeps the static game mode and
+// continue flag that the selection screens set, the flagship lists, the current
+// selection, the side whose slot runs and the events the battle-map screens hear.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/LoadedObject.h"
 #include "engine/routines/Routine.h"
 #include "framework/QXAction.h"
 #include "framework/Singleton.h"
@@ -24,10 +27,11 @@
 
 namespace QXPackage::Vorlane {
 
-class BuildDetail;
 class GridData;
+class GridMover;
 class PlanetData;
 class SpaceUnitData;
+struct BuildDetail;
 class IReviewPrompt;
 class IErrorReportMail;
 
@@ -35,59 +39,93 @@ class GameController : public Singleton<GameController> {
 public:
     static constexpr std::string_view ClassName = "QXPackage.Vorlane.GameController";
 
-    // ---- shared layout ----
-    // 0 story, 1 stage; set by the chapter and stage selection screens.
-    static int32_t _gameMode;
-    static bool _continue;
-    static QXAction<GridMover*> onFocusChange;
-    static float _camFovStore;
-
+    std::vector<engine::Ref<engine::SceneObject>> _camera;
+    std::vector<engine::Ref<engine::Transform>> _playerSpawnList;
+    engine::Ref<engine::Transform> _playerWardenSpawn;
+    std::vector<engine::Ref<engine::Transform>> _enemySpawnList;
+    engine::Ref<engine::Transform> _enemyWardenSpawn;
     QXAction<GridMover*> _onShipDestroy;
-    std::map<int32_t, std::vector<std::shared_ptr<PlanetData>>>* StarLinkList() { return _starLinkList.get(); }
     std::unique_ptr<std::map<int32_t, std::vector<std::shared_ptr<PlanetData>>>> _starLinkList;
     QXAction<PlayerScores> _onScoreChange;
     engine::Ref<GridMover> _currentGridMover;
     QXAction<GridMover*> onTargetChange;
     QXAction<GridData*> onGridChange;
+    static inline QXAction<GridMover*> onFocusChange;
     QXAction<int32_t, GridMover*> onShipActionChange;
     Point _currentGird;
     std::vector<BuildingType> _currentBuildings;
     std::vector<std::string> _spaceshipList;
+    // The player's flagships and those of every opponent team. Static, so that the
+    // saved progress can empty them for a new world and read the player's first.
     static inline std::vector<engine::Ref<GridMover>> _myWarden;
     static inline std::vector<engine::Ref<GridMover>> _enemyWarden;
+    std::function<void()> onSimulBattleCallback;
     QXAction<bool> onBattleChange;
     int32_t _turnOrder = 0;
+    // 0 story, 1 stage; set by the chapter and stage selection screens.
+    static int32_t _gameMode;
+    // The selected game continues the kept game of that mode.
+    static inline bool _continue = false;
     bool isEnemysMove = false;
     int32_t _unitIndex = 0;
+    static inline float _camFovStore = 0;
 
+    // The busy flag: on while a unit moves or a battle runs; every write is logged.
     bool _isMoveShip() const { return kkk; }
-    void set_isMoveShip(bool value);
+    void _isMoveShip(bool value);
 
     void OnEnable() override;
     void OnDisable() override;
 
-    // Sends a named event to the scene's current state machine.
-    static void SendEvent(const std::string& eventName);
-    static std::string ActiveStateName();
+    // ---- Phases the scene graph calls (game start, world, set-up, turns).
+    static void StartGame();
+    static void StartStageGame();
+    static void LoadWorld();
+    static void MakeWorld();
+    static void MakeStageWorld();
+    static void InitGameStroy();
+    static void InitGameStage();
+    static void InitGame();
+    static void InitHexaMap();
+    static void ResetGame();
+    static void AdjustStoryBackground();
+    static void AdjustStageBackground();
+    static void OpenStroy();
+    static void CloseStroy();
+    static void ShowToon(engine::LoadedObject toon);
+    static void ReleaseToon();
+    static void MyTurn();
+    void NextTurn();
+    static void AINextTurn();
+    static void SaveUserData();
+    // The current game mode, for the scene graph's story or stage branch.
+    static int32_t GameMode() { return _gameMode; }
 
+    // ---- Turn resets and the flagship registry.
     void AllUnitInit(int32_t teamID);
     void AllPlanetInit(int32_t teamID);
     void AddWarden(GridMover* mover);
     GridMover* FindWardenMover(int32_t teamId) const;
     GridMover* FindWardenMover(int32_t teamId, const SpaceUnitData* data) const;
     GridMover* GetEnemyWarden(int32_t teamID) const;
-    GridMover* GetEnemyWarden() const { return GetEnemyWarden(_turnOrder); }
+    GridMover* GetEnemyWarden() const;
     GridMover* FindGridMover(const SpaceUnitData* data) const;
     static std::shared_ptr<SpaceUnitData> GetUnitData(int32_t id);
     static std::shared_ptr<GridData> GetGridInfo(Point pos);
 
-    // Listeners of the controller's own events.
+    // ---- Listeners.
     void RemoveUnit(GridMover* unit);
     void ScoreChange(PlayerScores scores);
     void ShipActionChange(int32_t teamID, GridMover* mover);
     void WaitIsDONE();
 
-    // ======== units, combat and opponents ========
+    // ======== Player commands, opponents' slots, squad battles and the end of a
+    // ======== game (GameControllerCommands.cpp, GameControllerOpponents.cpp,
+    // ======== GameControllerBattle.cpp, GameControllerEnd.cpp).
+    // Sends a named event to the scene's current state machine.
+    static void SendEvent(const std::string& eventName);
+    static std::string ActiveStateName();
+
     // ---- player commands ----
     void SelectGridMover(GridMover* mover);
     void SetTarget(GridMover* mover);
@@ -106,6 +144,7 @@ public:
     void RemoveStarLink(const std::shared_ptr<PlanetData>& planet);
 
     // ---- opponents' build orders ----
+    // Build slot of opponent _turnOrder: "NEXT_ORDER" at once without a living flagship.
     static void AIBuilding();
     void AI_Building();
     engine::Routine DoMakeBuilding();
@@ -133,6 +172,7 @@ public:
     bool AnalyzeAndOrderSkill(const BuildDetail& order, int32_t teamID);
 
     // ---- opponents' moves ----
+    // Move slot of opponent _turnOrder.
     static void AIMoveUnit();
     void AI_MoveUnit();
     engine::Routine DoMoveShip();
@@ -159,14 +199,24 @@ public:
     static void OpentReview();
     static void GotoPage();
     void SendEmail(const std::string& msg);
-    // The review dialog and the mail service; the menus and the mail layer set them.
+    // The review dialog and the error-report mail service; the menus and the
+    // mail layer put theirs in place.
     static inline std::shared_ptr<IReviewPrompt> reviewPrompt;
     static inline std::shared_ptr<IErrorReportMail> errorReportMail;
-    // ======== end of units, combat and opponents ========
+    // ======== end of that section
+
+    template <class V>
+    void Fields(V& v) {
+        v("_camera", _camera);
+        v("_playerSpawnList", _playerSpawnList);
+        v("_playerWardenSpawn", _playerWardenSpawn);
+        v("_enemySpawnList", _enemySpawnList);
+        v("_enemyWardenSpawn", _enemyWardenSpawn);
+    }
 
 private:
+
     bool kkk = false;
-    void OnShipDestroyed(GridMover* unit) { RemoveUnit(unit); }
 };
 
 }  // namespace QXPackage::Vorlane

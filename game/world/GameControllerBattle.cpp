@@ -32,7 +32,7 @@ void LevelUp(Point p) {
 }  // namespace
 
 void GameController::SquadAttack(GridMover* attacker, GridMover* defensor, std::function<void()> callback) {
-    set_isMoveShip(true);
+    _isMoveShip(true);
     onBattleChange.Raise(true);
     StartRoutine(DoSquadAttack(attacker, defensor, std::move(callback)));
 }
@@ -100,7 +100,7 @@ engine::Routine GameController::DoSquadAttack(engine::Ref<GridMover> attacker, e
         while (anyStriking(defenders)) co_await engine::NextFrame();
         co_await engine::NextFrame();
     }
-    set_isMoveShip(false);
+    _isMoveShip(false);
     if (callback) callback();
     onBattleChange.Raise(false);
     SendEvent("BACK");

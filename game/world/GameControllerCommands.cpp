@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/fsm/Fsm.h"
 #include "framework/Audio.h"
+#include "framework/FsmEntity.h"
 #include "game/data/GameState.h"
 #include "game/data/GridData.h"
 #include "game/data/PlanetData.h"
@@ -17,6 +19,14 @@
 #include "game/world/WayPoolManager.h"
 
 namespace QXPackage::Vorlane {
+
+void GameController::SendEvent(const std::string& eventName) {
+    FsmEntity::SendEvent(eventName);
+}
+
+std::string GameController::ActiveStateName() {
+    return FsmEntity::currentFsm ? FsmEntity::currentFsm->activeStateName() : "";
+}
 
 void GameController::SelectGridMover(GridMover* mover) {
     if (auto* way = WayPoolManager::Instance()) way->RemoveAll();
@@ -50,7 +60,7 @@ void GameController::ReleaseTarget() {
         m->ShowSelect(false);
     }
     _currentGridMover = nullptr;
-    set_isMoveShip(false);
+    _isMoveShip(false);
     if (GameState::_endGame) {
         engine::Log::Info("----------------ReleaseTarget--end Game[" + ActiveStateName() +
                           "]---------------------");
@@ -63,7 +73,7 @@ void GameController::ReleaseSelectedTarget() {
 }
 
 void GameController::MoveTarget(Point grid) {
-    set_isMoveShip(true);
+    _isMoveShip(true);
     if (GridMover* m = _currentGridMover.get()) m->MovePositon(grid, false);
 }
 

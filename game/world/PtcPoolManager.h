@@ -1,19 +1,20 @@
-// The effect pool of the game scene: level-up, explosion and other particles on
-// cells the player has explored, and the hex-map projectiles. A pooled object
-// goes back to its pool by being deactivated; the first inactive object of a
-// template's list is reused before a new one is made.
+// The pool of effects (and, with the units, the hex-map projectiles). Effect
+// objects are reused once inactive. Each effect plays at a cell's centre and
+// only on a cell the player can see (tile state above 1).
 #pragma once
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include <functional>
+
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "framework/Singleton.h"
 #include "game/data/Point.h"
 
@@ -25,22 +26,22 @@ class PtcPoolManager : public Singleton<PtcPoolManager> {
 public:
     static constexpr std::string_view ClassName = "QXPackage.Vorlane.PtcPoolManager";
 
-    engine::Ref<engine::SceneObject> _bulletPulse;
-    engine::Ref<engine::SceneObject> _bulletMissile;
-    engine::Ref<engine::SceneObject> _bulletLaser;
-    engine::Ref<engine::SceneObject> _bulletLowInferno;
-    engine::Ref<engine::SceneObject> _bulletInferno;
-    engine::Ref<engine::SceneObject> _levelUP;
-    engine::Ref<engine::SceneObject> _exploField;
+    static inline std::map<int, std::vector<engine::Ref<engine::SceneObject>>> _pool;
+    engine::Ref<engine::Transform> _parent;
+    // Templates by resource path.
+    std::string _bulletPulse, _bulletMissile, _bulletLaser, _bulletLowInferno, _bulletInferno;
+    std::string _levelUP, _openTile, _build, _exploField;
 
-    // The first inactive pooled copy of the template, else a new one.
-    engine::SceneObject* Spawn(engine::SceneObject* templ, glm::vec3 pos, glm::quat rot);
+    engine::Transform* Parent();
+    engine::SceneObject* Spawn(engine::SceneObject* original, glm::vec3 pos, const glm::quat& rot);
     void InitPool();
 
-    // Plays the level-up particles on the cell (explored cells only).
     void LevelUP(Point pos);
+    void OpenTile(Point pos);
+    void Build(Point pos);
     void ExploField(Point pos);
 
+    // Hex-map projectiles (spawned at pos; beams without rotation, 1 s long).
     void FirePulse(glm::vec3 pos, glm::quat rot, int32_t dmg, GridMover* target, GridMover* dealer,
                    bool counterattack, std::function<void()> callback);
     void FireMissile(glm::vec3 pos, glm::quat rot, int32_t dmg, GridMover* target, GridMover* dealer,
@@ -52,26 +53,27 @@ public:
     void FireInferno(glm::vec3 pos, int32_t dmg, GridMover* target, GridMover* dealer, bool counterattack,
                      int32_t launcherPos, std::function<void()> callback);
 
-    // Effects spawned so far (for tests and the debug view).
-    int levelUpCount = 0;
-    int exploFieldCount = 0;
-
     template <class V>
     void Fields(V& v) {
+        v("_parent", _parent);
         v("_bulletPulse", _bulletPulse);
         v("_bulletMissile", _bulletMissile);
         v("_bulletLaser", _bulletLaser);
         v("_bulletLowInferno", _bulletLowInferno);
         v("_bulletInferno", _bulletInferno);
         v("_levelUP", _levelUP);
+        v("_openTile", _openTile);
+        v("_build", _build);
         v("_exploField", _exploField);
     }
 
 private:
+    // The projectile's template, or a bare one of its kind when none is authored.
     template <class T>
-    T* SpawnBullet(engine::Ref<engine::SceneObject>& templ, const char* name, glm::vec3 pos, glm::quat rot);
-    bool Visible(Point pos) const;
-    std::map<const engine::SceneObject*, std::vector<engine::Ref<engine::SceneObject>>> _pool;
+    T* SpawnBullet(const std::string& templatePath, const char* kind, glm::vec3 pos, const glm::quat& rot);
+    std::map<std::string, engine::Ref<engine::SceneObject>> _bareBullets;
+    // The effect at the cell's centre, unless the cell is hidden or off the map; none then.
+    engine::SceneObject* PlayAt(const std::string& templatePath, Point pos);
 };
 
 }  // namespace QXPackage::Vorlane

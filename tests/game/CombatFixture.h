@@ -17,6 +17,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/world/BuildOrderManager.h"
 #include "game/world/BuildingPoolManager.h"
+#include "game/world/CheckHexaGrid.h"
 #include "game/world/PtcPoolManager.h"
 #include "game/world/WayPoolManager.h"
 
@@ -32,6 +33,8 @@ protected:
         GameController::_continue = false;
         auto simul = std::make_shared<GameSimulData>();
         simul->Init();
+        world->_hexaGrid = engine::SceneObject::Create("HexaGrid")->AddComponent<CheckHexaGrid>();
+        world->_hexMapSize = Point(6, 6);
         pool = engine::SceneObject::Create("ptc")->AddComponent<PtcPoolManager>();
         buildings = engine::SceneObject::Create("buildings")->AddComponent<BuildingPoolManager>();
         way = engine::SceneObject::Create("way")->AddComponent<WayPoolManager>();

@@ -13,7 +13,7 @@ class MapUnit : public CombatFixture {};
 TEST_F(MapUnit, StepsAlongTheRouteAndSettlesOnTheGoal) {
     GridMover* mover = Unit(ShipType::Fighter, 0, {0, 0});
     ASSERT_EQ(user->GetGridInfo({0, 0})->_unitInfo.get(), mover);
-    controller->set_isMoveShip(true);
+    controller->_isMoveShip(true);
     mover->MovePositon({2, 0}, false);
     EXPECT_FALSE(user->GetGridInfo({0, 0})->_unitInfo);  // a moving unit is registered nowhere
     ASSERT_TRUE(StepUntil([&] { return mover->_state == GridMover::kIdle; }));
@@ -50,7 +50,7 @@ TEST_F(MapUnit, BlockedRouteCellIsReplacedByANearerNeighbour) {
 TEST_F(MapUnit, MoveOntoItsOwnCell) {
     GridMover* player = Unit(ShipType::Fighter, 0, {0, 0});
     GridMover* enemy = Unit(ShipType::Fighter, 1, {4, 4});
-    controller->set_isMoveShip(true);
+    controller->_isMoveShip(true);
     player->MovePositon({0, 0}, false);
     EXPECT_FALSE(controller->_isMoveShip());
     EXPECT_FALSE(player->IsAction());

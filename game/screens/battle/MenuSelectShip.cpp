@@ -1,0 +1,5 @@
+#include "game/screens/battle/MenuSelectShip.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+ENGINE_REFLECT(QXPackage::Vorlane::MenuSelectShip) {}
