@@ -48,6 +48,13 @@ public:
         DeepCopy copier;
         return copier.Shared(source);
     }
+    // dst takes src's listed fields, deep as above; what src's class does not list
+    // keeps dst's values.
+    template <class T>
+    static void Into(const T& src, T& dst) {
+        DeepCopy copier;
+        copier.Value(src, dst);
+    }
 
 private:
     struct Apply {

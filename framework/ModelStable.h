@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/resources/Asset.h"
-#include "framework/FieldCopy.h"
+#include "framework/DeepCopy.h"
 
 namespace QXPackage {
 
@@ -42,7 +42,7 @@ public:
         auto copy = std::make_shared<T>();
         copy->setName(self->name());
         copy->setResourcePath(self->resourcePath());
-        FieldCopy::Copy(*self, *copy);
+        DeepCopy::Into(*self, *copy);
         _originalModel = std::move(copy);
         _instance = std::move(self);
     }

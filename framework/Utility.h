@@ -26,7 +26,6 @@
 #include "engine/routines/Routine.h"
 #include "framework/BetterList.h"
 #include "framework/DeepCopy.h"
-#include "framework/FieldCopy.h"
 
 namespace engine {
 class BoxCollider;
@@ -163,7 +162,7 @@ public:
     // fields with Fields; the copy is deep for records, shared for assets).
     template <class T>
     static void CopyValue(const T& source, T& destination) {
-        FieldCopy::Copy(source, destination);
+        DeepCopy::Into(source, destination);
     }
     // Adds a copy of the component (its exact type, every field) to the object.
     template <class T>

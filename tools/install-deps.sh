@@ -10,7 +10,7 @@ PACKAGES=(
   zlib1g-dev nettle-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   fonts-dejavu-core fonts-nanum
-  xvfb python3-aiosmtpd openssl
+  xvfb xauth python3-aiosmtpd openssl
   mono-mcs mono-runtime
   clang libclang-rt-14-dev
 )

@@ -20,6 +20,17 @@ std::unique_ptr<Runtime>& Instance() {
     return instance;
 }
 
+struct StandingHook {
+    FramePhase phase;
+    int order;
+    std::function<void()> fn;
+};
+
+std::vector<StandingHook>& StandingHooks() {
+    static std::vector<StandingHook> hooks;
+    return hooks;
+}
+
 std::mutex g_postMutex;
 std::vector<std::function<void()>> g_posted;
 
@@ -32,7 +43,19 @@ void PreOrder(SceneObject* o, std::vector<SceneObject*>& out) {
 
 Time::State Time::s;
 
-Runtime::Runtime() : _ddol(std::make_unique<Scene>("DontDestroyOnLoad")) { _ddol->_loaded = true; }
+Runtime::Runtime() : _ddol(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    _ddol->_loaded = true;
+    auto standing = StandingHooks();
+    std::stable_sort(standing.begin(), standing.end(),
+                     [](const StandingHook& a, const StandingHook& b) { return a.order < b.order; });
+    for (auto& h : standing) AddPhaseHook(h.phase, h.fn);
+}
+
+bool Runtime::AddStandingHook(FramePhase phase, int order, std::function<void()> fn) {
+    StandingHooks().push_back({phase, order, std::move(fn)});
+    if (auto& i = Instance()) i->AddPhaseHook(phase, StandingHooks().back().fn);
+    return true;
+}
 
 Runtime& Runtime::Get() {
     auto& i = Instance();

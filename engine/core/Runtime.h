@@ -39,6 +39,10 @@ public:
     RoutineScheduler& routines() { return _routines; }
     int AddPhaseHook(FramePhase phase, std::function<void()> fn);
     void RemovePhaseHook(int id);
+    // A hook that every runtime (also one made by Reset) installs when it is created,
+    // before its own hooks; lower order runs first within a phase. Engine modules
+    // (input, UI layout, rendering) register theirs at static initialisation.
+    static bool AddStandingHook(FramePhase phase, int order, std::function<void()> fn);
     // Thread-safe: runs fn on the main thread at the start of the next frame.
     static void Post(std::function<void()> fn);
 

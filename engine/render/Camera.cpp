@@ -16,8 +16,15 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+glm::vec2 Camera::TargetSize() const {
+    if (targetTexture && targetTexture->width > 0 && targetTexture->height > 0)
+        return {float(targetTexture->width), float(targetTexture->height)};
+    return {float(Application::renderWidth()), float(Application::renderHeight())};
+}
+
 float Camera::Aspect() const {
-    float w = Application::renderWidth() * viewport.z, h = Application::renderHeight() * viewport.w;
+    glm::vec2 size = TargetSize();
+    float w = size.x * viewport.z, h = size.y * viewport.w;
     return h > 0 ? w / h : 1.0f;
 }
 
@@ -29,8 +36,8 @@ glm::mat4 Camera::ViewMatrix() const {
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     if (orthographic)
-        return glm::ortho(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize, orthographicSize,
-                          nearClip, farClip);
+        return glm::ortho(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize,
+                          orthographicSize, nearClip, farClip);
     return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 
@@ -39,7 +46,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     glm::vec4 clip = ProjectionMatrix(Aspect()) * view;
     if (clip.w == 0) clip.w = 1e-6f;
     glm::vec3 ndc = glm::vec3(clip) / clip.w;
-    float w = Application::renderWidth(), h = Application::renderHeight();
+    float w = TargetSize().x, h = TargetSize().y;
     float px = (viewport.x + (ndc.x * 0.5f + 0.5f) * viewport.z) * w;
     float py = (viewport.y + (ndc.y * 0.5f + 0.5f) * viewport.w) * h;
     return {px, py, -view.z};
@@ -53,7 +60,7 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
-    float w = Application::renderWidth(), h = Application::renderHeight();
+    float w = TargetSize().x, h = TargetSize().y;
     float nx = ((screen.x / w - viewport.x) / viewport.z) * 2 - 1;
     float ny = ((screen.y / h - viewport.y) / viewport.w) * 2 - 1;
     glm::mat4 inv = glm::inverse(ProjectionMatrix(Aspect()) * ViewMatrix());

@@ -1,14 +1,17 @@
 // A camera: perspective (field of view) or orthographic (half height), a
 // normalised viewport, clear mode and colour, and the conversions between world
-// and screen (pixels, origin at the bottom left).
+// and screen (pixels, origin at the bottom left). With a target texture it draws
+// into that texture, and its screen is the texture.
 #pragma once
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -34,12 +37,15 @@ public:
     Color backgroundColor{0.05f, 0.05f, 0.1f, 1};
     float depth = 0;
     int cullingMask = -1;
+    std::shared_ptr<RenderTexture> targetTexture;
 
     static Camera* main();
 
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix(float aspect) const;
     float Aspect() const;
+    // The pixel size of what it draws on: its target texture, else the rendering resolution.
+    glm::vec2 TargetSize() const;
     // x, y in pixels, z the distance in front of the camera.
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
@@ -57,6 +63,7 @@ public:
         v("backgroundColor", backgroundColor);
         v("depth", depth);
         v("cullingMask", cullingMask);
+        v("targetTexture", targetTexture);
     }
 };
 

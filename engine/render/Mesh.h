@@ -1,4 +1,6 @@
-// Triangles with per-vertex positions, normals, colours and texture coordinates.
+// Triangles with per-vertex positions, normals, colours and texture coordinates
+// (UV 0,0 is the bottom left of the texture). Front faces wind clockwise as
+// seen from the camera.
 #pragma once
 
 #include <glm/glm.hpp>

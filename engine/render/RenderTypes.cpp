@@ -1,6 +1,8 @@
 // Registers the render module's data types and holds the render settings.
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -18,6 +20,16 @@ ENGINE_REFLECT(Material) {}
 ENGINE_REFLECT(Light) {}
 ENGINE_REFLECT(MeshRenderer) {}
 ENGINE_REFLECT(SpriteRenderer) {}
+ENGINE_REFLECT(LineRenderer) {}
+
+std::shared_ptr<Material> LineRenderer::material() {
+    if (!sharedMaterial) sharedMaterial = std::make_shared<Material>();
+    if (!_ownMaterial) {
+        sharedMaterial = std::make_shared<Material>(*sharedMaterial);
+        _ownMaterial = true;
+    }
+    return sharedMaterial;
+}
 
 std::shared_ptr<Material> MeshRenderer::material() {
     if (materials.empty()) materials.push_back(std::make_shared<Material>());

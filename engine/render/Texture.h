@@ -1,4 +1,5 @@
-// A picture: size and RGBA pixels (filled by generators or image files).
+// A picture: size and RGBA pixels (filled by generators or image files). Code
+// that changes the pixels of a texture already drawn bumps its revision.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@ public:
     int height = 0;
     std::vector<uint8_t> pixels;  // RGBA, rows from the top
     std::string file;             // image file under resources/, loaded on demand
+    uint32_t revision = 0;
 
     template <class V>
     void Fields(V& v) {

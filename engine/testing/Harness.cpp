@@ -1,5 +1,6 @@
 #include "engine/testing/Harness.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <unistd.h>
@@ -8,6 +9,9 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Prefs.h"
 
@@ -27,10 +31,16 @@ Harness::Harness(float frameDelta) : _delta(frameDelta) {
     Prefs::Reload();
     Random::SetShared(nullptr);
     Random::InitState(12345);
+    Input::Reset();
+    EventSystem::Reset();
+    RenderSettings::Reset();
 }
 
 Harness::~Harness() {
     Runtime::Reset();
+    Input::Reset();
+    EventSystem::Reset();
+    RenderSettings::Reset();
     Random::SetShared(nullptr);
     Prefs::Reload();
     std::error_code ec;
@@ -46,6 +56,35 @@ void Harness::StepSeconds(float seconds) {
 
 void Harness::StepWithDelta(float delta, int frames) {
     for (int i = 0; i < frames; ++i) Runtime::Get().Frame(delta);
+}
+
+void Harness::TouchDown(glm::vec2 p, int finger) { Input::QueuePointerDown(finger, p); }
+void Harness::TouchMove(glm::vec2 p, int finger) { Input::QueuePointerMove(finger, p); }
+void Harness::TouchUp(glm::vec2 p, int finger) { Input::QueuePointerUp(finger, p); }
+
+void Harness::Touch(glm::vec2 p, int finger) {
+    TouchDown(p, finger);
+    Step();
+    TouchUp(p, finger);
+    Step();
+}
+
+void Harness::Drag(glm::vec2 from, glm::vec2 to, int steps, int finger) {
+    TouchDown(from, finger);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        TouchMove(from + (to - from) * (float(i) / float(std::max(1, steps))), finger);
+        Step();
+    }
+    TouchUp(to, finger);
+    Step();
+}
+
+void Harness::Key(KeyCode key) {
+    Input::QueueKey(key, true);
+    Step();
+    Input::QueueKey(key, false);
+    Step();
 }
 
 }  // namespace engine::testing

@@ -1,59 +1,31 @@
-// A clickable UI element: its click listeners run when the pointer clicks it
-// while it is active, enabled and interactable. The UI event system calls
-// OnPointerClick; subclasses may replace that handling. Listeners added at run
-// time are not copied with the component.
+// A clickable control: a click (a press and release over it with no drag in
+// between) calls onClick while the button is active, enabled and interactable.
+// The event system's click goes through the virtual OnPointerClick(), which
+// subclasses may replace. Listeners added at run time are not copied with the
+// component.
 #pragma once
 
-#include <functional>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
-class ClickEvent {
-public:
-    ClickEvent() = default;
-    ClickEvent(const ClickEvent&) {}
-    ClickEvent& operator=(const ClickEvent&) { return *this; }
-
-    // Returns an id for RemoveListener.
-    int AddListener(std::function<void()> fn) {
-        _listeners.push_back({++_nextId, std::move(fn)});
-        return _nextId;
-    }
-    void RemoveListener(int id) {
-        std::erase_if(_listeners, [id](const auto& l) { return l.first == id; });
-    }
-    void RemoveAllListeners() { _listeners.clear(); }
-    int listenerCount() const { return int(_listeners.size()); }
-    // Calls the listeners present when it starts, in the order they were added.
-    void Invoke() const {
-        auto listeners = _listeners;
-        for (auto& l : listeners) l.second();
-    }
-
-private:
-    std::vector<std::pair<int, std::function<void()>>> _listeners;
-    int _nextId = 0;
-};
-
-class Button : public Behaviour {
+class Button : public Selectable, public IPointerClickHandler {
 public:
     static constexpr std::string_view ClassName = "engine.Button";
-    bool interactable = true;
-    ClickEvent onClick;
+    UiEvent<> onClick;
 
-    bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
-    virtual void OnPointerClick() {
-        if (IsInteractable()) onClick.Invoke();
-    }
+    void OnPointerClick(PointerEventData& data) final;
+    virtual void OnPointerClick();
+    // Clicks the button from code (as keys standing in for a tap do).
+    void Press();
 
     template <class V>
     void Fields(V& v) {
-        v("interactable", interactable);
+        Selectable::Fields(v);
+        v("onClick", onClick);
     }
 };
 

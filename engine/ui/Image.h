@@ -1,4 +1,8 @@
-// A UI picture: a sprite tinted by a colour, drawn simple, sliced or filled.
+// A UI picture: a sprite tinted by a colour, drawn simple, sliced (nine parts
+// by the sprite's border) or filled (a share of it, straight or radial); tiled
+// images draw as simple ones. Without a sprite it is a plain coloured rectangle.
+// A material with the shader "UI/Grayscale" draws it in grey. Selectables tint
+// it through transitionTint, which is not saved.
 #pragma once
 
 #include <memory>
@@ -23,8 +27,18 @@ public:
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1.0f;
+    // Horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial 360: 0 bottom, 1 right, 2 top, 3 left;
+    // radial 90: the corner 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right;
+    // radial 180: the edge 0 bottom, 1 left, 2 top, 3 right.
+    int fillOrigin = 0;
+    bool fillClockwise = true;
     bool raycastTarget = true;
     bool preserveAspect = false;
+    Color transitionTint = Color::White();
+
+    // The sprite's size in canvas units (one texture pixel each), zero without a sprite.
+    glm::vec2 NativeSize() const;
+    void SetNativeSize();
 
     template <class V>
     void Fields(V& v) {
@@ -34,6 +48,8 @@ public:
         v("type", type);
         v("fillMethod", fillMethod);
         v("fillAmount", fillAmount);
+        v("fillOrigin", fillOrigin);
+        v("fillClockwise", fillClockwise);
         v("raycastTarget", raycastTarget);
         v("preserveAspect", preserveAspect);
     }

@@ -6,6 +6,14 @@
 #include "engine/ui/Canvas.h"
 
 namespace engine {
+namespace {
+
+RectTransform* ParentRect(const RectTransform& rt) {
+    Transform* parent = rt.transform()->parent();
+    return parent ? parent->sceneObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+}  // namespace
 
 ENGINE_REFLECT(RectTransform) {}
 
@@ -18,15 +26,26 @@ Rect RectTransform::RectIn(const Rect& p) const {
     return {px - w * pivot.x, py - h * pivot.y, w, h};
 }
 
-Rect RectTransform::WorldRect() const {
-    Transform* parent = transform()->parent();
-    RectTransform* prt = parent ? parent->sceneObject()->GetComponent<RectTransform>() : nullptr;
-    if (GetComponent<Canvas>() || !prt) {
-        if (GetComponent<Canvas>())
-            return {0, 0, float(Application::screenWidth()), float(Application::screenHeight())};
-        return RectIn({0, 0, float(Application::screenWidth()), float(Application::screenHeight())});
+Canvas* RectTransform::rootCanvas() const {
+    Canvas* found = nullptr;
+    for (Transform* t = transform(); t; t = t->parent())
+        if (auto* c = t->sceneObject()->GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+float RectTransform::canvasScale() const {
+    Canvas* c = rootCanvas();
+    return c ? c->scaleFactor() : 1.0f;
+}
+
+Rect RectTransform::CanvasRect() const {
+    RectTransform* prt = ParentRect(*this);
+    if (!prt) {
+        float s = canvasScale();
+        Rect screen{0, 0, float(Application::screenWidth()) / s, float(Application::screenHeight()) / s};
+        return GetComponent<Canvas>() ? screen : RectIn(screen);
     }
-    Rect r = RectIn(prt->WorldRect());
+    Rect r = RectIn(prt->CanvasRect());
     glm::vec3 s = transform()->localScale();
     if (s.x != 1 || s.y != 1) {
         float cx = r.x + r.width * pivot.x, cy = r.y + r.height * pivot.y;
@@ -36,6 +55,20 @@ Rect RectTransform::WorldRect() const {
         r.y = cy - r.height * pivot.y;
     }
     return r;
+}
+
+Rect RectTransform::WorldRect() const {
+    Rect r = CanvasRect();
+    float s = canvasScale();
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    RectTransform* prt = ParentRect(*this);
+    Rect parent = prt ? prt->CanvasRect() : Rect{};
+    float span =
+        axis == 0 ? parent.width * (anchorMax.x - anchorMin.x) : parent.height * (anchorMax.y - anchorMin.y);
+    sizeDelta[axis] = size - span;
 }
 
 }  // namespace engine

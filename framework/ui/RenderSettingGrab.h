@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Asset.h"
+#include "engine/resources/AssetReference.h"
 
 namespace QXPackage {
 
@@ -19,7 +20,7 @@ public:
 
     engine::Color _ambientSkyColor;
     std::shared_ptr<engine::Material> _skyBox;  // stored, never applied
-    std::string _refSkyBox;                     // addressable key of the skybox material
+    engine::AssetReference _refSkyBox;          // the skybox material, loaded on demand
     bool _fog = false;
     engine::Color _fogColor;
     engine::FogMode _fogMode = engine::FogMode::Linear;

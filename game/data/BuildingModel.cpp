@@ -67,6 +67,7 @@ bool BuildingModel::RequireAllCondition(Point cell, int32_t team) const {
     if (!RequireConditionNTech(cell, team)) return false;
     if (!_onlyOneBuild) return true;
     auto user = UserData::Instance;
+    if (!user) return false;
     int32_t planetId = user->GetGridInfo(cell)->_planetID;
     if (planetId <= 0) return false;
     auto planet = user->GetPlanetData(planetId);

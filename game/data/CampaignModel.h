@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/resources/AssetReference.h"
 #include "framework/Cost.h"
 #include "framework/ModelList.h"
 #include "game/data/Background.h"
@@ -22,11 +23,11 @@ public:
     static constexpr std::string_view ClassName = "QXPackage.Vorlane.CampaignModel";
 
     int32_t _level = 0;
-    std::string _openStoryId;          // designer note
-    std::string _openStoryAsset;       // addressable key of the opening comic
-    std::string _closeStoryId;         // designer note
-    std::string _closeStoryAsset;      // addressable key of the closing comic
-    std::vector<CosmicForce> _enemys;  // entry i is team i + 1
+    std::string _openStoryId;                 // designer note
+    engine::AssetReference _openStoryAsset;   // the opening comic, loaded when the chapter starts
+    std::string _closeStoryId;                // designer note
+    engine::AssetReference _closeStoryAsset;  // the closing comic, after a won chapter
+    std::vector<CosmicForce> _enemys;         // entry i is team i + 1
     std::string _hexMapId;
     std::shared_ptr<Background> _background;
     std::shared_ptr<LevelingReward> _reward;

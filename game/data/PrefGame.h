@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -80,6 +81,7 @@ public:
     std::shared_ptr<RenderSettingGrab> _stageUIRenderSetting;
     std::vector<std::shared_ptr<PrefShip>> _prefShips;
     float _gridRadius = 0;
+    engine::AnimationCurve _unitMoveEase;  // a unit's move from cell to cell
     std::vector<engine::Color> _teamColors;
     std::vector<engine::Color> _teamEnemyColor;
     std::shared_ptr<engine::Material> _matShipOriginal;
@@ -135,6 +137,7 @@ public:
         v("_stageUIRenderSetting", _stageUIRenderSetting);
         v("_prefShips", _prefShips);
         v("_gridRadius", _gridRadius);
+        v("_unitMoveEase", _unitMoveEase);
         v("_teamColors", _teamColors);
         v("_teamEnemyColor", _teamEnemyColor);
         v("_matShipOriginal", _matShipOriginal);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/FieldCopy.h"
+#include "framework/DeepCopy.h"
 #include "framework/ObservableBool.h"
 #include "framework/ObservableDouble.h"
 #include "framework/ObservableFloat.h"
@@ -109,7 +109,7 @@ TEST(Observable, ACopiedRecordKeepsValuesAndLosesListeners) {
     saved._pos.SetValue({1.5f, -2});
     saved._coin += {&a, &Seen::OnDouble};
     Balances loaded;
-    QXPackage::FieldCopy::Copy(saved, loaded);
+    QXPackage::DeepCopy::Into(saved, loaded);
     EXPECT_EQ(loaded._coin.Value(), 120.5);
     EXPECT_EQ(loaded._name.Value(), "pilot");
     EXPECT_EQ(loaded._pos.Value(), glm::vec2(1.5f, -2));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/FieldCopy.h"
+#include "framework/DeepCopy.h"
 #include "framework/ObservableInt.h"
 
 namespace {
@@ -190,7 +190,7 @@ TEST(QXAction, ADeepCopyOfARecordHasNoListeners) {
     original._count += {&a, &Recorder::On};
     log.clear();
     Holder copy;
-    QXPackage::FieldCopy::Copy(original, copy);
+    QXPackage::DeepCopy::Into(original, copy);
     EXPECT_EQ(copy._count.Value(), 4);
     EXPECT_EQ(copy.plain, 9);
     EXPECT_EQ(copy._count.ListnerCount(), 0);

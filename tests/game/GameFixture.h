@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/testing/Harness.h"
 #include "framework/Localization.h"
 #include "game/data/BuildingModel.h"
@@ -142,6 +146,10 @@ protected:
     }
 
     void TearDown() override {
+        if (ownResources) {
+            engine::Paths::SetResourceDir({});
+            engine::Resources::ClearCache();
+        }
         ClearAllTables();
         ClearGameStatics();
         TuningAccess::Clear();
@@ -227,6 +235,19 @@ protected:
         return Register(row);
     }
 
+    // Writes a file under a private resource folder and makes that folder the game's.
+    void WriteResource(const std::string& path, const std::string& text) {
+        auto root = h.dir() / "resources";
+        auto file = root / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+        if (!ownResources) {
+            engine::Paths::SetResourceDir(root);
+            ownResources = true;
+        }
+        engine::Resources::ClearCache();
+    }
+
     // Sorts the tables as the end of the start-up load does.
     template <class T>
     void Sort() {
@@ -241,6 +262,7 @@ protected:
     MakeWorldHexa* world = nullptr;
     GameController* controller = nullptr;
     std::vector<PlayerScores> scores;
+    bool ownResources = false;
 };
 
 }  // namespace gametest

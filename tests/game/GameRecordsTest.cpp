@@ -274,3 +274,31 @@ TEST_F(GameRecords, TurnCounts) {
     game.AddTurn();
     EXPECT_EQ(game._turn.Value(), 2);
 }
+
+TEST_F(GameRecords, CellLookupsCreateOffMapRecordsPerGameMode) {
+    auto cell = user->GetGridInfo(Point(8, 8));
+    EXPECT_EQ(cell->_index, GridData::kOffMapIndex);
+    EXPECT_EQ(cell->_teamID, -1);
+    EXPECT_EQ(user->GetGridInfo(Point(8, 8)), cell);
+    EXPECT_TRUE(user->_pointInfo.contains(Point(8, 8)));
+    EXPECT_FALSE(user->_stagePointInfo.contains(Point(8, 8)));
+    EXPECT_NE(user->GetGridInfo(Point(8, 8), 1), cell);
+    EXPECT_EQ(user->GetGridInfo(Point(8, 8), 2),
+              user->GetGridInfo(Point(8, 8), 1));  // any other mode is the stage
+    GameController::_gameMode = 1;
+    EXPECT_EQ(user->GetGridInfo(Point(8, 8)), user->GetGridInfo(Point(8, 8), 1));
+    EXPECT_EQ(user->GetPlanetData(4), nullptr);
+    EXPECT_EQ(user->GetSpaceShipData(4), nullptr);
+}
+
+TEST_F(GameRecords, OpponentDesignNumbers) {
+    NewGame(1);
+    Side(1)->_equipUnit[ShipType::Patrol] = 3;
+    EXPECT_EQ(user->GetEquippedEnemyShip(ShipType::Patrol, 1, 0), 3);
+    EXPECT_EQ(user->GetEquippedEnemyShip(ShipType::Patrol, 0, 0), 1);
+    EXPECT_EQ(user->GetEquippedEnemyShip(ShipType::Patrol, 5, 0), 1);
+    Side(1)->_equipUnit.erase(ShipType::Patrol);
+    EXPECT_EQ(user->GetEquippedEnemyShip(ShipType::Patrol, 1, 0), 1);
+    EXPECT_TRUE(user->CanProduceUnit(1, 0) == (Side(1)->_maxUnit.Value() > 0));
+    EXPECT_FALSE(user->CanProduceUnit(4, 0));
+}

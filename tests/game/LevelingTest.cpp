@@ -1,8 +1,14 @@
 // Levelling curves: values per level, the cache, and experience turned into levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/data/CampaignModel.h"
+#include "game/data/LevelingCost.h"
 #include "game/data/LevelingExp.h"
 #include "game/data/LevelingReward.h"
+#include "game/data/StageModel.h"
 
 using namespace QXPackage::Vorlane;
 
@@ -130,4 +136,58 @@ TEST(Leveling, AddExpClimbsWhileTheNeedIsCovered) {
     exp = 99;
     EXPECT_EQ(Leveling::AddExp(c, 0, exp), 0);
     EXPECT_EQ(exp, 99);
+}
+
+TEST(LevelingCost, CostOfTheCurvesKindOrNotAvailable) {
+    LevelingCost c;
+    c._firstExp = 100;
+    c._pow = 1;
+    c._add = 10;
+    c._maxLevel = 2;
+    c._costType = QXPackage::CostType::CashPoint;
+    QXPackage::Cost cost = c.GetRequireCostForLevelUp(2);
+    EXPECT_EQ(cost._type, QXPackage::CostType::CashPoint);
+    EXPECT_DOUBLE_EQ(cost._cost, 120);
+    EXPECT_EQ(c.GetRequireCostForLevelUp(3)._type, QXPackage::CostType::NotAvailable);
+
+    LevelingReward r = Reward(100, 10, 10);
+    r._costType = QXPackage::CostType::Point;
+    EXPECT_DOUBLE_EQ(r.GetRequireCostForLevelUp(15)._cost, 300);
+    LevelingReward negative = Reward(-5, 0, 0);
+    EXPECT_EQ(negative.GetRequireCostForLevelUp(1)._type, QXPackage::CostType::NotAvailable);
+}
+
+TEST(LevelingCost, LevelTestListsValuesAndTheirTotal) {
+    engine::LogCapture log;
+    LevelingExp c = Exp(100, 1, 10, 50);
+    c._testRange = QXPackage::Range(0, 3);
+    c.LevelTest();
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_EQ(log.Lines().back().text, "0 : 100\n1 : 110\n2 : 120\ntotal : 330");
+    LevelingReward r = Reward(1, 1, 0);
+    r._testRange = QXPackage::Range(0, 300);
+    r.LevelTest();
+    const std::string& text = log.Lines().back().text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 100);
+    EXPECT_EQ(text.substr(0, 8), "0 : 1\n3 ");  // levels 0 + t x 300, t = i / 99
+    EXPECT_NE(text.find("\n300 : 301\ntotal : 45150"),
+              std::string::npos);  // the last sampled level is the maximum itself
+}
+
+TEST(Rewards, ChapterAndStageRewardsFollowTheirCurves) {
+    auto curve = std::make_shared<LevelingReward>();
+    curve->_firstExp = 100;
+    curve->_add = 10;
+    curve->_levelBracket = 10;
+    CampaignModel chapter;
+    chapter._level = 15;
+    chapter._reward = curve;
+    EXPECT_DOUBLE_EQ(chapter.GetReward()._cost, 300);
+    StageModel stage;
+    stage._reward = curve;
+    EXPECT_DOUBLE_EQ(stage.GetReward(5)._cost, 150);
+    stage._reward.reset();
+    engine::LogCapture log;
+    EXPECT_EQ(stage.GetReward(5)._type, QXPackage::CostType::NotAvailable);
+    EXPECT_TRUE(log.HasErrors());
 }

@@ -1,0 +1,42 @@
+// Collects triangles for the device and hands them over in as few calls as the
+// painter's order allows: a run of triangles with the same texture and clip
+// rectangle goes out as one call.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+class DrawList {
+public:
+    explicit DrawList(RenderDevice& device) : _device(device) {}
+    ~DrawList() { Flush(); }
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+
+    RenderDevice& device() { return _device; }
+    void SetClip(const std::optional<DeviceRect>& clip);
+    const std::optional<DeviceRect>& clip() const { return _clip; }
+    // Indices refer to the given vertices.
+    void Add(const DeviceTexture* texture, const DeviceVertex* vertices, int vertexCount, const int* indices,
+             int indexCount);
+    void AddTriangle(const DeviceTexture* texture, const DeviceVertex& a, const DeviceVertex& b,
+                     const DeviceVertex& c);
+    // Corners in order around the quad.
+    void AddQuad(const DeviceTexture* texture, const DeviceVertex (&corners)[4]);
+    void Flush();
+
+private:
+    void Use(const DeviceTexture* texture);
+    RenderDevice& _device;
+    const DeviceTexture* _texture = nullptr;
+    std::optional<DeviceRect> _clip;
+    bool _clipApplied = false;
+    std::vector<DeviceVertex> _vertices;
+    std::vector<int> _indices;
+};
+
+}  // namespace engine

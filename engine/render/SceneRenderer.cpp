@@ -1,0 +1,332 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shading.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/TriangleSorter.h"
+
+namespace engine {
+namespace {
+
+struct ClipVertex {
+    glm::vec4 clip;
+    Color color;
+    glm::vec2 uv;
+    float distance;
+};
+
+uint8_t Byte(float f) {
+    return uint8_t(f <= 0 ? 0 : f >= 1 ? 255 : int(f * 255.0f + 0.5f));
+}
+
+// One camera's projection into device pixels, with the triangles it has taken.
+class Projector {
+public:
+    Projector(const Camera& cam, int w, int h) : _w(float(w)), _h(float(h)) {
+        _vx = cam.viewport.x * _w;
+        _vy = cam.viewport.y * _h;
+        _vw = cam.viewport.z * _w;
+        _vh = cam.viewport.w * _h;
+        view = cam.ViewMatrix();
+        proj = cam.ProjectionMatrix(_vh > 0 ? _vw / _vh : 1.0f);
+        viewProj = proj * view;
+        cameraPosition = cam.transform()->position();
+        cameraForward = cam.transform()->forward();
+        cameraRight = cam.transform()->right();
+        cameraUp = cam.transform()->up();
+        orthographic = cam.orthographic;
+    }
+
+    ClipVertex Make(const glm::vec3& world, const Color& c, const glm::vec2& uv) const {
+        glm::vec4 v = view * glm::vec4(world, 1);
+        return {proj * v, c, uv, -v.z};
+    }
+
+    // Clips against the near plane, culls, and hands the triangle to the sorter.
+    void Emit(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, int cull, int group, int order,
+              const DeviceTexture* tex, TriangleSorter& sorter) const {
+        const ClipVertex* in[3] = {&a, &b, &c};
+        // Whole triangle outside one side of the view volume.
+        for (int axis = 0; axis < 3; ++axis) {
+            bool allAbove = true, allBelow = true;
+            for (auto* v : in) {
+                allAbove = allAbove && v->clip[axis] > v->clip.w;
+                allBelow = allBelow && v->clip[axis] < -v->clip.w;
+            }
+            if (allAbove || allBelow) return;
+        }
+        std::array<ClipVertex, 4> poly;
+        int n = 0;
+        for (int i = 0; i < 3; ++i) {
+            const ClipVertex& p = *in[i];
+            const ClipVertex& q = *in[(i + 1) % 3];
+            float dp = p.clip.z + p.clip.w, dq = q.clip.z + q.clip.w;
+            if (dp >= 0) poly[size_t(n++)] = p;
+            if ((dp >= 0) != (dq >= 0) && n < 4) {
+                float t = dp / (dp - dq);
+                poly[size_t(n++)] = Lerp(p, q, t);
+            }
+        }
+        if (n < 3) return;
+        std::array<DeviceVertex, 4> dv;
+        float depth = 0;
+        for (int i = 0; i < n; ++i) {
+            dv[size_t(i)] = ToDevice(poly[size_t(i)]);
+            depth += poly[size_t(i)].distance;
+        }
+        depth /= float(n);
+        float area = 0;
+        for (int i = 0; i < n; ++i) {
+            const auto &p = dv[size_t(i)], &q = dv[size_t((i + 1) % n)];
+            area += p.x * q.y - q.x * p.y;
+        }
+        // Clockwise on screen (y down) is a front face.
+        if (cull == 2 && area < 0) return;
+        if (cull == 1 && area > 0) return;
+        sorter.Add(group, order, depth, tex, dv[0], dv[1], dv[2]);
+        if (n == 4) sorter.Add(group, order, depth, tex, dv[0], dv[2], dv[3]);
+    }
+
+    glm::mat4 view, proj, viewProj;
+    glm::vec3 cameraPosition, cameraForward, cameraRight, cameraUp;
+    bool orthographic = false;
+
+private:
+    static ClipVertex Lerp(const ClipVertex& a, const ClipVertex& b, float t) {
+        return {a.clip + (b.clip - a.clip) * t, Color::Lerp(a.color, b.color, t), a.uv + (b.uv - a.uv) * t,
+                a.distance + (b.distance - a.distance) * t};
+    }
+    DeviceVertex ToDevice(const ClipVertex& v) const {
+        float w = v.clip.w == 0 ? 1e-6f : v.clip.w;
+        float nx = v.clip.x / w, ny = v.clip.y / w;
+        DeviceVertex d;
+        d.x = _vx + (nx * 0.5f + 0.5f) * _vw;
+        d.y = _h - (_vy + (ny * 0.5f + 0.5f) * _vh);
+        d.r = Byte(v.color.r);
+        d.g = Byte(v.color.g);
+        d.b = Byte(v.color.b);
+        d.a = Byte(v.color.a);
+        d.u = v.uv.x;
+        d.v = v.uv.y;
+        return d;
+    }
+    float _w, _h, _vx, _vy, _vw, _vh;
+};
+
+bool OnLayer(const Camera& cam, const Component* c) {
+    int layer = c->sceneObject()->layer();
+    return layer < 0 || layer > 31 || (cam.cullingMask & (1 << layer)) != 0;
+}
+
+int GroupOf(const Material* m) {
+    return m && m->renderQueue >= 2500 ? TriangleSorter::Transparent : TriangleSorter::Opaque;
+}
+
+const DeviceTexture* MainTexture(RenderDevice& device, const Material* m, bool gray = false) {
+    if (!m) return nullptr;
+    auto it = m->textures.find("_MainTex");
+    if (it == m->textures.end() || !it->second) return nullptr;
+    return TextureCache::Get(device, it->second, gray).get();
+}
+
+void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, const SceneLighting& light,
+              TriangleSorter& sorter) {
+    const Mesh* mesh = r.mesh.get();
+    if (!mesh || mesh->vertices.empty()) return;
+    const Material* mat = r.sharedMaterial().get();
+    ShaderKind kind = mat ? Shading::KindOf(mat->shader) : ShaderKind::Lit;
+    const DeviceTexture* tex =
+        Shading::UsesTexture(kind) && !mesh->uv.empty() ? MainTexture(device, mat) : nullptr;
+    Color base = Shading::BaseColor(kind, mat);
+    int cull = Shading::CullMode(mat);
+    int group = kind == ShaderKind::TeamColor ? TriangleSorter::Opaque : GroupOf(mat);
+    glm::mat4 model = r.transform()->localToWorldMatrix();
+    glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+    size_t n = mesh->vertices.size();
+    bool hasNormals = mesh->normals.size() == n, hasColors = mesh->colors.size() == n,
+         hasUv = mesh->uv.size() == n;
+    bool lit = Shading::IsLit(kind);
+
+    thread_local std::vector<glm::vec3> world;
+    thread_local std::vector<ClipVertex> clip;
+    world.resize(n);
+    clip.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        world[i] = glm::vec3(model * glm::vec4(mesh->vertices[i], 1));
+        glm::vec2 uv = hasUv ? glm::vec2(mesh->uv[i].x, 1 - mesh->uv[i].y) : glm::vec2(0);
+        clip[i] = pr.Make(world[i], Color::White(), uv);
+    }
+    const auto& tris = mesh->triangles;
+    for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+        size_t i[3] = {size_t(tris[t]), size_t(tris[t + 1]), size_t(tris[t + 2])};
+        if (i[0] >= n || i[1] >= n || i[2] >= n) continue;
+        glm::vec3 faceNormal(0);
+        if (lit && !hasNormals) {
+            glm::vec3 cr = glm::cross(world[i[1]] - world[i[0]], world[i[2]] - world[i[0]]);
+            // Left-handed world: the normal of a clockwise face points at its viewer.
+            float len = glm::length(cr);
+            faceNormal = len > 0 ? cr / len : glm::vec3(0);
+        }
+        ClipVertex v[3];
+        for (int k = 0; k < 3; ++k) {
+            v[k] = clip[i[k]];
+            glm::vec3 nrm = faceNormal;
+            if (lit && hasNormals) {
+                nrm = normalMatrix * mesh->normals[i[k]];
+                float len = glm::length(nrm);
+                nrm = len > 0 ? nrm / len : glm::vec3(0);
+            }
+            v[k].color = Shading::Shade(kind, mat, base, hasColors ? mesh->colors[i[k]] : Color::White(), nrm,
+                                        v[k].distance, light);
+        }
+        pr.Emit(v[0], v[1], v[2], cull, group, r.sortingOrder, tex, sorter);
+    }
+}
+
+void EmitQuad(const Projector& pr, const glm::vec3 (&p)[4], const Color (&c)[4], const glm::vec2 (&uv)[4],
+              int order, const DeviceTexture* tex, TriangleSorter& sorter) {
+    ClipVertex v[4];
+    for (int k = 0; k < 4; ++k) v[k] = pr.Make(p[k], c[k], uv[k]);
+    pr.Emit(v[0], v[1], v[2], 0, TriangleSorter::Transparent, order, tex, sorter);
+    pr.Emit(v[0], v[2], v[3], 0, TriangleSorter::Transparent, order, tex, sorter);
+}
+
+void DrawSprite(RenderDevice& device, const Projector& pr, const SpriteRenderer& r, TriangleSorter& sorter) {
+    const Sprite* s = r.sprite.get();
+    if (!s) return;
+    glm::vec4 px = s->PixelRect();
+    float ppu = s->pixelsPerUnit > 0 ? s->pixelsPerUnit : 100;
+    float w = px.z / ppu, h = px.w / ppu;
+    float x0 = -s->pivot.x * w, x1 = x0 + w, y0 = -s->pivot.y * h, y1 = y0 + h;
+    const DeviceTexture* tex = TextureCache::Get(device, s->texture).get();
+    float tw = s->texture && s->texture->width > 0 ? float(s->texture->width) : 1;
+    float th = s->texture && s->texture->height > 0 ? float(s->texture->height) : 1;
+    float u0 = px.x / tw, u1 = (px.x + px.z) / tw, vTop = px.y / th, vBottom = (px.y + px.w) / th;
+    if (r.flipX) std::swap(u0, u1);
+    const Transform* t = r.transform();
+    glm::vec3 p[4] = {t->TransformPoint({x0, y0, 0}), t->TransformPoint({x0, y1, 0}),
+                      t->TransformPoint({x1, y1, 0}), t->TransformPoint({x1, y0, 0})};
+    Color c[4] = {r.color, r.color, r.color, r.color};
+    glm::vec2 uv[4] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
+    EmitQuad(pr, p, c, uv, r.sortingOrder, tex, sorter);
+}
+
+void DrawLine(const Projector& pr, const LineRenderer& r, TriangleSorter& sorter) {
+    size_t n = r.positions.size();
+    if (n < 2) return;
+    std::vector<glm::vec3> pts(n);
+    for (size_t i = 0; i < n; ++i)
+        pts[i] = r.useWorldSpace ? r.positions[i] : r.transform()->TransformPoint(r.positions[i]);
+    if (r.loop) pts.push_back(pts.front());
+    size_t m = pts.size();
+    Color tint = r.sharedMaterial ? r.sharedMaterial->color : Color::White();
+    auto at = [&](size_t i, float& width, Color& color) {
+        float f = m > 1 ? float(i) / float(m - 1) : 0;
+        width = r.startWidth + (r.endWidth - r.startWidth) * f;
+        color = Color::Lerp(r.startColor, r.endColor, f) * tint;
+    };
+    for (size_t i = 0; i + 1 < m; ++i) {
+        glm::vec3 a = pts[i], b = pts[i + 1];
+        glm::vec3 dir = b - a;
+        if (glm::dot(dir, dir) <= 0) continue;
+        glm::vec3 toCam = pr.orthographic ? -pr.cameraForward : pr.cameraPosition - (a + b) * 0.5f;
+        glm::vec3 side = glm::cross(dir, toCam);
+        float len = glm::length(side);
+        if (len <= 0) continue;
+        side /= len;
+        float wa, wb;
+        Color ca, cb;
+        at(i, wa, ca);
+        at(i + 1, wb, cb);
+        glm::vec3 p[4] = {a - side * (wa * 0.5f), a + side * (wa * 0.5f), b + side * (wb * 0.5f),
+                          b - side * (wb * 0.5f)};
+        Color c[4] = {ca, ca, cb, cb};
+        glm::vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        EmitQuad(pr, p, c, uv, r.sortingOrder, nullptr, sorter);
+    }
+}
+
+void DrawParticles(RenderDevice& device, const Projector& pr, const ParticleSystem& ps,
+                   TriangleSorter& sorter) {
+    if (ps.particles().empty()) return;
+    const Material* mat = ps.material.get();
+    const DeviceTexture* tex = MainTexture(device, mat);
+    Color tint = mat ? mat->color : Color::White();
+    for (auto& p : ps.particles()) {
+        glm::vec3 c = ps.simulateInWorldSpace ? p.position : ps.transform()->TransformPoint(p.position);
+        glm::vec3 r = pr.cameraRight * (p.startSize * 0.5f), u = pr.cameraUp * (p.startSize * 0.5f);
+        glm::vec3 q[4] = {c - r - u, c - r + u, c + r + u, c + r - u};
+        Color col = ps.ColorOf(p) * tint;
+        Color cs[4] = {col, col, col, col};
+        glm::vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        EmitQuad(pr, q, cs, uv, ps.sortingOrder, tex, sorter);
+    }
+}
+
+Color ClearColor(const Camera& cam) {
+    if (cam.clearFlags == CameraClear::Skybox && RenderSettings::skybox) return RenderSettings::skybox->color;
+    return cam.backgroundColor;
+}
+
+}  // namespace
+
+SceneRenderer::Drawables SceneRenderer::Drawables::Collect() {
+    Drawables d;
+    std::vector<SceneObject*> all;
+    detail::CollectObjects(all, false);
+    for (auto* o : all)
+        for (auto& c : o->components()) {
+            if (!c->isLive() || c->isDestroyPending()) continue;
+            Component* p = c.get();
+            if (auto* m = dynamic_cast<MeshRenderer*>(p))
+                d.meshes.push_back(m);
+            else if (auto* s = dynamic_cast<SpriteRenderer*>(p))
+                d.sprites.push_back(s);
+            else if (auto* l = dynamic_cast<LineRenderer*>(p))
+                d.lines.push_back(l);
+            else if (auto* ps = dynamic_cast<ParticleSystem*>(p))
+                d.particles.push_back(ps);
+        }
+    return d;
+}
+
+size_t SceneRenderer::RenderCamera(DrawList& out, const Camera& cam, int w, int h, const Drawables& d) {
+    Projector pr(cam, w, h);
+    DeviceRect vp;
+    vp.x = int(cam.viewport.x * float(w));
+    vp.width = int(cam.viewport.z * float(w));
+    vp.height = int(cam.viewport.w * float(h));
+    vp.y = h - int(cam.viewport.y * float(h)) - vp.height;
+    out.SetClip(vp);
+    if (cam.clearFlags == CameraClear::Skybox || cam.clearFlags == CameraClear::SolidColor) {
+        out.Flush();
+        out.device().Clear(ClearColor(cam));
+    }
+    SceneLighting light = SceneLighting::Current();
+    thread_local TriangleSorter sorter;
+    RenderDevice& device = out.device();
+    for (auto* m : d.meshes)
+        if (OnLayer(cam, m)) DrawMesh(device, pr, *m, light, sorter);
+    for (auto* s : d.sprites)
+        if (OnLayer(cam, s)) DrawSprite(device, pr, *s, sorter);
+    for (auto* l : d.lines)
+        if (OnLayer(cam, l)) DrawLine(pr, *l, sorter);
+    for (auto* p : d.particles)
+        if (OnLayer(cam, p)) DrawParticles(device, pr, *p, sorter);
+    size_t count = sorter.size();
+    sorter.Flush(out);
+    out.SetClip(std::nullopt);
+    return count;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// The painter's order of one camera: projected triangles are kept with their
+// group (opaque before transparent), their sorting order (within transparent)
+// and their depth, and drawn farthest first.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class TriangleSorter {
+public:
+    enum Group { Opaque = 0, Transparent = 1 };
+
+    void Add(int group, int order, float depth, const DeviceTexture* texture, const DeviceVertex& a,
+             const DeviceVertex& b, const DeviceVertex& c);
+    size_t size() const { return _tris.size(); }
+    // Draws everything in painter's order and empties the list.
+    void Flush(DrawList& out);
+
+private:
+    struct Tri {
+        int group, order;
+        float depth;
+        uint32_t seq;
+        const DeviceTexture* texture;
+        DeviceVertex v[3];
+    };
+    std::vector<Tri> _tris;
+    std::vector<uint32_t> _order;
+};
+
+}  // namespace engine
