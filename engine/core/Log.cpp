@@ -75,12 +75,21 @@ void Log::RemoveSink(int id) {
 }
 
 LogCapture::LogCapture() {
-    _id = Log::AddSink([this](LogLevel level, const std::string& text) { _lines.push_back({level, text}); });
+    _id = Log::AddSink([this](LogLevel level, const std::string& text) {
+        std::lock_guard lock(_mutex);
+        _lines.push_back({level, text});
+    });
 }
 
 LogCapture::~LogCapture() { Log::RemoveSink(_id); }
 
+void LogCapture::Clear() {
+    std::lock_guard lock(_mutex);
+    _lines.clear();
+}
+
 bool LogCapture::Contains(std::string_view part) const {
+    std::lock_guard lock(_mutex);
     for (auto& l : _lines)
         if (l.text.find(part) != std::string::npos) return true;
     return false;
@@ -89,6 +98,7 @@ bool LogCapture::Contains(std::string_view part) const {
 bool LogCapture::HasErrors() const { return Count(LogLevel::Error) > 0; }
 
 int LogCapture::Count(LogLevel level) const {
+    std::lock_guard lock(_mutex);
     int n = 0;
     for (auto& l : _lines)
         if (l.level == level) ++n;

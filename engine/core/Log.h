@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,8 @@ struct LogLine {
     std::string text;
 };
 
-// Collects every log line written while it lives.
+// Collects every log line written while it lives, from any thread (a save's
+// worker thread logs too). Lines() is for reading once no other thread logs.
 class LogCapture {
 public:
     LogCapture();
@@ -58,10 +60,11 @@ public:
     bool Contains(std::string_view part) const;
     bool HasErrors() const;
     int Count(LogLevel level) const;
-    void Clear() { _lines.clear(); }
+    void Clear();
 
 private:
     int _id;
+    mutable std::mutex _mutex;
     std::vector<LogLine> _lines;
 };
 

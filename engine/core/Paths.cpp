@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 struct PathState {
-    std::filesystem::path resources, data, config;
+    std::filesystem::path resources, generated, data, config;
 };
 
 PathState& S() {
@@ -33,6 +33,17 @@ std::filesystem::path Paths::ResourceDir() {
     return VORLANE_RESOURCE_DIR;
 }
 void Paths::SetResourceDir(std::filesystem::path dir) { S().resources = std::move(dir); }
+
+std::filesystem::path Paths::GeneratedResourceDir() {
+    if (!S().generated.empty()) return S().generated;
+    if (const char* e = std::getenv("VORLANE_GENERATED_RESOURCES"); e && *e) return e;
+#ifdef VORLANE_GENERATED_RESOURCE_DIR
+    return VORLANE_GENERATED_RESOURCE_DIR;
+#else
+    return {};
+#endif
+}
+void Paths::SetGeneratedResourceDir(std::filesystem::path dir) { S().generated = std::move(dir); }
 
 std::filesystem::path Paths::DataDir() {
     if (!S().data.empty()) return S().data;

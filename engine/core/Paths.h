@@ -1,5 +1,6 @@
 // Where the game finds its resources and keeps its files: the resource folder,
-// the files directory (saves) and the config directory (preferences).
+// the folder of resources the build generates (looked up after the resource
+// folder), the files directory (saves) and the config directory (preferences).
 #pragma once
 
 #include <filesystem>
@@ -11,6 +12,11 @@ public:
     // VORLANE_RESOURCES, else the source tree's resources folder.
     static std::filesystem::path ResourceDir();
     static void SetResourceDir(std::filesystem::path dir);
+    // Resources made at build time by tools/ (the built-in default progress):
+    // VORLANE_GENERATED_RESOURCES, else the build tree's folder. A test can point
+    // it at a folder of its own; an empty path restores the default.
+    static std::filesystem::path GeneratedResourceDir();
+    static void SetGeneratedResourceDir(std::filesystem::path dir);
     // $XDG_DATA_HOME/vorlane (or ~/.local/share/vorlane), unless overridden.
     static std::filesystem::path DataDir();
     static void SetDataDir(std::filesystem::path dir);

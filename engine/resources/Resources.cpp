@@ -40,9 +40,7 @@ bool SafePath(const std::string& path) {
     return true;
 }
 
-std::optional<fs::path> FindFile(const std::string& path) {
-    if (!SafePath(path)) return std::nullopt;
-    fs::path root = Paths::ResourceDir();
+std::optional<fs::path> FindFileIn(const fs::path& root, const std::string& path) {
     fs::path full = root / path;
     std::error_code ec;
     if (fs::is_regular_file(full, ec)) return full;
@@ -57,6 +55,15 @@ std::optional<fs::path> FindFile(const std::string& path) {
     for (auto& f : found)
         if (f.extension() == ".json") return f;
     return found.front();
+}
+
+// The resource folder first, then the files the build generates.
+std::optional<fs::path> FindFile(const std::string& path) {
+    if (!SafePath(path)) return std::nullopt;
+    if (auto f = FindFileIn(Paths::ResourceDir(), path)) return f;
+    fs::path generated = Paths::GeneratedResourceDir();
+    if (generated.empty()) return std::nullopt;
+    return FindFileIn(generated, path);
 }
 
 std::optional<std::string> ReadFile(const fs::path& p) {

@@ -24,11 +24,15 @@ public:
     bool _armorBonus = false;  // defence posture with Ice_b1: defence x 1.5
     bool _gasBonus = false;    // on a gas cell with Ice_b1: defence x 1.5
     bool _isDefAttack = false;
+    // The unit's action of this turn has been used (set when it ends its action).
+    bool _actionUsed = false;
 
     void OnUpdate(float, float, float, float) override {}
     void OnFixedUpdate(float, float, float, float) override {}
     void OnLateUpdate(float, float, float, float) override {}
 
+    // Alive and its action of this turn not yet used.
+    bool IsActionable() const { return _isAlive && !_actionUsed; }
     // The unit's record in the current game; null when absent.
     std::shared_ptr<SpaceUnitData> GetShipInfo() const;
     // Shows the hit points; destroys the unit (dealer credited) at 0 or below.

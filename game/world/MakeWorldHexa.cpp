@@ -78,6 +78,10 @@ void MakeWorldHexa::SetGridMeshType(Point grid, int32_t type) {
     user->GetGridInfo(grid)->_explorationType = state;
 }
 
+void MakeWorldHexa::SetGridUVMesh(Point grid, int32_t type) {
+    if (auto user = UserData::Instance) user->GetGridInfo(grid)->_explorationType = type;
+}
+
 glm::vec3 MakeWorldHexa::GetPointFromMat(Point pos) const {
     bool odd = (pos.y % 2) != 0;
     float x = kHorizontalSpacing * float(pos.x) + (odd ? kHorizontalSpacing * 0.5f : 0.0f);

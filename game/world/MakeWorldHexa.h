@@ -28,6 +28,8 @@ public:
     bool CheckMoveable(Point grid, int32_t teamID) const;
     // Sets the cell's tile state; a state that the player cannot enter is stored blocked.
     void SetGridMeshType(Point grid, int32_t type);
+    // Sets the cell's tile state as it is (its mesh coordinates come with the world mesh).
+    void SetGridUVMesh(Point grid, int32_t type);
     // World position of the centre of a cell.
     glm::vec3 GetPointFromMat(Point pos) const;
     // A random ship of that team next to grid; false when no neighbour is free.

@@ -50,6 +50,20 @@ TEST(RuntimeServices, LogSwitchSilencesEverything) {
     EXPECT_TRUE(h.log.Contains("shown"));
 }
 
+TEST(RuntimeServices, ALogCaptureTakesLinesFromOtherThreadsWhileItIsRead) {
+    engine::LogCapture capture;
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    std::thread worker([] {
+        for (int i = 0; i < 500; ++i) engine::Log::Info("worker line");
+    });
+    int seen = 0;
+    while (seen < 500) seen = capture.Count(engine::LogLevel::Info);
+    worker.join();
+    engine::Log::SetConsoleLevel(engine::LogLevel::Info);
+    EXPECT_TRUE(capture.Contains("worker line"));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Info), 500);
+}
+
 TEST(RuntimeServices, FindObjectOfTypeReturnsTheFirstLiveOneInHierarchyOrder) {
     engine::testing::Harness h;
     auto* a = engine::SceneObject::Create("a")->AddComponent<Marker>();

@@ -119,6 +119,20 @@ TEST_F(ResourcesTest, PathsCannotLeaveTheResourceFolder) {
     EXPECT_TRUE(engine::Resources::Exists("x"));
 }
 
+TEST_F(ResourcesTest, BuildMadeFilesAreFoundAfterTheResourceFolder) {
+    const auto generated = h.dir() / "generated";
+    std::filesystem::create_directories(generated / "data");
+    std::ofstream(generated / "data" / "made.bytes") << "from the build";
+    std::ofstream(generated / "data" / "both.bytes") << "from the build";
+    Write("data/both.bytes", "from the resource folder");
+    engine::Paths::SetGeneratedResourceDir(generated);
+    EXPECT_EQ(engine::Resources::LoadText("data/made"), "from the build");
+    EXPECT_EQ(engine::Resources::LoadText("data/both"), "from the resource folder");
+    EXPECT_FALSE(engine::Resources::Exists("../generated/data/made"));
+    engine::Paths::SetGeneratedResourceDir({});
+    EXPECT_FALSE(engine::Resources::Exists("data/made"));
+}
+
 TEST_F(ResourcesTest, TemplateCopiesKeepTheNameAndTheirReferencesFollow) {
     Write("Speed/fast.json", R"({"type": "tests.Speed", "fields": {"value": 9}})");
     Write("Menu/Panel.json", R"({"type": "engine.Template", "root": {
