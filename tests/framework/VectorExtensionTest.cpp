@@ -63,3 +63,19 @@ TEST(AnimationCurveExtension, PresetsRiseFallAndLoop) {
 }
 
 }  // namespace
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Animator.h"
+#include "engine/testing/Harness.h"
+#include "framework/AnimatorExtension.h"
+
+TEST(AnimatorExtension, HasParameterMatchesTheExactName) {
+    engine::testing::Harness h;
+    auto* a = engine::SceneObject::Create("a")->AddComponent<engine::Animator>();
+    engine::AnimatorParameter p;
+    p.name = "Pressed";
+    a->parameters.push_back(p);
+    EXPECT_TRUE(QXPackage::AnimatorExtension::HasParameter(a, "Pressed"));
+    EXPECT_FALSE(QXPackage::AnimatorExtension::HasParameter(a, "pressed"));
+    EXPECT_FALSE(QXPackage::AnimatorExtension::HasParameter(nullptr, "Pressed"));
+}
