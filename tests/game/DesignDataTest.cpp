@@ -493,3 +493,24 @@ TEST_F(DesignData, TemplatesAndArtNamedByDataExistOrWaitInTheArtList) {
             if (entry.clip) sounds.insert(entry.name);
     for (auto& name : kCodeSounds) EXPECT_TRUE(sounds.count(name)) << name;
 }
+
+// The built-in default progress is a new record run through its first-run
+// defaults over these tables: every ship type has its design 1 owned and
+// assigned, and the free module kinds are owned.
+TEST_F(DesignData, FirstRunDefaultsComeFromTheTables) {
+    auto fresh = std::make_shared<UserData>();
+    UserData::Instance = fresh;
+    fresh->Init();
+    for (ShipType t : kShipTypesInPlay) {
+        std::string id = ShipModel::MakeId(t, 1);
+        EXPECT_TRUE(fresh->_spaceUnitAll.contains(id)) << id;
+        ASSERT_TRUE(fresh->_equipmentDict.contains(t)) << EnumText(t);
+        EXPECT_EQ(fresh->_equipmentDict[t], id);
+    }
+    std::vector<std::string> free;
+    for (auto& m : AllRows<ModuleModel>())
+        if (m->_cost._type == QXPackage::CostType::Free) free.push_back(m->id);
+    EXPECT_EQ(fresh->_modulePurchased, free);
+    EXPECT_EQ(free, (std::vector<std::string>{"md_Energy_1", "md_Pow_1"}));
+    for (auto& line : h.log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
