@@ -108,6 +108,8 @@ std::vector<Sound> Sounds() {
          {{W::Triangle, 0, 0.3f, 392, 392, 0.4f},
           {W::Triangle, 0.28f, 0.3f, 330, 330, 0.4f},
           {W::Triangle, 0.56f, 0.64f, 262, 200, 0.45f, 0.02f}}},
+        {"chatHero", 0.2f, {{W::Sine, 0, 0.08f, 880, 880, 0.3f}, {W::Sine, 0.1f, 0.1f, 1175, 1175, 0.3f}}},
+        {"chatGate", 0.2f, {{W::Square, 0, 0.08f, 440, 440, 0.2f}, {W::Square, 0.1f, 0.1f, 330, 330, 0.2f}}},
     };
 }
 
