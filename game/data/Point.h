@@ -69,7 +69,12 @@ inline std::ostream& operator<<(std::ostream& os, const Point& p) {
 
 template <>
 struct std::hash<QXPackage::Vorlane::Point> {
+    // Not GetHashCode (x ^ y), which sends whole diagonals of a map to one bucket.
     size_t operator()(const QXPackage::Vorlane::Point& p) const noexcept {
-        return std::hash<int32_t>{}(p.GetHashCode());
+        uint64_t k = (uint64_t(uint32_t(p.x)) << 32) | uint32_t(p.y);
+        k ^= k >> 33;
+        k *= 0xff51afd7ed558ccdULL;
+        k ^= k >> 33;
+        return size_t(k);
     }
 };

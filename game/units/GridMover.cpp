@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -401,12 +402,23 @@ int32_t GridMover::HexDistance(Point a, Point b) {
 std::optional<std::vector<Point>> GridMover::FindPath(Point start, Point goal) const {
     auto* w = World();
     if (!w) return std::nullopt;
+    // Each cell is asked once per search: on the map, and whether this unit may enter it.
+    auto memo = std::make_shared<std::unordered_map<Point, int8_t>>();
+    memo->reserve(1024);
+    auto* self = const_cast<GridMover*>(this);
+    auto lookup = [w, self, memo](Point p) {
+        auto [it, fresh] = memo->try_emplace(p, int8_t(0));
+        if (fresh) {
+            bool on = w->GetGridInfo(p)->_index != GridData::kOffMapIndex;
+            bool enter = on && w->CheckRealMoveable(self, p, self->_teamID);
+            it->second = int8_t((on ? 1 : 0) | (enter ? 2 : 0));
+        }
+        return it->second;
+    };
     HexPathSearch search;
     search.neighbours = [w](Point p) { return w->SearchArea(p); };
-    search.onMap = [w](Point p) { return w->GetGridInfo(p)->_index != GridData::kOffMapIndex; };
-    search.stepCost = [w, self = const_cast<GridMover*>(this)](Point, Point to) {
-        return w->CheckRealMoveable(self, to, self->_teamID) ? 1 : -1;
-    };
+    search.onMap = [lookup](Point p) { return (lookup(p) & 1) != 0; };
+    search.stepCost = [lookup](Point, Point to) { return (lookup(to) & 2) != 0 ? 1 : -1; };
     return search.FindPath(start, goal);
 }
 

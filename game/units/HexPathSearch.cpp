@@ -16,24 +16,32 @@ int32_t HexPathSearch::HexDistance(Point a, Point b) {
 }
 
 std::optional<std::vector<Point>> HexPathSearch::FindPath(Point start, Point goal) const {
-    auto& self = const_cast<HexPathSearch&>(*this);
-    engine::Log::Infof("탐색 경로 : {} -> {}", start.ToString(), goal.ToString());
-    std::vector<Point> open{start};
+    const bool logging = engine::Log::Enabled();
+    if (logging) engine::Log::Infof("탐색 경로 : {} -> {}", start.ToString(), goal.ToString());
+    // Open cells with their f, re-sorted (stably) before every expansion.
+    struct Open {
+        int32_t f;
+        Point p;
+    };
+    std::vector<Open> open{{HexDistance(start, goal), start}};
     std::unordered_set<Point> closed;
     std::unordered_map<Point, int32_t> g{{start, 0}};
-    std::unordered_map<Point, int32_t> f{{start, HexDistance(start, goal)}};
     std::unordered_map<Point, Point> parent;
+    closed.reserve(kMaxIterations * 2);
+    g.reserve(kMaxIterations * 8);
+    parent.reserve(kMaxIterations * 8);
 
     for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
-        self.lastIterations = iteration;
+        lastIterations = iteration;
         if (open.empty()) {
             engine::Log::Warningf("더 이상 안됨 횟수 : {}", iteration);
             break;
         }
-        std::stable_sort(open.begin(), open.end(), [&](Point a, Point b) { return f[a] < f[b]; });
-        Point c = open.front();
+        std::stable_sort(open.begin(), open.end(), [](const Open& a, const Open& b) { return a.f < b.f; });
+        Point c = open.front().p;
         if (c == goal) {
-            engine::Log::Infof("탐색완료 횟수 : {}, {} -> {}", iteration, start.ToString(), goal.ToString());
+            if (logging)
+                engine::Log::Infof("탐색완료 횟수 : {}, {} -> {}", iteration, start.ToString(), goal.ToString());
             std::vector<Point> points;
             Point current = goal;
             for (int i = 0; i < kMaxPathLength; ++i) {
@@ -50,25 +58,29 @@ std::optional<std::vector<Point>> HexPathSearch::FindPath(Point start, Point goa
         }
         open.erase(open.begin());
         closed.insert(c);
+        const int32_t gc = g[c];
         for (const Point& n : neighbours(c)) {
             if (onMap && !onMap(n)) continue;
+            if (closed.contains(n)) continue;
             int32_t cost = stepCost ? stepCost(c, n) : 1;
             if (cost < 0) {
                 if (!(n == goal)) continue;
                 cost = 1;
             }
-            if (closed.contains(n)) continue;
-            int32_t t = g[c] + cost;
-            if (std::find(open.begin(), open.end(), n) == open.end())
-                open.push_back(n);
-            else if (t >= g[n])
+            int32_t t = gc + cost;
+            auto it = std::find_if(open.begin(), open.end(), [&](const Open& o) { return o.p == n; });
+            if (it == open.end()) {
+                open.push_back({0, n});
+                it = open.end() - 1;
+            } else if (t >= g[n]) {
                 continue;
+            }
             parent[n] = c;
             g[n] = t;
-            f[n] = HexDistance(n, goal) + t;
+            it->f = HexDistance(n, goal) + t;
         }
     }
-    engine::Log::Infof("경로 실패 : {}", open.size());
+    if (logging) engine::Log::Infof("경로 실패 : {}", open.size());
     return std::nullopt;
 }
 

@@ -36,10 +36,7 @@ public:
     std::optional<std::vector<Point>> FindPath(Point start, Point goal) const;
 
     // How many cells the last search expanded (for the logs).
-    int lastIterations = 0;
-
-private:
-    struct Parents;
+    mutable int lastIterations = 0;
 };
 
 }  // namespace QXPackage::Vorlane
