@@ -115,6 +115,8 @@ protected:
         ClearAllTables();
         ClearGameStatics();
         QXPackage::Localization::ResetState();
+        // The rules' tests see keys, not the shipped text table.
+        QXPackage::Localization::localizationHasBeenSet = true;
         TuningAccess::Clear();
         OptionsAccess::Clear();
         StateAccess::Clear();

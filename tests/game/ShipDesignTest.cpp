@@ -248,6 +248,7 @@ TEST(ModuleTexts, AddedProductCost) {
 
 TEST(ModuleTexts, StatItemsInTheirFixedOrder) {
     QXPackage::Localization::ResetState();
+    QXPackage::Localization::localizationHasBeenSet = true;  // keys, not the shipped texts
     ModuleContents c;
     c._thrust = 1;
     c._damage = 0.2f;

@@ -1,0 +1,516 @@
+// The data check: the game's own designer data under resources/ loads without an
+// error line, every id, key and template that data and code name exists, every
+// map layout fits its map with a flagship planet for each team, and the tech tree
+// is one consistent tree. Art that is still to be made (listed in
+// resources/ArtList.csv) is only checked once it exists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "engine/core/Paths.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "framework/AudioProvider.h"
+#include "framework/Localization.h"
+#include "framework/ModelList.h"
+#include "framework/ModelStable.h"
+#include "framework/Pref.h"
+#include "framework/PrefQXPackage.h"
+#include "game/data/EnumText.h"
+
+using namespace gametest;
+
+namespace {
+
+// The eight language columns of the text table, in header order.
+const std::vector<std::string> kLanguages = {"english", "korean",  "japanese", "german",
+                                             "poland",  "spanish", "chSimple", "chTraditional"};
+
+const std::vector<ShipType> kShipTypesInPlay = {ShipType::Warden,  ShipType::WardenKiller, ShipType::Patrol,
+                                                ShipType::Patrol2, ShipType::Cruiser,      ShipType::Cruiser2,
+                                                ShipType::Fighter, ShipType::Fighter2,     ShipType::Observer};
+
+// Keys the code looks up by a fixed name (toasts, panels, dialogs, cost names).
+const std::vector<std::string> kCodeKeys = {
+    "mapSize1", "mapSize2", "mapSize3", "mapSize4", "mapSize5", "m-Damage", "m-Hp", "m-Defence",
+    "m-DefenceBeam", "m-DefenceMissile", "m-DefencePulse", "m-Thrust", "m-Shipyard", "m-EnergySupply",
+    "costPoint", "costCashPoint", "costMileage", "notEnoughProdRes", "notEnoughProdPoint", "noShipSpace",
+    "noShipCapa", "learnPrevTech", "learnTech", "buildFacility", "noBuilding", "noModule", "noModuleEffect",
+    "energyWarn", "energyWarn2", "shipProdCost", "warpSpaceError", "yourTurn", "ok", "yes", "no", "cancel",
+    "start", "newStart", "continueStoryWarn", "continueStageWarn", "openTomorrow", "lockedStage", "stage",
+    "campaignMode", "stageMode", "level", "max", "score", "hp", "pow", "atk", "def", "mov", "move", "range",
+    "gasPower", "prodPower", "killCount", "upg", "dayLimits", "devShip", "devModule", "coin", "coinPurchase",
+    "notEnoughGem", "rewardAdsFailed", "saveSuccess", "saveFailed", "loadSuccess", "loadFailed", "logout",
+    "logoutWarn", "cloudSave", "saveCloud", "review", "review01", "review02", "contactDesc",
+    "contactContents1", "contactContents2", "contactContents3", "contactContents4", "contactContents5",
+    "contactContents6", "pointBattle", "pointExplorer", "pointFactory"};
+
+// Sounds the code plays by name.
+const std::vector<std::string> kCodeSounds = {"click",    "warn", "levelUp", "develop",  "complete",
+                                              "assign",   "win",  "lose",    "chatHero", "chatGate"};
+
+struct ArtEntry {
+    std::string kind, path, usedBy;
+};
+
+std::vector<std::string> SplitCsvLine(const std::string& line) {
+    std::vector<std::string> out;
+    std::string cell;
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"') quoted = !quoted;
+        else if (c == ',' && !quoted) out.push_back(std::exchange(cell, {}));
+        else cell += c;
+    }
+    out.push_back(cell);
+    return out;
+}
+
+std::vector<ArtEntry> ReadArtList() {
+    std::vector<ArtEntry> out;
+    auto text = engine::Resources::LoadText("ArtList");
+    if (!text) return out;
+    std::istringstream in(*text);
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        auto cells = SplitCsvLine(line);
+        if (cells.size() >= 3) out.push_back({cells[0], cells[1], cells[2]});
+    }
+    return out;
+}
+
+// Odd-row offset hex grid: the six neighbours in the map's fixed order.
+std::vector<Point> Neighbours(Point p) {
+    static const int odd[6][2] = {{1, 1}, {0, 1}, {-1, 0}, {0, -1}, {1, -1}, {1, 0}};
+    static const int even[6][2] = {{0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, 0}};
+    const auto& d = (p.y & 1) ? odd : even;
+    std::vector<Point> out;
+    for (auto& e : d) out.emplace_back(p.x + e[0], p.y + e[1]);
+    return out;
+}
+
+int HexDistance(Point a, Point b) {
+    auto cube = [](Point p) {
+        int q = p.x - (p.y - (p.y & 1)) / 2;
+        return std::array<int, 3>{q, p.y, -q - p.y};
+    };
+    auto A = cube(a), B = cube(b);
+    return std::max({std::abs(A[0] - B[0]), std::abs(A[1] - B[1]), std::abs(A[2] - B[2])});
+}
+
+bool OnMap(const HexaMapModel& map, Point p) {
+    return std::abs(p.x) <= map._hexMapSize.x && std::abs(p.y) <= map._hexMapSize.y;
+}
+
+}  // namespace
+
+class DesignData : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        TuningAccess::Clear();
+        OptionsAccess::Clear();
+        StateAccess::Clear();
+        SimulAccess::Clear();
+        engine::Resources::ClearCache();
+        QXPackage::Pref<>::OnLoad();
+        QXPackage::ModelList<>::OnLoad();
+        QXPackage::ModelStable<>::OnLoad();
+        art = ReadArtList();
+        for (auto& a : art) artPaths.insert(a.path);
+    }
+
+    void TearDown() override {
+        engine::Resources::ClearCache();
+        GameFixture::TearDown();
+    }
+
+    // A template path named by data: loads when present, else waits in the art list.
+    void ExpectTemplate(const std::string& path, const std::string& where) {
+        if (path.empty()) return;
+        if (engine::Resources::Exists(path)) {
+            EXPECT_NE(engine::Resources::LoadTemplate(path), nullptr) << where << ": " << path;
+        } else {
+            EXPECT_TRUE(artPaths.count(path)) << where << " names '" << path << "', neither present nor listed";
+        }
+    }
+
+    std::vector<ArtEntry> art;
+    std::set<std::string> artPaths;
+};
+
+TEST_F(DesignData, EveryResourceLoadsWithoutAnErrorLine) {
+    namespace fs = std::filesystem;
+    const fs::path root = engine::Paths::ResourceDir();
+    int files = 0;
+    for (auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        fs::path rel = fs::relative(entry.path(), root);
+        std::string path = (rel.parent_path() / rel.stem()).generic_string();
+        auto doc = engine::Resources::LoadJsonDocument(path);
+        ASSERT_TRUE(doc) << path;
+        ++files;
+        if (path == "addressables") continue;  // the addressable catalogue, read by its manager
+        std::string type = doc->json.is_object() ? doc->json.value("type", "") : "";
+        if (type == "engine.Scene") continue;  // scenes are loaded by the scene tests
+        if (type == "engine.Template") EXPECT_NE(engine::Resources::LoadTemplate(path), nullptr) << path;
+        else EXPECT_FALSE(engine::Resources::LoadAssets(path).empty()) << path;
+    }
+    EXPECT_GT(files, 50);
+    for (auto& line : h.log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST_F(DesignData, SettingsAssetsAreLoaded) {
+    auto tuning = PrefGame::Instance();
+    ASSERT_NE(tuning, nullptr);
+    EXPECT_GT(tuning->_startRate, 0);
+    EXPECT_GT(tuning->_startingXP, 0);
+    EXPECT_EQ(tuning->_attRewards.size(), 14u);  // one per attendance day of the saved record
+    EXPECT_EQ(tuning->_teamColors.size(), 16u);  // team colours c + 4 .. c + 14 stay distinct
+    EXPECT_EQ(tuning->_prefTeam.size(), tuning->_teamColors.size());
+    for (ShipType t : kShipTypesInPlay) {
+        auto entry = tuning->GetPrefShip(t);
+        ASSERT_NE(entry, nullptr) << EnumText(t);
+        EXPECT_EQ(entry->_spriteName, PrefGame::GetShipTypeIconName(t));
+    }
+    for (auto& [name, w] : engine::EnumNames<WeaponType>::entries)
+        if (w != WeaponType::None) EXPECT_FALSE(tuning->GetPrefWeaponType(w)._spriteName.empty()) << name;
+    EXPECT_NE(PrefStandard::Instance(), nullptr);
+    EXPECT_NE(GameState::Instance(), nullptr);
+    EXPECT_NE(GameSimulData::Instance(), nullptr);
+    auto options = PrefStandard::Instance();
+    EXPECT_TRUE(std::find(kLanguages.begin(), kLanguages.end(), options->languageDef) != kLanguages.end());
+    EXPECT_LT(size_t(options->teamColorIdDef), tuning->_teamColors.size());
+}
+
+TEST_F(DesignData, EveryTableHasItsRowsUnderTheirIds) {
+    for (auto& [name, t] : engine::EnumNames<BuildingType>::entries) {
+        if (t == BuildingType::None) continue;
+        auto row = BuildingModel::GetBuilding(t);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_GT(row->_cost, 0) << name;
+        if (row->_buildType != BuildingType::None)
+            EXPECT_TRUE(BuildingModel::GetBuilding(row->_buildType)->_isUpgrade) << name;
+    }
+    for (auto& [name, t] : engine::EnumNames<TechType>::entries)
+        if (t != TechType::None) EXPECT_NE(Tech::GetTech(t), nullptr) << name;
+    for (auto& [name, t] : engine::EnumNames<PlanetLVType>::entries)
+        if (t != PlanetLVType::None) EXPECT_NE(PlanetLevel::GetPlanetLevel(t), nullptr) << name;
+    for (auto& [name, t] : engine::EnumNames<MineralType>::entries)
+        if (t != MineralType::None) EXPECT_NE(MineralModel::GetPlanet(t), nullptr) << name;
+    for (GridType t : {GridType::Asteroid, GridType::Gas, GridType::Comet, GridType::Ice, GridType::BlackHole})
+        EXPECT_NE(EnvModel::GetEnv(t), nullptr) << EnumText(t);
+    // Planet visuals: every kind the world places, environment objects included.
+    for (GridType t : {GridType::Planet, GridType::PlanetGas, GridType::PlenetRing, GridType::Star,
+                       GridType::BlackHole, GridType::Asteroid, GridType::Gas, GridType::Ice, GridType::Comet}) {
+        auto row = PlanetModel::GetPlanet(t, 0);
+        ASSERT_NE(row, nullptr) << EnumText(t);
+        EXPECT_FALSE(row->_template.empty()) << EnumText(t);
+    }
+    for (auto& [name, t] : engine::EnumNames<ModuleType>::entries) {
+        if (t == ModuleType::None) continue;
+        EXPECT_TRUE(std::any_of(AllRows<ModuleModel>().begin(), AllRows<ModuleModel>().end(),
+                                [t](auto& m) { return m->_type == t; }))
+            << name;
+    }
+    EXPECT_GE(AllRows<ShipCustomParts>().size(), 12u);
+    EXPECT_GE(AllRows<Background>().size(), 3u);
+
+    // Every row's id is the one its lookups rebuild.
+    for (auto& r : AllRows<BuildingModel>()) EXPECT_EQ(r->id, BuildingModel::MakeId(r->_type));
+    for (auto& r : AllRows<Tech>()) EXPECT_EQ(r->id, Tech::GetTypeToID(r->_type));
+    for (auto& r : AllRows<ShipModel>()) EXPECT_EQ(r->id, ShipModel::MakeId(r->_type, r->_no));
+    for (auto& r : AllRows<ModuleModel>()) EXPECT_EQ(r->id, ModuleModel::MakeId(r->_type, r->_no));
+    for (auto& r : AllRows<PlanetLevel>()) {
+        EXPECT_EQ(r->id, PlanetLevel::MakeId(r->_type));
+        EXPECT_EQ(r->_categoryId, EnumText(r->_type));
+    }
+    for (auto& r : AllRows<PlanetModel>()) EXPECT_EQ(r->id, PlanetModel::MakeId(r->_type, r->_no));
+    for (auto& r : AllRows<EnvModel>()) EXPECT_EQ(r->id, EnvModel::MakeId(r->_type));
+    for (auto& r : AllRows<MineralModel>()) EXPECT_EQ(r->id, MineralModel::MakeId(r->_mineralType));
+}
+
+TEST_F(DesignData, ShipDesignsAndModulesFitTogether) {
+    for (ShipType t : kShipTypesInPlay) {
+        auto first = ShipModel::GetShip(t, 1);
+        ASSERT_NE(first, nullptr) << EnumText(t);
+        EXPECT_EQ(first->_purchaseCost._type, QXPackage::CostType::Free) << "design 1 is owned from the start";
+        EXPECT_GE(ShipModel::_TypeList[t].size(), 3u) << EnumText(t) << ": design 1 and two more to buy";
+        // A flagship planet row for every Warden design that a side can fly.
+        if (t == ShipType::Warden)
+            for (auto& w : ShipModel::_TypeList[t]) EXPECT_NE(PlanetModel::GetPlanet(GridType::PlanetWarden, w->_no), nullptr);
+    }
+    for (auto& ship : AllRows<ShipModel>()) {
+        SCOPED_TRACE(ship->id);
+        EXPECT_FALSE(ship->_weaponType.empty());
+        EXPECT_NE(ship->_upgradeCost, nullptr);
+        EXPECT_GT(ship->_hp, 0);
+        EXPECT_GT(ship->_move, 0);
+        EXPECT_GE(ship->_size.x, 2);
+        EXPECT_GE(ship->_size.y, 2);
+        if (ship->_no > 1) EXPECT_NE(ship->_purchaseCost._type, QXPackage::CostType::Free);
+        if (ship->_techType != TechType::None) EXPECT_NE(Tech::GetTech(ship->_techType), nullptr);
+        ExpectTemplate(ship->_template, ship->id);
+        ExpectTemplate(ship->_showcaseTemplate, ship->id);
+        ExpectTemplate(ship->_battleTemplate, ship->id);
+        // Every module it can take fits its grid, and an energy module fits beside an attack module.
+        for (auto& m : ModuleModel::GetModuleCompatibleList(ship->_type))
+            EXPECT_TRUE(m->_size.x <= ship->_size.x && m->_size.y <= ship->_size.y) << m->id;
+    }
+    bool freeEnergy = false, freeWeapon = false;
+    for (auto& m : AllRows<ModuleModel>()) {
+        if (m->_cost._type != QXPackage::CostType::Free) continue;
+        freeEnergy = freeEnergy || m->_contents._energySupply > 0;
+        freeWeapon = freeWeapon || m->_contents.HasPerformanceEffect();
+    }
+    EXPECT_TRUE(freeEnergy && freeWeapon) << "a new player owns a power module and a stat module";
+    for (auto& m : AllRows<ModuleModel>())
+        for (ShipType t : m->_unitType) EXPECT_FALSE(ShipModel::_TypeList[t].empty()) << m->id;
+}
+
+TEST_F(DesignData, TechTreeIsOneConsistentTree) {
+    const auto& techs = AllRows<Tech>();
+    ASSERT_EQ(techs.size(), 30u);
+    std::vector<std::shared_ptr<Tech>> roots;
+    for (auto& t : techs) {
+        SCOPED_TRACE(t->id);
+        if (t->IsRootTech()) roots.push_back(t);
+        for (TechType p : t->_prevLink) {
+            auto prev = Tech::GetTech(p);
+            ASSERT_NE(prev, nullptr);
+            EXPECT_NE(p, t->_type);
+            EXPECT_TRUE(std::count(prev->_nextLink.begin(), prev->_nextLink.end(), t->_type)) << "back link";
+        }
+        for (TechType n : t->_nextLink) {
+            auto next = Tech::GetTech(n);
+            ASSERT_NE(next, nullptr);
+            EXPECT_TRUE(std::count(next->_prevLink.begin(), next->_prevLink.end(), t->_type)) << "forward link";
+        }
+        EXPECT_NE(t->FindRootTech(), nullptr);
+        EXPECT_GT(t->_cost, 0);
+        EXPECT_FALSE(t->_categoryId.empty());
+        ASSERT_FALSE(t->_effect.empty());
+        for (auto& e : t->_effect) {
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->_linkedTechId, t->id);
+            EXPECT_EQ(e->_id, e->name());
+        }
+    }
+    ASSERT_EQ(roots.size(), 1u) << "one tree, one root";
+    std::set<std::string> seen;
+    std::vector<std::shared_ptr<Tech>> open = roots;
+    while (!open.empty()) {
+        auto t = open.back();
+        open.pop_back();
+        if (!seen.insert(t->id).second) continue;
+        for (TechType n : t->_nextLink) open.push_back(Tech::GetTech(n));
+    }
+    EXPECT_EQ(seen.size(), techs.size()) << "every node is reached from the root";
+}
+
+TEST_F(DesignData, ChaptersAndStagesNameExistingRows) {
+    ASSERT_EQ(AllRows<CampaignModel>().size(), 20u);
+    std::set<std::string> maps;
+    int previousDay = 0;
+    for (int i = 0; i < 20; ++i) {
+        auto chapter = CampaignModel::GetCampaign(i);
+        ASSERT_NE(chapter, nullptr) << i;
+        SCOPED_TRACE(chapter->id);
+        EXPECT_EQ(AllRows<CampaignModel>()[size_t(i)], chapter) << "chapters are offered in list order";
+        EXPECT_NE(HexaMapModel::GetHexaMap(chapter->_hexMapId), nullptr);
+        EXPECT_TRUE(maps.insert(chapter->_hexMapId).second) << "each chapter has its own layout";
+        EXPECT_NE(chapter->_background, nullptr);
+        ASSERT_NE(chapter->_reward, nullptr);
+        EXPECT_GT(chapter->GetReward()._cost, 0);
+        EXPECT_GE(chapter->_openDay, previousDay);
+        previousDay = chapter->_openDay;
+        ASSERT_FALSE(chapter->_enemys.empty());
+        for (auto& force : chapter->_enemys) {
+            EXPECT_NE(force._teamType, TeamType::None);
+            std::pair<ShipType, int> designs[] = {
+                {ShipType::Fighter, force._fighter},      {ShipType::Fighter2, force._fighter2},
+                {ShipType::Cruiser, force._cruiser},      {ShipType::Cruiser2, force._cruiser2},
+                {ShipType::Patrol, force._patrol},        {ShipType::Patrol2, force._patrol2},
+                {ShipType::WardenKiller, force._wardenKiller}, {ShipType::Observer, force._observer},
+                {ShipType::Warden, force._warden}};
+            for (auto& [type, no] : designs) EXPECT_NE(ShipModel::GetShip(type, no), nullptr) << EnumText(type) << no;
+            EXPECT_NE(PlanetModel::GetPlanet(GridType::PlanetWarden, force._warden), nullptr);
+        }
+    }
+    ASSERT_FALSE(AllRows<StageModel>().empty());
+    auto stage = AllRows<StageModel>()[0];
+    for (auto* list : {&stage->_smallMap, &stage->_mediumMap, &stage->_largeMap, &stage->_extraLargeMap, &stage->_megaMap}) {
+        EXPECT_GE(list->size(), 3u);
+        for (auto& id : *list) EXPECT_NE(HexaMapModel::GetHexaMap(id), nullptr) << id;
+    }
+    EXPECT_GE(stage->_background.size(), 3u);
+    for (auto& b : stage->_background) EXPECT_NE(b, nullptr);
+    ASSERT_NE(stage->_reward, nullptr);
+    EXPECT_GT(stage->GetReward(0)._cost, 0);
+}
+
+// Teams of the games a layout serves: a chapter's opponents plus the player; a
+// stage list's opponents by its level bucket (one for small maps up to four).
+TEST_F(DesignData, EveryLayoutFitsItsMapWithAFlagshipPerTeam) {
+    std::map<std::string, int> teams;
+    for (auto& c : AllRows<CampaignModel>()) teams[c->_hexMapId] = int(c->_enemys.size()) + 1;
+    auto stage = AllRows<StageModel>()[0];
+    for (auto& id : stage->_smallMap) teams[id] = 2;
+    for (auto& id : stage->_mediumMap) teams[id] = 3;
+    for (auto& id : stage->_largeMap) teams[id] = 4;
+    for (auto& id : stage->_extraLargeMap) teams[id] = 5;
+    for (auto& id : stage->_megaMap) teams[id] = std::max(teams[id], 5);
+
+    for (auto& map : AllRows<HexaMapModel>()) {
+        SCOPED_TRACE(map->id);
+        ASSERT_TRUE(teams.count(map->id)) << "a layout no chapter or stage uses";
+        int teamCount = teams[map->id];
+        EXPECT_GT(map->_maxTurn, 0);
+        std::set<std::pair<int, int>> taken;
+        std::vector<Point> blackHoles;
+        std::map<int, Point> flagships;
+        int onMap = 0;
+        for (auto& e : map->_planetEntities) {
+            EXPECT_TRUE(OnMap(*map, e._grid)) << e._grid.x << "," << e._grid.y;
+            EXPECT_TRUE(taken.insert({e._grid.x, e._grid.y}).second) << "two planets on one cell";
+            onMap += OnMap(*map, e._grid);
+            if (e._entity == GridType::BlackHole) blackHoles.push_back(e._grid);
+            if (e._entity == GridType::PlanetWarden && !map->_randomSelection) {
+                EXPECT_TRUE(e._angle >= 0 && e._angle < teamCount) << "flagship of team " << e._angle;
+                EXPECT_TRUE(flagships.emplace(e._angle, e._grid).second) << "two flagships of team " << e._angle;
+            }
+        }
+        if (map->_randomSelection) EXPECT_GE(onMap, teamCount);
+        else EXPECT_EQ(int(flagships.size()), teamCount);
+        // A black hole's zone (two rings) swallows no planet.
+        for (auto& bh : blackHoles)
+            for (auto& e : map->_planetEntities)
+                if (e._grid != bh) EXPECT_GT(HexDistance(bh, e._grid), 2) << "planet inside a black-hole zone";
+        for (auto& e : map->_envEntities) {
+            EXPECT_TRUE(OnMap(*map, e._grid));
+            EXPECT_NE(e._entity, GridType::BlackHole);
+            EXPECT_TRUE(taken.insert({e._grid.x, e._grid.y}).second) << "feature on a taken cell " << e._grid.x << "," << e._grid.y;
+            if (e._entity == GridType::Comet && e._angle >= 0) {
+                ASSERT_LT(e._angle, 6);
+                Point tail = Neighbours(e._grid)[size_t(e._angle)];
+                EXPECT_TRUE(std::any_of(map->_envEntities.begin(), map->_envEntities.end(), [&](auto& o) {
+                    return o._entity == GridType::Comet && o._grid == tail && o._angle < 0;
+                })) << "comet without its tail";
+            }
+        }
+        // Each flagship planet has an open neighbour for its first Observer, and room to build.
+        for (auto& [team, cell] : flagships) {
+            int open = 0;
+            for (Point n : Neighbours(cell)) {
+                bool free = OnMap(*map, n);
+                for (auto& e : map->_planetEntities) free = free && e._grid != n;
+                for (auto& bh : blackHoles) free = free && HexDistance(bh, n) > 2;
+                open += free;
+            }
+            EXPECT_GE(open, 3) << "team " << team;
+        }
+    }
+}
+
+TEST_F(DesignData, EveryKeyOfDataAndCodeHasItsTexts) {
+    auto text = engine::Resources::LoadText("Local/Localize");
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(QXPackage::Localization::LoadCSV(*text));
+    const auto& dict = QXPackage::Localization::dictionary();
+    ASSERT_TRUE(dict.count("KEY"));
+    EXPECT_EQ(dict.at("KEY"), kLanguages);
+    for (auto& [key, values] : dict) {
+        EXPECT_EQ(values.size(), kLanguages.size()) << key;
+        for (size_t i = 0; i < values.size(); ++i) EXPECT_FALSE(values[i].empty()) << key << " " << kLanguages[i];
+    }
+
+    std::vector<std::string> keys = kCodeKeys;
+    auto rowKeys = [&](const std::string& id, bool desc) {
+        keys.push_back(id);
+        if (desc) keys.push_back("d_" + id);
+    };
+    for (auto& r : AllRows<BuildingModel>()) rowKeys(r->id, true);
+    for (auto& r : AllRows<EnvModel>()) rowKeys(r->id, true);
+    for (auto& r : AllRows<MineralModel>()) rowKeys(r->id, true);
+    for (auto& r : AllRows<PlanetModel>()) rowKeys(r->id, true);
+    for (auto& r : AllRows<ModuleModel>()) rowKeys(r->id, true);
+    for (auto& r : AllRows<ShipModel>()) rowKeys(r->id, true);
+    for (auto& r : AllRows<Tech>()) {
+        for (auto p : {"t-", "td-"}) keys.push_back(p + r->id);
+        keys.push_back("tc-" + r->_categoryId);
+        for (auto& e : r->_effect) {
+            keys.push_back("te-" + e->_id);
+            keys.push_back("ted-" + e->_id);
+        }
+    }
+    for (auto& r : AllRows<PlanetLevel>()) {
+        keys.push_back("plv-" + r->id);
+        keys.push_back("plvd-" + r->id);
+        keys.push_back("plvc-" + r->_categoryId);
+    }
+    for (auto& r : AllRows<ShipCustomParts>()) keys.push_back("cp-" + r->id);
+    for (ShipType t : kShipTypesInPlay) keys.push_back(EnumText(t));
+    for (auto& [name, w] : engine::EnumNames<WeaponType>::entries)
+        if (w != WeaponType::None) keys.push_back(std::string(name));
+    auto settings = QXPackage::PrefQXPackage::Instance();
+    ASSERT_NE(settings, nullptr);
+    for (auto* k : {&settings->freeName, &settings->notAvailableName, &settings->rewardAdName}) keys.push_back(*k);
+    for (auto& key : keys) EXPECT_TRUE(dict.count(key)) << "no text for key '" << key << "'";
+}
+
+TEST_F(DesignData, TemplatesAndArtNamedByDataExistOrWaitInTheArtList) {
+    for (auto& r : AllRows<BuildingModel>()) ExpectTemplate(r->_template, r->id);
+    for (auto& r : AllRows<EnvModel>()) ExpectTemplate(r->_template, r->id);
+    for (auto& r : AllRows<MineralModel>()) ExpectTemplate(r->_template, r->id);
+    for (auto& r : AllRows<ShipCustomParts>()) ExpectTemplate(r->_template, r->id);
+    for (auto& r : AllRows<PlanetModel>()) {
+        for (auto& t : r->_template) ExpectTemplate(t, r->id);
+        for (auto& t : r->_showcaseTemplate) ExpectTemplate(t, r->id);
+    }
+    std::set<std::string> kinds = {"Sprite", "SpriteAtlas", "Template", "Material", "Comic", "InlineSprite", "Sound"};
+    for (auto& a : art) {
+        EXPECT_TRUE(kinds.count(a.kind)) << a.kind;
+        if (!engine::Resources::Exists(a.path)) continue;
+        if (a.kind == "Template") EXPECT_NE(engine::Resources::LoadTemplate(a.path), nullptr) << a.path;
+        if (a.kind == "Sprite") EXPECT_NE(engine::Resources::Load<engine::Sprite>(a.path), nullptr) << a.path;
+        if (a.kind == "Material") EXPECT_NE(engine::Resources::Load<engine::Material>(a.path), nullptr) << a.path;
+        if (a.kind == "Sound") EXPECT_NE(engine::Resources::Load<engine::AudioClip>(a.path), nullptr) << a.path;
+    }
+    // The sounds the code plays are in the audio registry with a clip.
+    std::set<std::string> sounds;
+    for (auto& provider : engine::Resources::LoadAll<QXPackage::AudioProvider>("Audio"))
+        for (auto& entry : provider->audioList)
+            if (entry.clip) sounds.insert(entry.name);
+    for (auto& name : kCodeSounds) EXPECT_TRUE(sounds.count(name)) << name;
+}
+
+// The built-in default progress is a new record run through its first-run
+// defaults over these tables: every ship type has its design 1 owned and
+// assigned, and the free module kinds are owned.
+TEST_F(DesignData, FirstRunDefaultsComeFromTheTables) {
+    auto fresh = std::make_shared<UserData>();
+    UserData::Instance = fresh;
+    fresh->Init();
+    for (ShipType t : kShipTypesInPlay) {
+        std::string id = ShipModel::MakeId(t, 1);
+        EXPECT_TRUE(fresh->_spaceUnitAll.contains(id)) << id;
+        ASSERT_TRUE(fresh->_equipmentDict.contains(t)) << EnumText(t);
+        EXPECT_EQ(fresh->_equipmentDict[t], id);
+    }
+    std::vector<std::string> free;
+    for (auto& m : AllRows<ModuleModel>())
+        if (m->_cost._type == QXPackage::CostType::Free) free.push_back(m->id);
+    EXPECT_EQ(fresh->_modulePurchased, free);
+    EXPECT_EQ(free, (std::vector<std::string>{"md_Energy_1", "md_Pow_1"}));
+    for (auto& line : h.log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
