@@ -2,7 +2,8 @@
 // window (1280x720, resizable), or headless on the software backend with
 // --headless (also when no display can be opened). --frames N stops after N
 // frames, --screenshot FILE writes the last frame as a PNG, --seed S seeds the
-// shared random generator.
+// shared random generator. The window build opens the sound device (silence
+// when there is none).
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -10,6 +11,8 @@
 #include <optional>
 #include <thread>
 
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -62,6 +65,9 @@ int main(int argc, char** argv) {
     engine::Application::SetScreen(device->width(), device->height(), engine::Application::dpi());
     engine::Log::Infof("Vorlane {} starting{}", engine::Application::version(), headless ? " headless" : "");
 
+    // The window build plays sound; headless runs stay silent.
+    if (!headless) engine::AudioOutput::Use(engine::SdlMixerAudioBackend::Open());
+
     auto& runtime = engine::Runtime::Get();
     engine::Renderer::SetDevice(device);
     engine::StartupHooks::Boot(scene);
@@ -89,6 +95,7 @@ int main(int argc, char** argv) {
     if (!screenshot.empty() && !engine::Screenshot::SavePng(*device, screenshot)) status = 1;
     if (!screenshot.empty() && status == 0) engine::Log::Infof("screenshot written to {}", screenshot);
     runtime.Shutdown();
+    engine::AudioOutput::Use(nullptr);
     engine::Renderer::SetDevice(nullptr);
     engine::Prefs::Save();
     engine::Log::Info("Vorlane stopped");

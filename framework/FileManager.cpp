@@ -578,8 +578,7 @@ FileManager::WriteOutcome FileManager::WritePrepared(const PreparedWrite& write,
     return outcome;
 }
 
-void FileManager::FinishPreparedWrite(const PreparedWrite& write, const WriteOutcome& outcome,
-                                      FileData* fileData) {
+void FileManager::FinishPreparedWrite(const PreparedWrite&, const WriteOutcome& outcome, FileData* fileData) {
     if (fileData && outcome.retried) fileData->correctField = outcome.correctField;
 }
 

@@ -23,12 +23,13 @@
 // are never logged. The files directory comes only from engine::Paths::DataDir().
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -234,8 +235,11 @@ public:
     template <class T>
     static std::vector<uint8_t> SerializeGraph(const std::shared_ptr<T>& obj) {
         std::vector<uint8_t> bytes;
+        // Room for the size of the last graph, so that a save does not regrow its buffer.
+        bytes.reserve(std::max<size_t>(_serialisedSizeHint.load(std::memory_order_relaxed), 4096));
         if (!engine::NrbfWriter::Write(obj, bytes))
             throw SaveFileError("the object graph could not be serialised");
+        _serialisedSizeHint.store(bytes.size() + bytes.size() / 8, std::memory_order_relaxed);
         return bytes;
     }
     template <class T>
@@ -276,6 +280,7 @@ private:
     static std::string ToBase64(std::span<const uint8_t> bytes);
     static std::vector<uint8_t> FromBase64(const std::string& text);
 
+    static inline std::atomic<size_t> _serialisedSizeHint{0};
     // Names whose main file existed but did not read, until a write replaces it.
     static bool IsDamaged(const std::string& name);
     static void SetDamaged(const std::string& name, bool damaged);

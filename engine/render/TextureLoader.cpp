@@ -36,7 +36,12 @@ bool TextureLoader::EnsurePixels(Texture& t) {
         Failed().insert(t.file);
         return false;
     }
-    std::string full = (Paths::ResourceDir() / t.file).string();
+    // The resource folder first, then the images the build generates.
+    std::filesystem::path path = Paths::ResourceDir() / t.file;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) && !Paths::GeneratedResourceDir().empty())
+        path = Paths::GeneratedResourceDir() / t.file;
+    std::string full = path.string();
     SDL_Surface* loaded = IMG_Load(full.c_str());
     if (!loaded) {
         Log::Errorf("texture '{}': could not read '{}': {}", t.name(), t.file, IMG_GetError());

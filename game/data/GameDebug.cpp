@@ -1,5 +1,8 @@
 #include "game/data/GameDebug.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/data/GameState.h"
@@ -42,8 +45,11 @@ void GameDebug::ShowAllGrid() {
         engine::Log::Warning("[Show All Grid]: no game in progress");
         return;
     }
-    player->_star.SetValue(player->_star.Value() + 999999);
-    player->_gas.SetValue(player->_gas.Value() + 999999);
+    auto add = [](ObservableInt& balance) {
+        balance.SetValue(int32_t(std::min<int64_t>(int64_t(balance.Value()) + 999999, INT32_MAX)));
+    };
+    add(player->_star);
+    add(player->_gas);
     for (TechType tech : {TechType::Rock_3, TechType::Gas_a2, TechType::Ice_a2, TechType::Rock_b2})
         user->BuyTechAll(tech, 0);
     MakeWorldHexa* world = MakeWorldHexa::Instance();

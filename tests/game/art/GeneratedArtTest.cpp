@@ -1,0 +1,250 @@
+// The build-made art and sounds: the generators write the same bytes every run,
+// every floor tile code has its atlas square, every icon that texts and menus
+// name is in the rich-text sprite asset, meshes are well formed, and the sound
+// registry's clips are WAV files of their stated length.
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/WavFile.h"
+#include "engine/core/Paths.h"
+#include "engine/reflect/JsonFields.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/TextureLoader.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/Harness.h"
+#include "engine/text/SpriteAssetLibrary.h"
+#include "engine/text/TextSettings.h"
+#include "framework/AudioProvider.h"
+#include "game/data/GameEnums.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using QXPackage::Vorlane::BuildingType;
+using QXPackage::Vorlane::WeaponType;
+
+std::vector<uint8_t> ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::map<std::string, std::vector<uint8_t>> Tree(const fs::path& root) {
+    std::map<std::string, std::vector<uint8_t>> out;
+    for (auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file()) out[fs::relative(e.path(), root).generic_string()] = ReadAll(e.path());
+    return out;
+}
+
+nlohmann::json Json(const std::string& path) {
+    auto text = engine::Resources::LoadText(path);
+    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+}
+
+class GeneratedArtTest : public ::testing::Test {
+protected:
+    GeneratedArtTest() {
+        engine::Resources::ClearCache();
+        engine::TextSettings::Reload();
+        engine::SpriteAssetLibrary::Clear();
+    }
+    engine::testing::Harness h;
+};
+
+TEST_F(GeneratedArtTest, GeneratorsWriteTheSameBytesEveryRunAsTheBuildDid) {
+    fs::path base = fs::temp_directory_path() / ("vorlane-gen-" + std::to_string(::getpid()));
+    const std::string tools = VORLANE_TOOL_DIR;
+    for (const char* run : {"a", "b"}) {
+        for (std::string tool : {"GenTileAtlas", "GenIcons", "GenMeshes", "GenSounds"}) {
+            std::string cmd = "\"" + tools + "/" + tool + "\" \"" + (base / run).string() + "\" \"" +
+                              engine::Paths::ResourceDir().string() + "\"";
+            ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        }
+    }
+    auto a = Tree(base / "a"), b = Tree(base / "b");
+    auto built = Tree(engine::Paths::GeneratedResourceDir());
+    ASSERT_GT(a.size(), 50u);
+    for (auto& [file, bytes] : a) {
+        EXPECT_TRUE(b.count(file) && b[file] == bytes) << file << " differs between two runs";
+        EXPECT_TRUE(built.count(file) && built[file] == bytes) << file << " differs from the build's";
+    }
+    fs::remove_all(base);
+}
+
+TEST_F(GeneratedArtTest, EveryFloorTileCodeHasItsAtlasSquare) {
+    auto table = Json("Floor/TileUV");
+    ASSERT_TRUE(table.is_object());
+    std::map<int, nlohmann::json> tiles;
+    for (auto& t : table["tiles"]) tiles[t["code"].get<int>()] = t;
+    std::vector<int> codes = {0, 1, 2, 3, 63};
+    for (int c = 8; c <= 39; ++c) codes.push_back(c);
+    auto atlas = engine::Resources::Load<engine::SpriteAtlas>("Floor/TileAtlas");
+    ASSERT_TRUE(atlas);
+    for (int code : codes) {
+        ASSERT_TRUE(tiles.count(code)) << code;
+        EXPECT_FLOAT_EQ(tiles[code]["uv"][0].get<float>(), float(code % 8) * 0.125f) << code;
+        EXPECT_FLOAT_EQ(tiles[code]["uv"][1].get<float>(), float(code / 8) * 0.125f) << code;
+        auto sprite = atlas->GetSprite("tile" + std::to_string(code));
+        ASSERT_TRUE(sprite) << code;
+        // v grows upwards, texture rows downwards: the square's top row is 7 - code / 8.
+        EXPECT_EQ(sprite->rect, glm::vec4(float(code % 8 * 64), float((7 - code / 8) * 64), 64, 64)) << code;
+    }
+    // The rim of an owned tile is its team's colour, the same with the blocked variant's glow.
+    auto texture = atlas->GetSprite("tile8")->texture;
+    ASSERT_TRUE(texture && engine::TextureLoader::EnsurePixels(*texture));
+    auto palette = table["palette"];
+    ASSERT_EQ(palette.size(), 16u);
+    for (int i : {0, 5, 15}) {
+        int code = 8 + i;
+        int x = code % 8 * 64 + 1, y = (7 - code / 8) * 64 + 32;  // left rim, half way up
+        const uint8_t* px = &texture->pixels[(size_t(y) * size_t(texture->width) + size_t(x)) * 4];
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(px[k], palette[size_t(i)][size_t(k)].get<float>() * 255, 1.5) << i;
+    }
+}
+
+TEST_F(GeneratedArtTest, EveryNamedIconIsInTheRichTextSpriteAsset) {
+    std::vector<std::string> names = {
+        "star", "gas", "exp",     "hp",       "atk",      "def",        "mov",         "range",
+        "kill", "pts", "warden",  "power",    "defLaser", "defMissile", "defPulse",    "shipyard",
+        "coin", "gem", "mileage", "rewardAd", "coin-big", "gem-big",    "mileage-big", "rewardAd-big"};
+    for (auto& [name, type] : engine::EnumNames<ShipType>::entries)
+        if (type != ShipType::None && name.find("Remove") == std::string_view::npos) names.emplace_back(name);
+    for (auto& [name, type] : engine::EnumNames<WeaponType>::entries)
+        if (type != WeaponType::None) names.emplace_back(name);
+
+    // Tags without an asset name use the default asset; cost texts name "icons".
+    auto byDefault = engine::SpriteAssetLibrary::Default();
+    auto byName = engine::SpriteAssetLibrary::Find("icons");
+    ASSERT_TRUE(byDefault);
+    ASSERT_EQ(byDefault, byName);
+    auto texture = byName->sprites.front()->texture;
+    ASSERT_TRUE(texture && engine::TextureLoader::EnsurePixels(*texture));
+    for (auto& name : names) {
+        auto s = byName->GetSprite(name);
+        ASSERT_TRUE(s) << name;
+        EXPECT_EQ(s->texture, texture) << name;
+        auto r = s->PixelRect();
+        ASSERT_LE(r.x + r.z, float(texture->width)) << name;
+        ASSERT_LE(r.y + r.w, float(texture->height)) << name;
+        int opaque = 0;
+        for (int y = int(r.y); y < int(r.y + r.w); ++y)
+            for (int x = int(r.x); x < int(r.x + r.z); ++x)
+                opaque += texture->pixels[(size_t(y) * size_t(texture->width) + size_t(x)) * 4 + 3] > 200;
+        EXPECT_GT(opaque, 200) << name << " is (nearly) empty";
+    }
+}
+
+struct MeshCase {
+    std::string path;
+    bool team;  // carries a team mask
+};
+
+std::vector<MeshCase> MeshCases() {
+    std::vector<MeshCase> out = {{"Meshes/Planets/Planet", false},
+                                 {"Meshes/Planets/PlanetGas", false},
+                                 {"Meshes/Planets/PlenetRing", false},
+                                 {"Meshes/Planets/PlanetWarden", true}};
+    for (auto& [name, type] : engine::EnumNames<BuildingType>::entries)
+        if (type != BuildingType::None) out.push_back({"Meshes/Buildings/" + std::string(name), true});
+    for (auto& [name, type] : engine::EnumNames<ShipType>::entries)
+        if (type != ShipType::None && name.find("Remove") == std::string_view::npos)
+            out.push_back({"Meshes/Ships/" + std::string(name), true});
+    for (auto* n : {"Asteroid", "Gas", "Ice", "Comet", "Star", "BlackHole"})
+        out.push_back({std::string("Meshes/Environment/") + n, false});
+    return out;
+}
+
+TEST_F(GeneratedArtTest, MeshesAreWellFormedWithOutwardNormalsAndTeamMasks) {
+    for (auto& c : MeshCases()) {
+        SCOPED_TRACE(c.path);
+        auto m = engine::Resources::Load<engine::Mesh>(c.path);
+        ASSERT_TRUE(m);
+        ASSERT_FALSE(m->triangles.empty());
+        ASSERT_EQ(m->triangles.size() % 3, 0u);
+        ASSERT_EQ(m->normals.size(), m->vertices.size());
+        ASSERT_EQ(m->colors.size(), m->vertices.size());
+        for (int i : m->triangles) ASSERT_TRUE(i >= 0 && size_t(i) < m->vertices.size());
+        int againstWinding = 0;
+        for (size_t t = 0; t < m->triangles.size(); t += 3) {
+            auto a = m->vertices[size_t(m->triangles[t])], b = m->vertices[size_t(m->triangles[t + 1])],
+                 d = m->vertices[size_t(m->triangles[t + 2])];
+            glm::vec3 face = glm::cross(b - a, d - a);
+            for (int k = 0; k < 3; ++k) {
+                auto n = m->normals[size_t(m->triangles[t + size_t(k)])];
+                EXPECT_NEAR(glm::length(n), 1.0f, 2e-3f);
+                if (glm::dot(n, face) <= 0) ++againstWinding;
+            }
+        }
+        EXPECT_EQ(againstWinding, 0);
+        bool masked = false, unmasked = false;
+        for (auto& col : m->colors) (col.a > 0.5f ? masked : unmasked) = true;
+        if (c.team) {
+            EXPECT_TRUE(masked && unmasked) << "a team mesh needs team-tinted and plain parts";
+        } else {
+            EXPECT_FALSE(unmasked) << "an opaque mesh has no transparent vertex";
+        }
+    }
+    // A closed planet's faces all face away from its centre.
+    auto planet = engine::Resources::Load<engine::Mesh>("Meshes/Planets/Planet");
+    for (size_t i = 0; i < planet->vertices.size(); ++i)
+        EXPECT_GT(glm::dot(planet->normals[i], planet->vertices[i]), 0);
+    auto material = Json("Materials/TeamColor");
+    EXPECT_EQ(material["fields"]["shader"], "TeamColor");
+}
+
+TEST_F(GeneratedArtTest, RegisteredSoundsAreWavFilesOfTheirStatedLength) {
+    auto provider = engine::Resources::Load<QXPackage::AudioProvider>("Audio/Sounds");
+    ASSERT_TRUE(provider);
+    std::set<std::string> names;
+    for (auto& entry : provider->audioList) {
+        SCOPED_TRACE(entry.name);
+        names.insert(entry.name);
+        ASSERT_TRUE(entry.clip);
+        ASSERT_FALSE(entry.clip->file.empty());
+        auto bytes = engine::Resources::LoadBytes(entry.clip->file);
+        ASSERT_TRUE(bytes);
+        auto wav = engine::WavFile::Parse(*bytes);
+        ASSERT_TRUE(wav);
+        EXPECT_EQ(wav->channels, entry.clip->channels);
+        EXPECT_EQ(wav->frequency, entry.clip->frequency);
+        EXPECT_NEAR(wav->length(), entry.clip->length, 1.0f / 44100);
+        bool sounding = false;
+        for (auto s : wav->samples) sounding = sounding || std::abs(s) > 1000;
+        EXPECT_TRUE(sounding);
+    }
+    for (auto* n :
+         {"build",     "warn",    "move",     "select",    "develop",  "warp", "click",   "attack",
+          "explosion", "levelUp", "assign",   "buildShip", "complete", "exp",  "missile", "missileEnd",
+          "occupy",    "pulse",   "pulseEnd", "laser",     "win",      "lose"})
+        EXPECT_TRUE(names.count(n)) << n;
+}
+
+TEST(WavFileTest, RoundTripsAndRejectsWhatIsNotPcm16) {
+    std::vector<float> s = {0, 0.5f, -0.5f, 1.5f, -2};
+    auto bytes = engine::WavFile::Encode(s, 1, 22050);
+    auto wav = engine::WavFile::Parse(bytes);
+    ASSERT_TRUE(wav);
+    EXPECT_EQ(wav->frequency, 22050);
+    EXPECT_EQ(wav->samples, (std::vector<int16_t>{0, 16384, -16384, 32767, -32767}));
+    auto truncated = bytes;
+    truncated.resize(bytes.size() - 3);
+    EXPECT_FALSE(engine::WavFile::Parse(truncated));
+    auto notPcm = bytes;
+    notPcm[20] = 3;  // IEEE float
+    EXPECT_FALSE(engine::WavFile::Parse(notPcm));
+    EXPECT_FALSE(engine::WavFile::Parse({}));
+}
+
+}  // namespace

@@ -1,0 +1,501 @@
+// Writes the low-poly meshes of the map as engine.Mesh assets: planets (per
+// planet cell kind), buildings (per BuildingType), ships (per ShipType in play;
+// the Warden is a ring station, not a hull) and environment cells (asteroid,
+// gas, ice, comet, star, black hole). Faces are flat-shaded (three vertices
+// each, the face normal on all three) and wind clockwise seen from outside.
+// Vertex colours carry the look; in team meshes the alpha is the team mask of
+// the "TeamColor" shader (1: tinted by the team colour, 0: kept); the others
+// (planets but the Warden's, environment) are opaque for the "Lit" shader.
+// The materials for both kinds are written too. One unit is about one map cell.
+//
+// Usage: GenMeshes <generated resource dir>
+// Writes Meshes/Planets/<kind>.json, Meshes/Buildings/<type>.json,
+// Meshes/Ships/<type>.json, Meshes/Environment/<kind>.json and
+// Materials/TeamColor.json, Materials/Environment.json, Materials/Glow.json.
+#include <glm/glm.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/data/GameEnums.h"
+#include "tools/ArtCanvas.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using art::Rgba;
+using glm::vec3;
+using QXPackage::Vorlane::BuildingType;
+
+class MeshBuilder {
+public:
+    std::vector<vec3> vertices, normals;
+    std::vector<Rgba> colours;
+    std::vector<int> triangles;
+
+    // A face; turned round when its normal does not point away from inside.
+    void Tri(vec3 a, vec3 b, vec3 c, Rgba colour, vec3 inside) {
+        vec3 n = glm::cross(b - a, c - a);
+        if (glm::dot(n, (a + b + c) / 3.0f - inside) < 0) std::swap(b, c);
+        Face(a, b, c, colour);
+    }
+    // A face exactly as wound.
+    void Face(vec3 a, vec3 b, vec3 c, Rgba colour) {
+        vec3 n = glm::cross(b - a, c - a);
+        float len = glm::length(n);
+        if (len <= 1e-9f) return;
+        n /= len;
+        for (vec3 p : {a, b, c}) {
+            triangles.push_back(int(vertices.size()));
+            vertices.push_back(p);
+            normals.push_back(n);
+            colours.push_back(colour);
+        }
+    }
+    // A flat face seen from both sides.
+    void TwoSided(vec3 a, vec3 b, vec3 c, Rgba colour) {
+        Face(a, b, c, colour);
+        Face(a, c, b, colour);
+    }
+
+    // A sphere from a subdivided icosahedron; colourOf gets the face's unit direction and index.
+    void Sphere(vec3 centre, float radius, int subdivisions, const std::function<Rgba(vec3, int)>& colourOf,
+                float roughness = 0, uint32_t seed = 1) {
+        const float t = 1.6180340f;
+        std::vector<vec3> v = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                               {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+        std::vector<std::array<int, 3>> f = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                             {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                             {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                             {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
+        for (auto& p : v) p = glm::normalize(p);
+        for (int s = 0; s < subdivisions; ++s) {
+            std::map<std::pair<int, int>, int> mids;
+            auto mid = [&](int a, int b) {
+                auto key = std::minmax(a, b);
+                if (auto it = mids.find(key); it != mids.end()) return it->second;
+                v.push_back(glm::normalize(v[size_t(a)] + v[size_t(b)]));
+                return mids[key] = int(v.size()) - 1;
+            };
+            std::vector<std::array<int, 3>> next;
+            for (auto& tri : f) {
+                int a = mid(tri[0], tri[1]), b = mid(tri[1], tri[2]), c = mid(tri[2], tri[0]);
+                next.push_back({tri[0], a, c});
+                next.push_back({tri[1], b, a});
+                next.push_back({tri[2], c, b});
+                next.push_back({a, b, c});
+            }
+            f = std::move(next);
+        }
+        std::vector<float> r(v.size(), radius);
+        if (roughness > 0)
+            for (size_t i = 0; i < v.size(); ++i)
+                r[i] = radius * (1.0f + roughness * (art::Hash01(seed * 7919u + uint32_t(i)) * 2 - 1));
+        for (size_t i = 0; i < f.size(); ++i) {
+            auto& tri = f[i];
+            vec3 dir = glm::normalize(v[size_t(tri[0])] + v[size_t(tri[1])] + v[size_t(tri[2])]);
+            Tri(centre + v[size_t(tri[0])] * r[size_t(tri[0])],
+                centre + v[size_t(tri[1])] * r[size_t(tri[1])],
+                centre + v[size_t(tri[2])] * r[size_t(tri[2])], colourOf(dir, int(i)), centre);
+        }
+    }
+    void Sphere(vec3 centre, float radius, int subdivisions, Rgba colour) {
+        Sphere(centre, radius, subdivisions, [=](vec3, int) { return colour; });
+    }
+
+    // A frustum along an axis: radius r0 at base, r1 at base + axis (0 makes a cone).
+    void Prism(vec3 base, vec3 axis, float r0, float r1, int sides, Rgba colour, Rgba cap) {
+        vec3 dir = glm::normalize(axis);
+        vec3 side = std::abs(dir.y) < 0.9f ? glm::normalize(glm::cross(dir, vec3(0, 1, 0)))
+                                           : glm::normalize(glm::cross(dir, vec3(1, 0, 0)));
+        vec3 up = glm::cross(side, dir);
+        vec3 inside = base + axis * 0.5f, top = base + axis;
+        auto ring = [&](vec3 centre, float r, int i) {
+            float a = 6.2831853f * float(i) / float(sides);
+            return centre + (side * std::cos(a) + up * std::sin(a)) * r;
+        };
+        for (int i = 0; i < sides; ++i) {
+            vec3 a0 = ring(base, r0, i), a1 = ring(base, r0, i + 1), b0 = ring(top, r1, i),
+                 b1 = ring(top, r1, i + 1);
+            Tri(a0, a1, b1, colour, inside);
+            if (r1 > 0) Tri(a0, b1, b0, colour, inside);
+            Tri(base, a0, a1, cap, inside);
+            if (r1 > 0) Tri(top, b0, b1, cap, inside);
+        }
+    }
+    void Box(vec3 lo, vec3 hi, Rgba colour) {
+        vec3 c = (lo + hi) * 0.5f;
+        vec3 p[8];
+        for (int i = 0; i < 8; ++i) p[i] = {i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+        const int q[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                             {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+        for (auto& f : q) {
+            Tri(p[f[0]], p[f[1]], p[f[2]], colour, c);
+            Tri(p[f[0]], p[f[2]], p[f[3]], colour, c);
+        }
+    }
+    // A flat ring in the XZ plane, visible from above and below.
+    void Disc(vec3 centre, float r0, float r1, int sides, const std::function<Rgba(int)>& colourOf) {
+        for (int i = 0; i < sides; ++i) {
+            float a = 6.2831853f * float(i) / float(sides), b = 6.2831853f * float(i + 1) / float(sides);
+            vec3 i0 = centre + vec3(std::cos(a), 0, std::sin(a)) * r0,
+                 i1 = centre + vec3(std::cos(b), 0, std::sin(b)) * r0;
+            vec3 o0 = centre + vec3(std::cos(a), 0, std::sin(a)) * r1,
+                 o1 = centre + vec3(std::cos(b), 0, std::sin(b)) * r1;
+            TwoSided(i0, o0, o1, colourOf(i));
+            TwoSided(i0, o1, i1, colourOf(i));
+        }
+    }
+
+    nlohmann::json Json(const std::string& name) const {
+        auto vecs = [](const std::vector<vec3>& list) {
+            nlohmann::json a = nlohmann::json::array();
+            for (auto& p : list) a.push_back({art::R4(p.x), art::R4(p.y), art::R4(p.z)});
+            return a;
+        };
+        nlohmann::json cols = nlohmann::json::array();
+        for (auto& c : colours) cols.push_back(art::ColorJson(c));
+        return {{"type", "engine.Mesh"},
+                {"name", name},
+                {"fields",
+                 {{"vertices", vecs(vertices)},
+                  {"normals", vecs(normals)},
+                  {"colors", cols},
+                  {"triangles", triangles}}}};
+    }
+};
+
+Rgba Team(Rgba c) {
+    return {c.r, c.g, c.b, 1};
+}  // tinted by the team colour
+Rgba Plain(Rgba c) {
+    return {c.r, c.g, c.b, 0};
+}  // keeps its own colour
+Rgba Jitter(Rgba c, int face, float amount) {
+    return art::Scale(c, 1.0f + amount * (art::Hash01(uint32_t(face) * 2654435761u) * 2 - 1));
+}
+
+const Rgba kHull = art::Hex(0xC9D3E3), kTrim = art::Hex(0x5A6478), kGlass = art::Hex(0x7BDFF2),
+           kEngine = art::Hex(0xFF9F45), kWhite = art::Hex(0xF2F5FA);
+
+// ---- planets --------------------------------------------------------------
+
+MeshBuilder Rocky(Rgba sea, Rgba land, float alpha) {
+    MeshBuilder m;
+    m.Sphere({0, 0, 0}, 0.6f, 2, [=](vec3 d, int i) {
+        float n = art::Hash01(uint32_t(i) * 40503u);
+        Rgba c = n > 0.55f ? Jitter(land, i, 0.12f) : Jitter(sea, i, 0.08f);
+        if (std::abs(d.y) > 0.85f) c = kWhite;
+        c.a = alpha;
+        return c;
+    });
+    return m;
+}
+
+std::map<std::string, MeshBuilder> Planets() {
+    std::map<std::string, MeshBuilder> out;
+    out["Planet"] = Rocky(art::Hex(0x2E6FB7), art::Hex(0x5FAF6B), 1);
+    {
+        // The home planet of a team: rock with a team-coloured orbital band of stations.
+        MeshBuilder m = Rocky(art::Hex(0x3A4E7A), art::Hex(0x8C8FA3), 0);
+        m.Disc({0, 0, 0}, 0.78f, 0.86f, 24, [](int) { return Team(kHull); });
+        for (int i = 0; i < 6; ++i) {
+            float a = 6.2831853f * float(i) / 6;
+            vec3 c(std::cos(a) * 0.82f, 0, std::sin(a) * 0.82f);
+            m.Box(c - vec3(0.06f), c + vec3(0.06f), Team(kHull));
+        }
+        out["PlanetWarden"] = m;
+    }
+    {
+        MeshBuilder m;
+        m.Sphere({0, 0, 0}, 0.65f, 2, [](vec3 d, int i) {
+            static const Rgba bands[] = {art::Hex(0xE9C46A), art::Hex(0xF4A261), art::Hex(0xE76F51),
+                                         art::Hex(0xF1DCA7)};
+            int band = int(std::floor((d.y + 1) * 4.5f)) % 4;
+            return Jitter(bands[band], i, 0.05f);
+        });
+        out["PlanetGas"] = m;
+    }
+    {
+        MeshBuilder m;
+        m.Sphere({0, 0, 0}, 0.5f, 2, [](vec3, int i) { return Jitter(art::Hex(0xD8B38A), i, 0.1f); });
+        m.Disc({0, 0, 0}, 0.68f, 1.0f, 32,
+               [](int i) { return i % 2 ? art::Hex(0xBFA27A) : art::Hex(0xE6D2B0); });
+        out["PlenetRing"] = m;
+    }
+    return out;
+}
+
+// ---- buildings -------------------------------------------------------------
+
+MeshBuilder Pad() {
+    MeshBuilder m;
+    m.Prism({0, 0, 0}, {0, 0.06f, 0}, 0.34f, 0.32f, 6, Team(kHull), Team(kHull));
+    return m;
+}
+void Dome(MeshBuilder& m, vec3 c, float r, Rgba colour) {
+    m.Sphere(c, r, 1, [&](vec3 d, int) { return d.y >= -0.05f ? colour : Plain(kTrim); });
+}
+void Crystal(MeshBuilder& m, vec3 c, float r, float h, Rgba colour) {
+    m.Prism(c, {0, h, 0}, r, 0, 5, colour, colour);
+    m.Prism(c, {0, -h * 0.4f, 0}, r, 0, 5, colour, colour);
+}
+
+std::map<BuildingType, MeshBuilder> Buildings() {
+    using B = BuildingType;
+    std::map<B, MeshBuilder> out;
+    const Rgba rock = Plain(art::Hex(0x9A8F84)), gas = Plain(art::Hex(0x7BDFF2)),
+               ice = Plain(art::Hex(0xBDE0FE)), sun = Plain(art::Hex(0xFFD166)),
+               panel = Plain(art::Hex(0x3A86FF)), hull = Plain(kHull);
+    auto make = [&](B type, const std::function<void(MeshBuilder&)>& parts) {
+        MeshBuilder m = Pad();
+        parts(m);
+        out[type] = m;
+    };
+    make(B::MeteorOutpos, [&](MeshBuilder& m) {
+        m.Box({-0.1f, 0.06f, -0.1f}, {0.1f, 0.3f, 0.1f}, rock);
+        m.Box({-0.06f, 0.3f, -0.06f}, {0.06f, 0.36f, 0.06f}, Team(kHull));
+    });
+    make(B::MeteorFortress, [&](MeshBuilder& m) {
+        for (int i = 0; i < 3; ++i) {
+            float a = 6.2831853f * float(i) / 3;
+            vec3 c(std::cos(a) * 0.16f, 0.06f, std::sin(a) * 0.16f);
+            m.Box(c - vec3(0.07f, 0, 0.07f), c + vec3(0.07f, 0.32f, 0.07f), rock);
+        }
+        m.Box({-0.08f, 0.06f, -0.08f}, {0.08f, 0.44f, 0.08f}, Team(kHull));
+    });
+    make(B::GasExtractor, [&](MeshBuilder& m) {
+        m.Prism({0, 0.06f, 0}, {0, 0.26f, 0}, 0.1f, 0.1f, 8, hull, hull);
+        m.Prism({0, 0.32f, 0}, {0, 0.12f, 0}, 0.12f, 0, 8, gas, gas);
+    });
+    make(B::GasRefinery, [&](MeshBuilder& m) {
+        m.Prism({-0.12f, 0.06f, 0}, {0, 0.3f, 0}, 0.08f, 0.08f, 8, hull, hull);
+        m.Prism({0.12f, 0.06f, 0}, {0, 0.22f, 0}, 0.08f, 0.08f, 8, hull, hull);
+        m.Sphere({0, 0.2f, 0.12f}, 0.09f, 1, gas);
+    });
+    make(B::IceHarvester, [&](MeshBuilder& m) { Crystal(m, {0, 0.2f, 0}, 0.1f, 0.22f, ice); });
+    make(B::CryoFacility, [&](MeshBuilder& m) {
+        Dome(m, {0, 0.06f, 0}, 0.2f, Team(kHull));
+        Crystal(m, {0.16f, 0.2f, 0.1f}, 0.06f, 0.16f, ice);
+    });
+    make(B::CometStation, [&](MeshBuilder& m) {
+        m.Box({-0.12f, 0.06f, -0.08f}, {0.12f, 0.2f, 0.08f}, hull);
+        m.Prism({0.06f, 0.2f, 0}, {0, 0.24f, 0}, 0.015f, 0.015f, 4, Plain(kTrim), Plain(kTrim));
+    });
+    auto observatory = [&](MeshBuilder& m, float size) {
+        Dome(m, {0, 0.06f, 0}, 0.16f * size, hull);
+        m.Prism({0, 0.06f + 0.14f * size, 0}, {0.1f, 0.12f * size, 0}, 0.02f, 0.12f * size, 8, Team(kHull),
+                Team(kHull));
+    };
+    make(B::CometObservatory, [&](MeshBuilder& m) { observatory(m, 1.0f); });
+    make(B::CometObservatory2, [&](MeshBuilder& m) { observatory(m, 1.35f); });
+    make(B::SolarCollector, [&](MeshBuilder& m) {
+        m.Prism({0, 0.06f, 0}, {0, 0.12f, 0}, 0.03f, 0.03f, 6, hull, hull);
+        m.Box({-0.28f, 0.18f, -0.1f}, {-0.04f, 0.2f, 0.1f}, panel);
+        m.Box({0.04f, 0.18f, -0.1f}, {0.28f, 0.2f, 0.1f}, panel);
+    });
+    auto hub = [&](MeshBuilder& m, int rings) {
+        m.Sphere({0, 0.26f, 0}, 0.09f, 1, sun);
+        for (int r = 0; r < rings; ++r)
+            m.Disc({0, 0.18f + 0.08f * float(r), 0}, 0.14f + 0.04f * float(r), 0.18f + 0.04f * float(r), 16,
+                   [](int) { return Team(kHull); });
+        m.Prism({0, 0.06f, 0}, {0, 0.12f, 0}, 0.04f, 0.04f, 6, hull, hull);
+    };
+    make(B::StellarHub, [&](MeshBuilder& m) { hub(m, 1); });
+    make(B::StellarHub2, [&](MeshBuilder& m) { hub(m, 2); });
+    auto colony = [&](MeshBuilder& m, int domes) {
+        for (int i = 0; i < domes; ++i) {
+            float a = 6.2831853f * float(i) / float(domes);
+            float d = domes > 1 ? 0.16f : 0;
+            Dome(m, {std::cos(a) * d, 0.06f, std::sin(a) * d}, 0.09f, i == 0 ? Team(kHull) : Plain(kGlass));
+        }
+    };
+    make(B::LunarColony, [&](MeshBuilder& m) { colony(m, 3); });
+    make(B::LunarColony2, [&](MeshBuilder& m) { colony(m, 5); });
+    make(B::CosmicShelter, [&](MeshBuilder& m) {
+        Dome(m, {0, 0.06f, 0}, 0.26f, Plain(kGlass));
+        m.Box({-0.05f, 0.06f, -0.05f}, {0.05f, 0.22f, 0.05f}, Team(kHull));
+    });
+    make(B::ExoStation, [&](MeshBuilder& m) {
+        m.Prism({0, 0.06f, 0}, {0, 0.4f, 0}, 0.06f, 0.03f, 6, hull, hull);
+        m.Disc({0, 0.34f, 0}, 0.12f, 0.2f, 16, [](int) { return Team(kHull); });
+    });
+    make(B::StarLink, [&](MeshBuilder& m) {
+        m.Prism({0, 0.06f, 0}, {0, 0.5f, 0}, 0.04f, 0.015f, 4, Plain(kTrim), Plain(kTrim));
+        m.Sphere({0, 0.58f, 0}, 0.06f, 1, Team(kHull));
+    });
+    return out;
+}
+
+// ---- ships -----------------------------------------------------------------
+
+struct HullShape {
+    float length, radius, span;
+    int engines;
+    bool escort;  // the second design: extra fins
+};
+
+MeshBuilder Hull(const HullShape& s) {
+    MeshBuilder m;
+    float half = s.length / 2;
+    m.Prism({0, 0, -half * 0.6f}, {0, 0, s.length * 0.75f}, s.radius, s.radius * 0.7f, 6, Plain(kHull),
+            Plain(kTrim));
+    m.Prism({0, 0, half * 0.15f + s.length * 0.0f}, {0, 0, half * 0.85f}, s.radius * 0.7f, 0, 6, Plain(kHull),
+            Plain(kHull));
+    m.Box({-s.span / 2, -0.015f, -half * 0.5f}, {s.span / 2, 0.015f, half * 0.05f}, Team(kHull));
+    m.Sphere({0, s.radius * 0.6f, half * 0.2f}, s.radius * 0.45f, 0, Plain(kGlass));
+    for (int i = 0; i < s.engines; ++i) {
+        float x = (float(i) - float(s.engines - 1) / 2) * s.radius * 1.4f;
+        m.Prism({x, 0, -half * 0.6f}, {0, 0, -0.06f}, s.radius * 0.45f, s.radius * 0.3f, 6, Plain(kEngine),
+                Plain(kEngine));
+    }
+    if (s.escort) {
+        m.Box({-0.012f, 0, -half * 0.55f}, {0.012f, s.radius * 2.2f, -half * 0.1f}, Team(kHull));
+        m.Box({-s.span * 0.7f, -0.01f, -half * 0.6f}, {-s.span * 0.5f, 0.01f, -half * 0.3f}, Team(kHull));
+        m.Box({s.span * 0.5f, -0.01f, -half * 0.6f}, {s.span * 0.7f, 0.01f, -half * 0.3f}, Team(kHull));
+    }
+    return m;
+}
+
+MeshBuilder WardenStation() {
+    MeshBuilder m;
+    m.Sphere({0, 0, 0}, 0.18f, 1,
+             [](vec3 d, int i) { return d.y > 0.3f ? Plain(kGlass) : Plain(Jitter(kHull, i, 0.1f)); });
+    for (int i = 0; i < 8; ++i) {
+        float a = 6.2831853f * float(i) / 8;
+        vec3 c(std::cos(a) * 0.42f, 0, std::sin(a) * 0.42f);
+        m.Box(c - vec3(0.08f, 0.05f, 0.08f), c + vec3(0.08f, 0.05f, 0.08f), Team(kHull));
+    }
+    m.Disc({0, 0, 0}, 0.36f, 0.48f, 24, [](int) { return Plain(kTrim); });
+    for (int i = 0; i < 4; ++i) {
+        float a = 6.2831853f * (float(i) + 0.5f) / 4;
+        vec3 dir(std::cos(a), 0, std::sin(a));
+        m.Prism(dir * 0.16f, dir * 0.24f, 0.03f, 0.01f, 4, Plain(kTrim), Plain(kTrim));
+    }
+    m.Prism({0, 0.16f, 0}, {0, 0.2f, 0}, 0.03f, 0, 4, Team(kHull), Team(kHull));
+    return m;
+}
+
+std::map<std::string, MeshBuilder> Ships() {
+    std::map<std::string, MeshBuilder> out;
+    out["Warden"] = WardenStation();
+    out["WardenKiller"] = Hull({0.9f, 0.1f, 0.7f, 3, false});
+    out["Patrol"] = Hull({0.5f, 0.07f, 0.3f, 1, false});
+    out["Patrol2"] = Hull({0.5f, 0.07f, 0.3f, 1, true});
+    out["Cruiser"] = Hull({0.8f, 0.1f, 0.4f, 2, false});
+    out["Cruiser2"] = Hull({0.8f, 0.1f, 0.4f, 2, true});
+    out["Fighter"] = Hull({0.45f, 0.06f, 0.5f, 2, false});
+    out["Fighter2"] = Hull({0.45f, 0.06f, 0.5f, 2, true});
+    {
+        MeshBuilder m;
+        m.Sphere({0, 0, 0}, 0.16f, 1, Plain(kHull));
+        m.Prism({0, 0, 0}, {0, 0.3f, 0}, 0.015f, 0.005f, 4, Plain(kTrim), Plain(kTrim));
+        m.Box({-0.36f, -0.01f, -0.06f}, {-0.18f, 0.01f, 0.06f}, Team(kHull));
+        m.Box({0.18f, -0.01f, -0.06f}, {0.36f, 0.01f, 0.06f}, Team(kHull));
+        m.Sphere({0, 0, 0.15f}, 0.06f, 0, Plain(kGlass));
+        out["Observer"] = m;
+    }
+    return out;
+}
+
+// ---- environment -------------------------------------------------------------
+
+std::map<std::string, MeshBuilder> Environment() {
+    std::map<std::string, MeshBuilder> out;
+    {
+        MeshBuilder m;
+        const vec3 at[] = {{0, 0, 0}, {0.38f, 0.05f, 0.18f}, {-0.3f, -0.04f, 0.28f}, {-0.1f, 0.06f, -0.36f}};
+        const float size[] = {0.28f, 0.16f, 0.13f, 0.18f};
+        for (int i = 0; i < 4; ++i)
+            m.Sphere(
+                at[i], size[i], 1, [](vec3, int f) { return Jitter(art::Hex(0x8D7B6A), f, 0.18f); }, 0.25f,
+                uint32_t(i + 1));
+        out["Asteroid"] = m;
+    }
+    {
+        MeshBuilder m;
+        const vec3 at[] = {{0, 0, 0},
+                           {0.3f, 0.04f, 0.1f},
+                           {-0.28f, 0.02f, 0.15f},
+                           {0.05f, 0.06f, -0.3f},
+                           {-0.1f, -0.05f, 0.32f}};
+        const float size[] = {0.3f, 0.22f, 0.2f, 0.22f, 0.16f};
+        for (int i = 0; i < 5; ++i) m.Sphere(at[i], size[i], 1, Rgba{0.48f, 0.87f, 0.95f, 1});
+        out["Gas"] = m;
+    }
+    {
+        MeshBuilder m;
+        const vec3 at[] = {{0, 0, 0}, {0.22f, 0, 0.12f}, {-0.2f, 0, 0.14f}, {0.04f, 0, -0.24f}};
+        const float h[] = {0.5f, 0.3f, 0.34f, 0.26f};
+        for (int i = 0; i < 4; ++i)
+            Crystal(m, at[i], 0.08f, h[i], art::Mix(art::Hex(0xBDE0FE), art::Hex(0xFFFFFF), 0.2f * float(i)));
+        out["Ice"] = m;
+    }
+    {
+        MeshBuilder m;
+        m.Sphere(
+            {0, 0, 0}, 0.16f, 1, [](vec3, int f) { return Jitter(art::Hex(0xD6E4F0), f, 0.1f); }, 0.2f, 7);
+        m.Prism({0, 0, -0.08f}, {0, 0, -0.8f}, 0.14f, 0, 8, art::Hex(0x8ECAE6), art::Hex(0x8ECAE6));
+        out["Comet"] = m;
+    }
+    {
+        MeshBuilder m;
+        m.Sphere({0, 0, 0}, 0.55f, 2, [](vec3, int f) { return Jitter(art::Hex(0xFFD166), f, 0.08f); });
+        for (int i = 0; i < 8; ++i) {
+            float a = 6.2831853f * float(i) / 8;
+            vec3 dir(std::cos(a), 0, std::sin(a));
+            m.Prism(dir * 0.5f, dir * 0.25f, 0.08f, 0, 4, art::Hex(0xFFF3B0), art::Hex(0xFFF3B0));
+        }
+        out["Star"] = m;
+    }
+    {
+        MeshBuilder m;
+        m.Sphere({0, 0, 0}, 0.3f, 2, art::Hex(0x05050A));
+        m.Disc({0, 0, 0}, 0.38f, 0.9f, 32,
+               [](int i) { return art::Mix(art::Hex(0xFF7B00), art::Hex(0xFFD166), float(i % 4) / 4.0f); });
+        out["BlackHole"] = m;
+    }
+    return out;
+}
+
+template <class E>
+std::string MemberName(E e) {
+    for (auto& [name, value] : engine::EnumNames<E>::entries)
+        if (value == e) return std::string(name);
+    return "Unknown";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: GenMeshes <generated resource dir>\n");
+        return 2;
+    }
+    fs::path out = argv[1];
+    bool ok = true;
+    auto write = [&](const std::string& folder, const std::string& name, const MeshBuilder& m) {
+        ok = art::WriteJson(out / "Meshes" / folder / (name + ".json"), m.Json(name)) && ok;
+    };
+    for (auto& [name, m] : Planets()) write("Planets", name, m);
+    for (auto& [type, m] : Buildings()) write("Buildings", MemberName(type), m);
+    for (auto& [name, m] : Ships()) write("Ships", name, m);
+    for (auto& [name, m] : Environment()) write("Environment", name, m);
+
+    auto material = [&](const std::string& name, const std::string& shader, nlohmann::json colours) {
+        nlohmann::json fields = {{"shader", shader}};
+        if (!colours.is_null()) fields["colors"] = colours;
+        ok = art::WriteJson(out / "Materials" / (name + ".json"),
+                            {{"type", "engine.Material"}, {"name", name}, {"fields", fields}}) &&
+             ok;
+    };
+    material("TeamColor", "TeamColor", {{"_TeamColor", {1, 1, 1, 1}}});
+    material("Environment", "Lit", nullptr);
+    material("Glow", "VertexColor", nullptr);
+    return ok ? 0 : 1;
+}
