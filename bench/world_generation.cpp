@@ -39,9 +39,9 @@ void WorldGenerationLargest(benchmark::State& st) {
     auto state = std::make_shared<GameState>();
     state->Init();
     state->_teamColorIndex = {0, 8, 12, 10};
-    for (GridType t : {GridType::Planet, GridType::PlanetWarden, GridType::PlanetGas, GridType::PlenetRing,
-                       GridType::Star, GridType::BlackHole, GridType::Asteroid, GridType::Gas, GridType::Ice,
-                       GridType::Comet})
+    for (GridType t :
+         {GridType::Planet, GridType::PlanetWarden, GridType::PlanetGas, GridType::PlenetRing, GridType::Star,
+          GridType::BlackHole, GridType::Asteroid, GridType::Gas, GridType::Ice, GridType::Comet})
         for (int no : {0, 1}) {
             auto row = std::make_shared<PlanetModel>();
             row->_type = t;
@@ -97,6 +97,12 @@ void WorldGenerationLargest(benchmark::State& st) {
         build.handle().resume();
         benchmark::DoNotOptimize(build.done());
     }
+    // What one build made, to show the whole world is in the timing.
+    size_t observers = 0;
+    for (auto& side : user->GetPlayData()->_player) observers += side->_unitList.size();
+    st.counters["cells"] = double(user->GetGridDataDic().size());
+    st.counters["planets"] = double(user->GetPlanetDataDic(0).size());
+    st.counters["observers"] = double(observers);
     engine::Log::SetEnabled(true);
 }
 BENCHMARK(WorldGenerationLargest)->Unit(benchmark::kMillisecond);

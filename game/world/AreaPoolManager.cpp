@@ -10,7 +10,8 @@ namespace QXPackage::Vorlane {
 
 namespace {
 
-std::shared_ptr<engine::Sprite> TeamSprite(const std::vector<std::shared_ptr<engine::Sprite>>& list, int team) {
+std::shared_ptr<engine::Sprite> TeamSprite(const std::vector<std::shared_ptr<engine::Sprite>>& list,
+                                           int team) {
     int i = team - 1;
     return i >= 0 && i < int(list.size()) ? list[size_t(i)] : nullptr;
 }

@@ -236,7 +236,8 @@ void GameController::MyTurn() {
         self->AllPlanetInit(0);
     }
     GridMover* mover = nullptr;
-    if (auto user = UserData::Instance; user && user->CheckFirstShip(mover, _gameMode)) onFocusChange.Raise(mover);
+    if (auto user = UserData::Instance; user && user->CheckFirstShip(mover, _gameMode))
+        onFocusChange.Raise(mover);
     if (auto* menus = MenuManager::Instance()) {
         if (auto* modal = menus->OpenMenu<ModalNormal>("modalNewTurn")) {
             ModalContents contents;
@@ -302,7 +303,8 @@ void GameController::AllUnitInit(int32_t teamID) {
 
 void GameController::AllPlanetInit(int32_t teamID) {
     auto game = Game();
-    if (!game || teamID < 0 || teamID >= int32_t(game->_player.size()) || !game->_player[size_t(teamID)]) return;
+    if (!game || teamID < 0 || teamID >= int32_t(game->_player.size()) || !game->_player[size_t(teamID)])
+        return;
     for (auto& planet : game->_player[size_t(teamID)]->_ownedPlanets) {
         if (!planet) continue;
         planet->_useStarLink = false;
@@ -377,7 +379,9 @@ void GameController::ScoreChange(PlayerScores scores) {
 
 void GameController::ShipActionChange(int32_t teamID, GridMover* mover) {
     (void)teamID, (void)mover;
-    if (GameState::_endGame) CallLater(1.0f, [this] { WaitIsDONE(); }, false);
+    if (GameState::_endGame)
+        CallLater(
+            1.0f, [this] { WaitIsDONE(); }, false);
 }
 
 void GameController::WaitIsDONE() {

@@ -46,7 +46,6 @@ public:
     void UpdateUV(int32_t index, int32_t gridType);
     void ApplySharedMesh();
 
-
     template <class V>
     void Fields(V& v) {
         v("_gridWidthCount", _gridWidthCount);

@@ -263,8 +263,9 @@ engine::Routine MakeWorldHexa::MakeWorldAsync(std::shared_ptr<HexaMapModel> mapM
             cell->_teamID = entity._angle;
             MakePlanet(GridType::PlanetWarden, entity._grid);
         } else if (entity._entity == GridType::PlanetWarden) {
-            engine::Log::Warningf("MakeWorldHexa: flagship planet at {} names team {} of a game with {} teams",
-                                  entity._grid.ToString(), entity._angle, players);
+            engine::Log::Warningf(
+                "MakeWorldHexa: flagship planet at {} names team {} of a game with {} teams",
+                entity._grid.ToString(), entity._angle, players);
             continue;
         } else {
             MakePlanet(entity._entity, entity._grid);
@@ -341,7 +342,8 @@ std::shared_ptr<PlanetData> MakeWorldHexa::MakePlanet(GridType type, Point pos) 
         if (auto* controller = GameController::Instance()) controller->AddWarden(mover);
     } else {
         auto* planets = PlanetPoolManager::Instance();
-        obj = planets ? planets->Spawn(planet->Template(), centre, kNoRotation) : engine::SceneObject::Create("Planet");
+        obj = planets ? planets->Spawn(planet->Template(), centre, kNoRotation)
+                      : engine::SceneObject::Create("Planet");
         cell->SetPlanet(planet->_saveID, type, obj->transform());
         if (type == GridType::BlackHole) {
             cell->AddObject(obj, false);
@@ -590,7 +592,8 @@ std::vector<BuildingType> MakeWorldHexa::GetBuildList(Point grid) const {
         for (const auto& row : *rows) {
             if (!row) continue;
             bool none = row->_gridType == GridType::None && row->_buildType == BuildingType::None &&
-                        row->_ambientBuildType == BuildingType::None && row->_ambientPlanetType == GridType::None;
+                        row->_ambientBuildType == BuildingType::None &&
+                        row->_ambientPlanetType == GridType::None;
             if (none || (row->_gridType != GridType::None && row->_gridType == cell->_type)) {
                 result.push_back(row->_type);
             } else if (row->_ambientBuildType != BuildingType::None) {

@@ -54,7 +54,8 @@ public:
     // ---- World generation.
     void MakeStoryWorldAsync();
     void MakeStageWorldAsync();
-    engine::Routine MakeWorldAsync(std::shared_ptr<HexaMapModel> mapModel, std::shared_ptr<HexaPlayData> playData);
+    engine::Routine MakeWorldAsync(std::shared_ptr<HexaMapModel> mapModel,
+                                   std::shared_ptr<HexaPlayData> playData);
     void InitWorld(int32_t mode);
     static std::vector<int32_t> DrawRandomNumber(int32_t max, int32_t count);
     std::shared_ptr<PlanetData> MakePlanet(GridType type, Point pos);

@@ -40,12 +40,14 @@ GridMover* MakeWorldHexa::CreateUnit(ShipType type, Point grid, int32_t teamID) 
     auto ship = user->CreateSpaceShipData(type, teamID, mode);
     auto* units = UnitPoolManager::Instance();
     glm::vec3 pos = GetPointFromMat(grid);
-    engine::SceneObject* obj = units ? units->Spawn(ship->Template(), pos) : engine::SceneObject::Create("Unit");
+    engine::SceneObject* obj =
+        units ? units->Spawn(ship->Template(), pos) : engine::SceneObject::Create("Unit");
     UpdateShipDesign(obj, type, teamID);
     auto* mover = obj->GetComponent<GridMover>();
     if (!mover) mover = obj->AddComponent<GridMover>();
     mover->Init(teamID, ship->_saveID, grid);
-    if (auto* trails = TrailObjectPoolManager::Instance()) mover->SetUIInfo(trails->MakeTrail(mover->transform()));
+    if (auto* trails = TrailObjectPoolManager::Instance())
+        mover->SetUIInfo(trails->MakeTrail(mover->transform()));
     if (auto game = user->GetPlayData(mode)) game->AddSpaceUnit(mover, teamID);
     mover->EndAction();
     if (teamID == 0) IlluminateArea(grid, ship->Fov(), false);

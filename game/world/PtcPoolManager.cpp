@@ -13,7 +13,8 @@ engine::Transform* PtcPoolManager::Parent() {
     return _parent.get();
 }
 
-engine::SceneObject* PtcPoolManager::Spawn(engine::SceneObject* original, glm::vec3 pos, const glm::quat& rot) {
+engine::SceneObject* PtcPoolManager::Spawn(engine::SceneObject* original, glm::vec3 pos,
+                                           const glm::quat& rot) {
     int key = original ? original->instanceId() : 0;
     for (auto& obj : _pool[key]) {
         if (obj && !obj->activeSelf()) {

@@ -41,7 +41,8 @@ void WayPoolManager::ShowMarker(std::vector<engine::Ref<engine::SceneObject>>& l
             return;
         }
     }
-    list.emplace_back(pool::Make(pool::LoadTemplate(templatePath), Parent(), pos, Parent()->rotation(), "Marker"));
+    list.emplace_back(
+        pool::Make(pool::LoadTemplate(templatePath), Parent(), pos, Parent()->rotation(), "Marker"));
 }
 
 void WayPoolManager::ShowTarget(Point cell) {

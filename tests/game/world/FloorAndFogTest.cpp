@@ -15,7 +15,7 @@ TEST_F(FloorAndFog, TileCodesSampleTheirAtlasSquare) {
     struct Case {
         int code;
         float u, v;
-    } cases[] = {{0, 0, 0}, {1, 0.125f, 0}, {2, 0.25f, 0}, {3, 0.375f, 0}, {8, 0, 0.125f},
+    } cases[] = {{0, 0, 0},         {1, 0.125f, 0},  {2, 0.25f, 0},      {3, 0.375f, 0},      {8, 0, 0.125f},
                  {20, 0.5f, 0.25f}, {24, 0, 0.375f}, {39, 0.875f, 0.5f}, {63, 0.875f, 0.875f}};
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(mesh->_typeToUv[size_t(c.code)].x, c.u) << c.code;
@@ -38,8 +38,9 @@ TEST_F(FloorAndFog, MeshHasSixVerticesAndFourTrianglesPerCell) {
     for (int k : {0, 1, 13, 168}) EXPECT_EQ(TileOf(k), 3) << "the fill at set-up";
     // Cell 14 is column 1 of row 1 (odd: shifted by half a cell), 1.5 down.
     glm::vec3 c{2 * 0.86602557f + 0.86602557f, 0, -1.5f};
-    glm::vec3 expected[6] = {{c.x - 0.8660254f, 0, c.z - 0.5f}, {c.x - 0.8660254f, 0, c.z + 0.5f}, {c.x, 0, c.z + 1},
-                             {c.x + 0.8660254f, 0, c.z + 0.5f}, {c.x + 0.8660254f, 0, c.z - 0.5f}, {c.x, 0, c.z - 1}};
+    glm::vec3 expected[6] = {
+        {c.x - 0.8660254f, 0, c.z - 0.5f}, {c.x - 0.8660254f, 0, c.z + 0.5f}, {c.x, 0, c.z + 1},
+        {c.x + 0.8660254f, 0, c.z + 0.5f}, {c.x + 0.8660254f, 0, c.z - 0.5f}, {c.x, 0, c.z - 1}};
     for (int v = 0; v < 6; ++v) {
         EXPECT_NEAR(m.vertices[size_t(14 * 6 + v)].x, expected[v].x, 1e-5);
         EXPECT_NEAR(m.vertices[size_t(14 * 6 + v)].z, expected[v].z, 1e-5);
@@ -163,7 +164,8 @@ TEST_F(FloorAndFog, FirstConquestClaimsFreeCellsAndReconquestKeepsTheRegion) {
     EXPECT_TRUE(h.log.Contains("재 점령!!!"));
     EXPECT_EQ(planet->_orbitalRegion.size(), 4u) << "not recomputed";
     EXPECT_EQ(user->GetGridInfo(Point(0, 1))->_teamID, 0);
-    EXPECT_EQ(user->GetGridInfo(Point(0, 1))->_explorationType, 8) << "the player's conquest repaints hidden cells";
+    EXPECT_EQ(user->GetGridInfo(Point(0, 1))->_explorationType, 8)
+        << "the player's conquest repaints hidden cells";
     EXPECT_TRUE(Side(1)->_ownedPlanets.empty());
     EXPECT_EQ(Side(0)->_ownedPlanets.size(), 1u);
 }

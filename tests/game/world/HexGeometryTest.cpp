@@ -17,7 +17,7 @@ TEST_F(HexGeometry, CellCentresFollowTheOddRowLayout) {
         Point cell;
         float x, z;
     } cases[] = {
-        {{0, 0}, 0, 0},          {{1, 0}, 1.732f, 0},       {{0, 1}, 0.866f, 1.5f},
+        {{0, 0}, 0, 0},           {{1, 0}, 1.732f, 0},        {{0, 1}, 0.866f, 1.5f},
         {{0, -1}, 0.866f, -1.5f}, {{-1, -1}, -0.866f, -1.5f}, {{-2, -2}, -3.464f, -3},
         {{3, -3}, 6.062f, -4.5f},
     };
@@ -86,7 +86,7 @@ TEST_F(HexGeometry, RingSearchListsRingsInDiscoveryOrder) {
     EXPECT_TRUE(grid->NeighborsArea(Point(0, 0), 0).empty());
     auto six = grid->SearchArea(Point(2, 3));
     EXPECT_EQ(grid->NeighborsArea(Point(2, 3), 1), Points(six.begin(), six.end()));
-    Points expected{{0, 1},  {-1, 1},  {-1, 0}, {-1, -1}, {0, -1}, {1, 0},  {1, 2},  {0, 2},  {1, 1},
+    Points expected{{0, 1},  {-1, 1}, {-1, 0}, {-1, -1}, {0, -1},  {1, 0},  {1, 2},  {0, 2},  {1, 1},
                     {-1, 2}, {-2, 1}, {-2, 0}, {-2, -1}, {-1, -2}, {0, -2}, {1, -2}, {1, -1}, {2, 0}};
     EXPECT_EQ(grid->NeighborsArea(Point(0, 0), 2), expected);
     EXPECT_EQ(grid->NeighborsArea(Point(0, 0), 3).size(), 36u);

@@ -31,9 +31,9 @@ struct CoreStateAccess : GameCoreState {
 // and a progress owner whose saves are blocked (the tests write no files).
 template <class MakeShip>
 void WorldRows(UserData& user, MakeShip makeShip) {
-    for (ShipType t : {ShipType::Observer, ShipType::Warden, ShipType::Fighter, ShipType::Fighter2,
-                       ShipType::Patrol, ShipType::Patrol2, ShipType::Cruiser, ShipType::Cruiser2,
-                       ShipType::WardenKiller})
+    for (ShipType t :
+         {ShipType::Observer, ShipType::Warden, ShipType::Fighter, ShipType::Fighter2, ShipType::Patrol,
+          ShipType::Patrol2, ShipType::Cruiser, ShipType::Cruiser2, ShipType::WardenKiller})
         for (int no : {0, 1}) {
             auto row = makeShip(t, no);
             row->_fov = 2;

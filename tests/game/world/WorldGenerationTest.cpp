@@ -53,11 +53,15 @@ TEST_F(WorldGeneration, EveryAuthoredLayoutBuildsAWholeWorld) {
     fixed->id = "test_fixed";
     fixed->_hexMapSize = Point(5, 4);
     fixed->_maxTurn = 20;
-    fixed->_planetEntities = {{GridType::PlanetWarden, {-4, 0}, 0}, {GridType::PlanetWarden, {4, 0}, 1},
-                              {GridType::Star, {0, 3}, -1},        {GridType::BlackHole, {5, -4}, -1},
+    fixed->_planetEntities = {{GridType::PlanetWarden, {-4, 0}, 0},
+                              {GridType::PlanetWarden, {4, 0}, 1},
+                              {GridType::Star, {0, 3}, -1},
+                              {GridType::BlackHole, {5, -4}, -1},
                               {GridType::Planet, {9, 9}, -1}};
-    fixed->_envEntities = {{GridType::Comet, {0, -2}, 2}, {GridType::Comet, {1, -2}, -1},
-                           {GridType::Asteroid, {0, 3}, -1}, {GridType::Gas, {2, 2}, -1}};
+    fixed->_envEntities = {{GridType::Comet, {0, -2}, 2},
+                           {GridType::Comet, {1, -2}, -1},
+                           {GridType::Asteroid, {0, 3}, -1},
+                           {GridType::Gas, {2, 2}, -1}};
     auto random = std::make_shared<HexaMapModel>();
     random->id = "test_random";
     random->_totalPlanets = 49;
@@ -76,7 +80,8 @@ TEST_F(WorldGeneration, EveryAuthoredLayoutBuildsAWholeWorld) {
         int opponents = 1;
         if (map->_randomSelection) opponents = 3;
         for (const auto& e : map->_planetEntities)
-            if (!map->_randomSelection && e._entity == GridType::PlanetWarden) opponents = std::max(opponents, e._angle);
+            if (!map->_randomSelection && e._entity == GridType::PlanetWarden)
+                opponents = std::max(opponents, e._angle);
         mesh->Init();
         focus.clear();
         h.log.Clear();
@@ -124,9 +129,12 @@ TEST_F(WorldGeneration, EveryAuthoredLayoutBuildsAWholeWorld) {
 
 TEST_F(WorldGeneration, FixedLayoutDetails) {
     auto map = Layout("details", Point(5, 4), 20,
-                      {{GridType::PlanetWarden, {-4, 0}, 0}, {GridType::BlackHole, {5, -4}, -1},
+                      {{GridType::PlanetWarden, {-4, 0}, 0},
+                       {GridType::BlackHole, {5, -4}, -1},
                        {GridType::Planet, {9, 9}, -1}},
-                      {{GridType::Comet, {0, -2}, 2}, {GridType::Comet, {1, -2}, -1}, {GridType::Gas, {-4, 0}, -1},
+                      {{GridType::Comet, {0, -2}, 2},
+                       {GridType::Comet, {1, -2}, -1},
+                       {GridType::Gas, {-4, 0}, -1},
                        {GridType::Ice, {12, 12}, -1}});
     state->_turnBonus = 4;
     Build(map, 1);
@@ -135,7 +143,8 @@ TEST_F(WorldGeneration, FixedLayoutDetails) {
     EXPECT_EQ(user->GetGridInfo(Point(0, -2))->_objList.size(), 1u);
     EXPECT_EQ(user->GetGridInfo(Point(1, -2))->_type, GridType::Comet);
     EXPECT_TRUE(user->GetGridInfo(Point(1, -2))->_objList.empty()) << "a comet without angle has no object";
-    EXPECT_EQ(user->GetGridInfo(Point(-4, 0))->_type, GridType::PlanetWarden) << "taken cells keep their planet";
+    EXPECT_EQ(user->GetGridInfo(Point(-4, 0))->_type, GridType::PlanetWarden)
+        << "taken cells keep their planet";
     EXPECT_EQ(user->GetPlanetDataDic(0).size(), 2u) << "the planet off the map is skipped";
     EXPECT_FALSE(user->GetGridDataDic().contains(Point(12, 12))) << "a feature off the map is skipped";
     // Team 1 has no flagship entity: its cell stays (0, 0) without owner, no territory.
@@ -166,7 +175,9 @@ TEST_F(WorldGeneration, RandomSelectionMakesDrawnEntitiesFlagships) {
     EXPECT_EQ(distinct.size(), 3u);
     for (int d : draws) EXPECT_LT(d, 10);
     auto map = Layout("random", Point(4, 4), 10,
-                      {{GridType::Star, {-3, -3}, -1}, {GridType::PlanetWarden, {3, 3}, -1}, {GridType::Planet, {3, -3}, -1}},
+                      {{GridType::Star, {-3, -3}, -1},
+                       {GridType::PlanetWarden, {3, 3}, -1},
+                       {GridType::Planet, {3, -3}, -1}},
                       {}, true);
     Build(map, 1);
     int wardens = 0, others = 0;
