@@ -26,16 +26,23 @@ engine::SceneObject* BuildingPoolManager::Create(engine::SceneObject* original, 
     return obj;
 }
 
+bool BuildingPoolManager::CanPlace(BuildingType type, Point grid) const {
+    auto user = UserData::Instance;
+    if (!user || !BuildingModel::GetBuilding(type)) return false;
+    return user->GetPlanetData(user->GetGridInfo(grid)->_planetID) != nullptr;
+}
+
 bool BuildingPoolManager::CreateBuilding(BuildingType type, Point grid) {
     Audio::PlayOneShot("build");
     auto user = UserData::Instance;
     if (!user) return false;
     auto row = BuildingModel::GetBuilding(type);
     auto cell = user->GetGridInfo(grid);
-    if (row && row->_buildType != BuildingType::None && cell->_oUpBuilding)
-        cell->RemoveObject(cell->_oUpBuilding.get(), true);
     auto planet = user->GetPlanetData(cell->_planetID);
     if (!planet || !row) return false;
+    // The old building goes only once the new one is sure to be placed.
+    if (row->_buildType != BuildingType::None && cell->_oUpBuilding)
+        cell->RemoveObject(cell->_oUpBuilding.get(), true);
 
     auto* world = MakeWorldHexa::Instance();
     glm::vec3 pos = world ? world->GetPointFromMat(grid) : glm::vec3(0);

@@ -32,6 +32,9 @@ public:
     engine::Transform* Parent();
     engine::SceneObject* Create(engine::SceneObject* original, glm::vec3 pos);
     // Places a building of that type on the cell; false without a planet or table row.
+    // Whether CreateBuilding would place it: a known row and a planet behind the cell.
+    // The opponents check this before they pay.
+    bool CanPlace(BuildingType type, Point grid) const;
     bool CreateBuilding(BuildingType type, Point grid);
     void ClearAll();
     void InitPool();

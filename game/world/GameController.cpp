@@ -415,6 +415,13 @@ ENGINE_REFLECT(QXPackage::Vorlane::GameController) {
     type.StaticMethod("AINextTurn", &GC::AINextTurn);
     type.StaticMethod("SaveUserData", &GC::SaveUserData);
     type.StaticMethod("ReleaseSelectedTarget", &GC::ReleaseSelectedTarget);
+    type.StaticMethod("CallShipViaStarlink", &GC::CallShipViaStarlink);
+    type.StaticMethod("EndCampaignStage", &GC::EndCampaignStage);
+    type.StaticMethod("EndStage", &GC::EndStage);
+    type.StaticMethod("UserdataClear", &GC::UserdataClear);
+    type.StaticMethod("ShowReview", &GC::ShowReview);
+    type.Method("ShowReviewTest", &GC::ShowReviewTest);
+    type.Method("NextUnit", &GC::NextUnit);
     type.StaticMethod("GameMode", &GC::GameMode);
     type.Method("ContextEndGameWin", &GC::ContextEndGameWin);
     type.Method("ContextEndGameLose", &GC::ContextEndGameLose);

@@ -31,6 +31,9 @@ class GridData;
 class GridMover;
 class PlanetData;
 class SpaceUnitData;
+struct BuildDetail;
+class IReviewPrompt;
+class IErrorReportMail;
 
 class GameController : public Singleton<GameController> {
 public:
@@ -119,18 +122,87 @@ public:
     // ======== Player commands, opponents' slots, squad battles and the end of a
     // ======== game (GameControllerCommands.cpp, GameControllerOpponents.cpp,
     // ======== GameControllerBattle.cpp, GameControllerEnd.cpp).
-    // Build slot of opponent _turnOrder: "NEXT_ORDER" at once without a living flagship.
-    static void AIBuilding();
-    // Move slot of opponent _turnOrder.
-    static void AIMoveUnit();
+    // Sends a named event to the scene's current state machine.
+    static void SendEvent(const std::string& eventName);
+    static std::string ActiveStateName();
+
+    // ---- player commands ----
+    void SelectGridMover(GridMover* mover);
     void SetTarget(GridMover* mover);
     void ReleaseTarget();
     static void ReleaseSelectedTarget();
     void MoveTarget(Point grid);
+    void NextUnit();
+    GridMover* GetNextUnit();
     void SelectPlayerArea(Point grid);
     void MakeShip(Point grid);
+    std::vector<Point> GetPointsFromStarlink(Point grid);
+    static void CallShipViaStarlink();
+    bool StarLinkUseUnitList(std::vector<engine::Ref<GridMover>>*& list, int32_t teamID);
+    bool StarLinkUseList(std::vector<std::shared_ptr<PlanetData>>*& list);
+    void AddStarLink(int32_t team, const std::shared_ptr<PlanetData>& planet);
+    void RemoveStarLink(const std::shared_ptr<PlanetData>& planet);
+
+    // ---- opponents' build orders ----
+    // Build slot of opponent _turnOrder: "NEXT_ORDER" at once without a living flagship.
+    static void AIBuilding();
+    void AI_Building();
+    engine::Routine DoMakeBuilding();
+    bool CommandBuild(const BuildDetail& order, int32_t teamID);
+    bool AcceptSkillRequest(int32_t teamID);
+    bool LearnSkillByOrder(TechType tech, int32_t teamID);
+    bool ProduceSpaceship(const BuildDetail& order, int32_t teamID);
+    ShipType FilterCommands(CommandType command, int32_t teamID);
+    ShipType FindAvailableUnits(int32_t type, int32_t teamID);
+    bool CreateSpaceShip(const BuildDetail& order, ShipType shipType, int32_t teamID);
+    bool BuildShipAndEncounter(Point grid, ShipType shipType, int32_t teamID);
+    bool CommandConstruct(const BuildDetail& order, int32_t teamID);
+    bool ChooseAndConstruct(const BuildDetail& order, int32_t teamID);
+    bool CreateBuilding1(int32_t teamID);
+    bool CreateBuilding2(int32_t teamID);
+    bool CreateBuilding3(int32_t teamID);
+    bool CreateBuildingNormal(int32_t teamID);
+    bool CreateBuildingStarLink(int32_t teamID);
+    bool BuildInHouse1(GridType type, Point grid, BuildingType& bType);
+    bool BuildInHouse2(BuildingType type, Point grid, BuildingType& bType);
+    bool BuildInHouse3(BuildingType type, Point grid, BuildingType& bType);
+    bool NormalBuildInHouse(Point grid, BuildingType& bType);
+    bool BuildSpaceStructure(BuildingType buildingType, Point grid, int32_t teamID);
+    bool OrderSkillLearning(const BuildDetail& order, int32_t teamID);
+    bool AnalyzeAndOrderSkill(const BuildDetail& order, int32_t teamID);
+
+    // ---- opponents' moves ----
+    // Move slot of opponent _turnOrder.
+    static void AIMoveUnit();
+    void AI_MoveUnit();
+    engine::Routine DoMoveShip();
+    engine::Routine TriggerShipMove(engine::Ref<GridMover> ship, int32_t index);
+    // Game seconds the scheduler waits for one unit before it starts the next.
+    static constexpr float kUnitTimeout = 7.0f;
+
+    // ---- squad battles ----
+    void SquadAttack(GridMover* attacker, GridMover* defensor, std::function<void()> callback);
+    engine::Routine DoSquadAttack(engine::Ref<GridMover> attacker, engine::Ref<GridMover> defensor,
+                                  std::function<void()> callback);
+
+    // ---- end of game, rewards and review ----
     void ContextEndGameWin();
     void ContextEndGameLose();
+    bool RemoveWarden(GridMover* unit);
+    static void EndCampaignStage();
+    static void EndStage();
+    static void GetCurrentCampaignReward(bool winReward);
+    static void GetCurrentStageReward(bool winReward);
+    static void UserdataClear(int32_t mode);
+    static void ShowReview();
+    void ShowReviewTest() { ShowReview(); }
+    static void OpentReview();
+    static void GotoPage();
+    void SendEmail(const std::string& msg);
+    // The review dialog and the error-report mail service; the menus and the
+    // mail layer put theirs in place.
+    static inline std::shared_ptr<IReviewPrompt> reviewPrompt;
+    static inline std::shared_ptr<IErrorReportMail> errorReportMail;
     // ======== end of that section
 
     template <class V>
@@ -143,8 +215,6 @@ public:
     }
 
 private:
-    engine::Routine AIBuildRoutine(int32_t team);
-    engine::Routine AIMoveRoutine(int32_t team);
 
     bool kkk = false;
 };

@@ -11,12 +11,16 @@
 #include <string_view>
 #include <vector>
 
+#include <functional>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/Singleton.h"
 #include "game/data/Point.h"
 
 namespace QXPackage::Vorlane {
+
+class GridMover;
 
 class PtcPoolManager : public Singleton<PtcPoolManager> {
 public:
@@ -37,6 +41,18 @@ public:
     void Build(Point pos);
     void ExploField(Point pos);
 
+    // Hex-map projectiles (spawned at pos; beams without rotation, 1 s long).
+    void FirePulse(glm::vec3 pos, glm::quat rot, int32_t dmg, GridMover* target, GridMover* dealer,
+                   bool counterattack, std::function<void()> callback);
+    void FireMissile(glm::vec3 pos, glm::quat rot, int32_t dmg, GridMover* target, GridMover* dealer,
+                     bool counterattack, std::function<void()> callback);
+    void FireLaser(glm::vec3 pos, int32_t dmg, GridMover* target, GridMover* dealer, bool counterattack,
+                   std::function<void()> callback);
+    void FireLowInferno(glm::vec3 pos, int32_t dmg, GridMover* target, GridMover* dealer, bool counterattack,
+                        int32_t launcherPos, std::function<void()> callback);
+    void FireInferno(glm::vec3 pos, int32_t dmg, GridMover* target, GridMover* dealer, bool counterattack,
+                     int32_t launcherPos, std::function<void()> callback);
+
     template <class V>
     void Fields(V& v) {
         v("_parent", _parent);
@@ -52,6 +68,10 @@ public:
     }
 
 private:
+    // The projectile's template, or a bare one of its kind when none is authored.
+    template <class T>
+    T* SpawnBullet(const std::string& templatePath, const char* kind, glm::vec3 pos, const glm::quat& rot);
+    std::map<std::string, engine::Ref<engine::SceneObject>> _bareBullets;
     // The effect at the cell's centre, unless the cell is hidden or off the map; none then.
     engine::SceneObject* PlayAt(const std::string& templatePath, Point pos);
 };

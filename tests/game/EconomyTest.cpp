@@ -270,7 +270,11 @@ TEST_F(Economy, RecallRefundsHalfTheDesignsPriceAtTheFlagshipsSaleRate) {
 
 TEST_F(Economy, CountsOfTheSideMenu) {
     auto* acted = engine::SceneObject::Create("a")->AddComponent<GridMover>();
-    acted->_actionUsed = true;
+    // A unit's action for the turn is the acted flag of its record.
+    auto actedRecord = std::make_shared<SpaceUnitData>();
+    actedRecord->_isAction = true;
+    user->GetSpaceUnitDataDic(0)[901] = actedRecord;
+    acted->_shipID = 901;
     auto* ready = engine::SceneObject::Create("b")->AddComponent<GridMover>();
     auto* dead = engine::SceneObject::Create("c")->AddComponent<GridMover>();
     dead->_isAlive = false;

@@ -75,9 +75,7 @@ protected:
         h.Step(5);
     }
 
-    std::string Active() const {
-        return FsmEntity::currentFsm ? FsmEntity::currentFsm->activeStateName() : "";
-    }
+    std::string Active() const { return FsmEntity::currentFsm ? FsmEntity::currentFsm->activeStateName() : ""; }
 
     // The phases entered since the last Clear, in order (each state logs "phase <name>").
     Names Phases() const {
@@ -91,8 +89,8 @@ protected:
 TEST_F(GamePhases, AWholeHeadlessTurnRunsEveryOpponentsSlotsInOrder) {
     Chapter(2);
     Start();
-    Names opening{"Boot",      "StoryInit", "StoryStart", "StoryWorld", "StoryBackground",
-                  "OpenStory", "MyTurn",    "PlayerTurn"};
+    Names opening{"Boot", "StoryInit", "StoryStart", "StoryWorld", "StoryBackground", "OpenStory", "MyTurn",
+                  "PlayerTurn"};
     EXPECT_EQ(Phases(), opening);
     ASSERT_EQ(Active(), "PlayerTurn");
     auto game = user->GetPlayData();
@@ -106,14 +104,14 @@ TEST_F(GamePhases, AWholeHeadlessTurnRunsEveryOpponentsSlotsInOrder) {
 
     h.log.Clear();
     FsmEntity::SendEvent("ENDTRUN");
-    h.Step(12);
-    Names turn{"EndTurn", "AIBuilding", "AIMove", "AINext",    "AIBuilding",
-               "AIMove",  "AINext",     "MyTurn", "PlayerTurn"};
+    // The opponents' slots take game time: their units walk and may fight.
+    for (int i = 0; i < 60 * 60 && Phases().size() < 9; ++i) h.Step(1);
+    Names turn{"EndTurn", "AIBuilding", "AIMove", "AINext", "AIBuilding", "AIMove", "AINext", "MyTurn", "PlayerTurn"};
     EXPECT_EQ(Phases(), turn);
     EXPECT_EQ(game->_turn.Value(), 2);
     EXPECT_EQ(gc->_turnOrder, 0);
-    EXPECT_TRUE(h.log.Contains("opponent 1 builds"));
-    EXPECT_TRUE(h.log.Contains("opponent 2 moves"));
+    EXPECT_TRUE(h.log.Contains("[1]번팀 Building Time!"));
+    EXPECT_TRUE(h.log.Contains("[2]번팀 Building Time!"));
     EXPECT_FALSE(h.log.HasErrors());
 }
 
@@ -135,7 +133,8 @@ TEST_F(GamePhases, TheTurnLimitGivesThePlayerEveryTurnAndThenEndsTheGame) {
     for (int turn = 1; turn < 3; ++turn) {
         ASSERT_EQ(game->_turn.Value(), turn);
         FsmEntity::SendEvent("ENDTRUN");
-        h.Step(8);
+        h.Step(2);
+        for (int i = 0; i < 60 * 60 && Active() != "PlayerTurn"; ++i) h.Step(1);
         ASSERT_EQ(Active(), "PlayerTurn");
     }
     EXPECT_EQ(game->_turn.Value(), 3);
