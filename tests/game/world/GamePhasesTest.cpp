@@ -75,9 +75,7 @@ protected:
         h.Step(5);
     }
 
-    std::string Active() const {
-        return FsmEntity::currentFsm ? FsmEntity::currentFsm->activeStateName() : "";
-    }
+    std::string Active() const { return FsmEntity::currentFsm ? FsmEntity::currentFsm->activeStateName() : ""; }
 
     // The phases entered since the last Clear, in order (each state logs "phase <name>").
     Names Phases() const {
@@ -91,8 +89,8 @@ protected:
 TEST_F(GamePhases, AWholeHeadlessTurnRunsEveryOpponentsSlotsInOrder) {
     Chapter(2);
     Start();
-    Names opening{"Boot",      "StoryInit", "StoryStart", "StoryWorld", "StoryBackground",
-                  "OpenStory", "MyTurn",    "PlayerTurn"};
+    Names opening{"Boot", "StoryInit", "StoryStart", "StoryWorld", "StoryBackground", "OpenStory", "MyTurn",
+                  "PlayerTurn"};
     EXPECT_EQ(Phases(), opening);
     ASSERT_EQ(Active(), "PlayerTurn");
     auto game = user->GetPlayData();
