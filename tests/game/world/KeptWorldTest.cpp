@@ -186,8 +186,9 @@ protected:
         state->_mapID = "campaign01";
     }
 
-    // Loads the game scene and runs its graph until it waits.
-    void Start() {
+    // Loads the game scene and runs its graph until it waits; with a pause
+    // between placed objects the test runs the frames itself.
+    void Start(int pauseMs = 0) {
         auto pref = std::make_shared<QXPackage::PrefQXPackage>();
         pref->startFsmName = "Game";
         pref->startSceneName = "Game";
@@ -197,9 +198,9 @@ protected:
         focusBlob.clear();
         h.log.Clear();
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game"));
-        MakeWorldHexa::Instance()->_delayBetweenSpawns = 0;
+        MakeWorldHexa::Instance()->_delayBetweenSpawns = pauseMs;
         FsmEntity::OnLoad();
-        h.Step(5);
+        if (pauseMs == 0) h.Step(5);
     }
 
     // A new story game at its first player turn.
@@ -524,6 +525,37 @@ TEST_F(KeptWorld, TheStageModeLoadsItsOwnGame) {
     EXPECT_EQ(GameController::Instance()->FindWardenMover(0)->_currentGrid, Point(-3, 0));
     GameController::_gameMode = 0;
     EXPECT_EQ(Look().cells, storyKept.cells) << "the story game is not touched";
+}
+
+TEST_F(KeptWorld, TheLoadPlacesOneObjectAFrameAndUploadsTheTilesOnce) {
+    NewStoryGame();
+    SaveNow();
+    RestartProgress();
+    core->_blockSaveUserData = true;
+    GameController::_continue = true;
+    Start(10);
+    for (int i = 0; i < 10 && Active() != "LoadWorld"; ++i) h.StepWithDelta(0.01f);
+    ASSERT_EQ(Active(), "LoadWorld");
+    auto objects = [&] {
+        size_t n = 0;
+        for (auto& [p, cell] : user->GetGridDataDic()) n += cell->_objList.size();
+        return n;
+    };
+    h.StepWithDelta(0.01f, 3);
+    EXPECT_EQ(Active(), "LoadWorld");
+    size_t early = objects();
+    EXPECT_GT(early, 0u);
+    EXPECT_LE(early, 4u) << "one object each pause";
+    EXPECT_NE(TileAt({1, -4}), 8) << "the tiles go to the floor in one upload at the end";
+    int frames = 4;
+    for (; frames < 200 && Active() == "LoadWorld"; ++frames) h.StepWithDelta(0.01f);
+    // Two flagships, two planets, a black hole, a comet, an asteroid, a gas
+    // cloud, two Observers, then the pause after the tiles.
+    EXPECT_GE(frames, 11);
+    for (int i = 0; i < 5 && Active() != "PlayerTurn"; ++i) h.StepWithDelta(0.01f);
+    EXPECT_EQ(Active(), "PlayerTurn");
+    EXPECT_EQ(objects(), 10u);
+    EXPECT_EQ(TileAt({1, -4}), 8);
 }
 
 TEST_F(KeptWorld, OwnedTilesTakeThePresentTeamColours) {
