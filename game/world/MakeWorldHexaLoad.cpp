@@ -110,11 +110,6 @@ engine::Routine MakeWorldHexa::LoadKeptWorld() {
     }
     auto& user = *load.user;
     auto& game = *load.game;
-    user.InitPlayerData(load.mode);
-    state->_mapLevel = game._mapLevel;
-    state->_mapID = game._gameID;
-    (load.mode == 0 ? user._recentPlayingCampaignIndex : user._recentStageIndex) = game._stageIndex;
-
     // The map's extent comes from the kept cells (the builder stored its corner first).
     _hexMapSize = Point(-1, -1);
     std::vector<std::pair<Point, std::shared_ptr<GridData>>> cells;
@@ -124,6 +119,10 @@ engine::Routine MakeWorldHexa::LoadKeptWorld() {
         EndBuild(false, "the kept game of mode " + std::to_string(load.mode) + " has no map cells");
         co_return;
     }
+    user.InitPlayerData(load.mode);
+    state->_mapLevel = game._mapLevel;
+    state->_mapID = game._gameID;
+    (load.mode == 0 ? user._recentPlayingCampaignIndex : user._recentStageIndex) = game._stageIndex;
 
     LoadPause pause{double(_delayBetweenSpawns) / 1000.0};
     auto* mesh = _hexaMesh.get();

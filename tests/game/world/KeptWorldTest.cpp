@@ -481,10 +481,12 @@ TEST_F(KeptWorld, AKeptGameWithNothingForThePlayerTakesTheFailurePath) {
         RestartProgress();
         core->_blockSaveUserData = true;  // every case starts from the same file
         c.damage(*user);
+        const auto damaged = FileManager::ToByteArray(user);
         Continue();
         EXPECT_EQ(Active(), "WorldFailed");
         EXPECT_TRUE(h.log.Contains(c.line));
         EXPECT_FALSE(GameController::_continue);
+        EXPECT_EQ(FileManager::ToByteArray(user), damaged) << "a failed load leaves the progress as kept";
     }
 }
 
