@@ -316,11 +316,6 @@ engine::Routine MakeWorldHexa::MakeWorldAsync(std::shared_ptr<HexaMapModel> mapM
     _buildOk = true;
 }
 
-void MakeWorldHexa::LoadWorldAsync() {
-    GameController::_continue = false;
-    EndBuild(false, "kept games cannot be loaded yet");
-}
-
 std::shared_ptr<PlanetData> MakeWorldHexa::MakePlanet(GridType type, Point pos) {
     auto user = User();
     if (!user) return nullptr;
