@@ -82,6 +82,14 @@ public:
     bool CheckMoveable(GridMover* mover, Point grid, int32_t teamID) const;
     bool CheckRealMoveable(Point grid, int32_t teamID) const;
     bool CheckRealMoveable(GridMover* mover, Point grid, int32_t teamID) const;
+    // The terrain that a unit of a side may enter (its class or its side's
+    // techs), worked out once; with CanEnter it answers CheckRealMoveable for
+    // many cells without asking the unit and the side again for each.
+    struct TerrainAccess {
+        bool rock = false, gas = false, ice = false;
+    };
+    TerrainAccess GetTerrainAccess(GridMover* mover, int32_t teamID) const;
+    static bool CanEnter(const GridData& cell, const TerrainAccess& access);
     static bool CheckFriendOrFoe(int32_t teamID, int32_t otherID);
     bool CheckAttackUnit(int32_t teamID, Point center, int32_t range, GridMover*& other) const;
     bool FindAlliedShipsNearby(Point center, GridMover* target, int32_t range) const;
