@@ -11,7 +11,11 @@
 // Usage: GenMeshes <generated resource dir>
 // Writes Meshes/Planets/<kind>.json, Meshes/Buildings/<type>.json,
 // Meshes/Ships/<type>.json, Meshes/Environment/<kind>.json and
-// Materials/TeamColor.json, Materials/Environment.json, Materials/Glow.json.
+// Materials/TeamColor.json, Materials/Environment.json, Materials/Glow.json,
+// and the map's object templates that show them: Object/Ship/ship_<type>_<n>
+// (designs 1 to 3), Object/Planet/planet_<kind>_<no>_<variant> and
+// Object/Building/bd_<type>, each a root with a child "model" that draws the
+// mesh; ships and buildings carry the team colour set that paints the model.
 #include <glm/glm.hpp>
 
 #include <array>
@@ -470,6 +474,18 @@ std::string MemberName(E e) {
     return "Unknown";
 }
 
+// A template whose child "model" draws one mesh with one material.
+nlohmann::json ModelTemplate(const std::string& name, const std::string& mesh, const std::string& material,
+                             nlohmann::json rootComponents, float scale, float yaw) {
+    nlohmann::json renderer = {{"type", "engine.MeshRenderer"},
+                               {"fields", {{"mesh", mesh}, {"materials", {material}}}}};
+    nlohmann::json model = {{"name", "model"},
+                            {"transform", {{"rotation", {0, yaw, 0}}, {"scale", {scale, scale, scale}}}},
+                            {"components", {renderer}}};
+    return {{"type", "engine.Template"},
+            {"root", {{"name", name}, {"components", rootComponents}, {"children", {model}}}}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -497,5 +513,55 @@ int main(int argc, char** argv) {
     material("TeamColor", "TeamColor", {{"_TeamColor", {1, 1, 1, 1}}});
     material("Environment", "Lit", nullptr);
     material("Glow", "VertexColor", nullptr);
+
+    auto templ = [&](const std::string& folder, const std::string& name, const nlohmann::json& json) {
+        ok = art::WriteJson(out / "Object" / folder / (name + ".json"), json) && ok;
+    };
+    const nlohmann::json teamColours = {{{"type", "QXPackage.Vorlane.TeamColorSet"}}};
+    // Ships are drawn larger than their meshes so that they read on the map;
+    // designs 2 and 3 of a type are the same hull a little larger again.
+    for (auto& [type, m] : Ships())
+        for (int design = 1; design <= 3; ++design) {
+            std::string name = "ship_" + type + "_" + std::to_string(design);
+            templ("Ship", name,
+                  ModelTemplate(name, "Meshes/Ships/" + type, "Materials/TeamColor", teamColours,
+                                type == "Warden" ? 1.3f : 1.6f + 0.15f * float(design - 1), 0));
+        }
+    // Planet variants differ in size and turn; stars and black holes glow.
+    struct PlanetKind {
+        std::string kind, mesh, material;
+        int variants;
+    };
+    const PlanetKind kinds[] = {
+        {"Planet", "Meshes/Planets/Planet", "Materials/Environment", 3},
+        {"PlanetGas", "Meshes/Planets/PlanetGas", "Materials/Environment", 2},
+        {"PlenetRing", "Meshes/Planets/PlenetRing", "Materials/Environment", 2},
+        {"Star", "Meshes/Environment/Star", "Materials/Glow", 2},
+        {"BlackHole", "Meshes/Environment/BlackHole", "Materials/Glow", 1},
+        {"Asteroid", "Meshes/Environment/Asteroid", "Materials/Environment", 2},
+        {"Gas", "Meshes/Environment/Gas", "Materials/Environment", 2},
+        {"Ice", "Meshes/Environment/Ice", "Materials/Environment", 2},
+        {"Comet", "Meshes/Environment/Comet", "Materials/Environment", 1},
+    };
+    const float sizes[] = {1.0f, 0.85f, 1.15f}, turns[] = {0, 70, 140};
+    for (const auto& k : kinds)
+        for (int v = 0; v < k.variants; ++v) {
+            std::string name = "planet_" + k.kind + "_0_" + std::to_string(v);
+            templ("Planet", name,
+                  ModelTemplate(name, k.mesh, k.material, nlohmann::json::array(), sizes[v], turns[v]));
+        }
+    for (int design = 1; design <= 3; ++design) {
+        std::string name = "planet_PlanetWarden_" + std::to_string(design) + "_0";
+        templ("Planet", name,
+              ModelTemplate(name, "Meshes/Planets/PlanetWarden", "Materials/TeamColor", teamColours, 1.0f, 0));
+    }
+    nlohmann::json building = teamColours;
+    building.push_back({{"type", "QXPackage.Vorlane.UIBuilding"}});
+    for (auto& [type, m] : Buildings()) {
+        std::string name = "bd_" + MemberName(type);
+        templ("Building", name,
+              ModelTemplate(name, "Meshes/Buildings/" + MemberName(type), "Materials/TeamColor", building, 1.0f,
+                            0));
+    }
     return ok ? 0 : 1;
 }

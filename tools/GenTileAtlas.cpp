@@ -198,7 +198,10 @@ int main(int argc, char** argv) {
              out / "Floor/FloorMaterial.json",
              {{"type", "engine.Material"},
               {"name", "FloorMaterial"},
-              {"fields", {{"shader", "Unlit"}, {"textures", {{"_MainTex", "Floor/TileAtlasTexture"}}}}}}) &&
+              {"fields",
+               {{"shader", "Unlit"},
+                {"renderQueue", 1000},
+                {"textures", {{"_MainTex", "Floor/TileAtlasTexture"}}}}}}) &&
          ok;
     return ok ? 0 : 1;
 }

@@ -129,7 +129,9 @@ bool OnLayer(const Camera& cam, const Component* c) {
 }
 
 int GroupOf(const Material* m) {
-    return m && m->renderQueue >= 2500 ? TriangleSorter::Transparent : TriangleSorter::Opaque;
+    if (!m) return TriangleSorter::Opaque;
+    if (m->renderQueue >= 2500) return TriangleSorter::Transparent;
+    return m->renderQueue < 2000 ? TriangleSorter::Background : TriangleSorter::Opaque;
 }
 
 const DeviceTexture* MainTexture(RenderDevice& device, const Material* m, bool gray = false) {

@@ -1,6 +1,8 @@
 // The painter's order of one camera: projected triangles are kept with their
-// group (opaque before transparent), their sorting order (within transparent)
-// and their depth, and drawn farthest first.
+// group (background, then opaque, then transparent), their sorting order
+// (within transparent) and their depth, and drawn farthest first. Background
+// triangles (a floor that nothing stands under) all go before the rest, so
+// they never cut into objects and come out in long runs of one texture.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +14,7 @@ namespace engine {
 
 class TriangleSorter {
 public:
-    enum Group { Opaque = 0, Transparent = 1 };
+    enum Group { Background = -1, Opaque = 0, Transparent = 1 };
 
     void Add(int group, int order, float depth, const DeviceTexture* texture, const DeviceVertex& a,
              const DeviceVertex& b, const DeviceVertex& c);
