@@ -48,8 +48,10 @@ public:
     }
 
     ClipVertex Make(const glm::vec3& world, const Color& c, const glm::vec2& uv) const {
-        glm::vec4 v = view * glm::vec4(world, 1);
-        return {proj * v, c, uv, -v.z};
+        // One matrix for the clip position; the view distance is one row of the view matrix.
+        glm::vec4 p(world, 1);
+        float viewZ = view[0][2] * p.x + view[1][2] * p.y + view[2][2] * p.z + view[3][2];
+        return {viewProj * p, c, uv, -viewZ};
     }
 
     // Clips against the near plane, culls, and hands the triangle to the sorter.

@@ -30,8 +30,15 @@ private:
         const DeviceTexture* texture;
         DeviceVertex v[3];
     };
+    // The painter's key of each triangle (group, order, farther first) with its
+    // position as the tie-break, sorted in place of the triangles themselves.
+    struct Key {
+        uint64_t key;
+        uint32_t seq;
+        bool operator<(const Key& o) const { return key != o.key ? key < o.key : seq < o.seq; }
+    };
     std::vector<Tri> _tris;
-    std::vector<uint32_t> _order;
+    std::vector<Key> _order;
 };
 
 }  // namespace engine
