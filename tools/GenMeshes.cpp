@@ -3,6 +3,8 @@
 // the Warden is a ring station, not a hull) and environment cells (asteroid,
 // gas, ice, comet, star, black hole). Faces are flat-shaded (three vertices
 // each, the face normal on all three) and wind clockwise seen from outside.
+// The many small environment pieces (rocks, gas puffs) stay at a few dozen
+// faces each, since a large map shows hundreds of them at once.
 // Vertex colours carry the look; in team meshes the alpha is the team mask of
 // the "TeamColor" shader (1: tinted by the team colour, 0: kept); the others
 // (planets but the Warden's, environment) are opaque for the "Lit" shader.
@@ -417,7 +419,7 @@ std::map<std::string, MeshBuilder> Environment() {
         const float size[] = {0.28f, 0.16f, 0.13f, 0.18f};
         for (int i = 0; i < 4; ++i)
             m.Sphere(
-                at[i], size[i], 1, [](vec3, int f) { return Jitter(art::Hex(0x8D7B6A), f, 0.18f); }, 0.25f,
+                at[i], size[i], 0, [](vec3, int f) { return Jitter(art::Hex(0x8D7B6A), f, 0.18f); }, 0.25f,
                 uint32_t(i + 1));
         out["Asteroid"] = m;
     }
@@ -429,7 +431,7 @@ std::map<std::string, MeshBuilder> Environment() {
                            {0.05f, 0.06f, -0.3f},
                            {-0.1f, -0.05f, 0.32f}};
         const float size[] = {0.3f, 0.22f, 0.2f, 0.22f, 0.16f};
-        for (int i = 0; i < 5; ++i) m.Sphere(at[i], size[i], 1, Rgba{0.48f, 0.87f, 0.95f, 1});
+        for (int i = 0; i < 5; ++i) m.Sphere(at[i], size[i], 0, Rgba{0.48f, 0.87f, 0.95f, 1});
         out["Gas"] = m;
     }
     {
@@ -449,7 +451,7 @@ std::map<std::string, MeshBuilder> Environment() {
     }
     {
         MeshBuilder m;
-        m.Sphere({0, 0, 0}, 0.55f, 2, [](vec3, int f) { return Jitter(art::Hex(0xFFD166), f, 0.08f); });
+        m.Sphere({0, 0, 0}, 0.55f, 1, [](vec3, int f) { return Jitter(art::Hex(0xFFD166), f, 0.08f); });
         for (int i = 0; i < 8; ++i) {
             float a = 6.2831853f * float(i) / 8;
             vec3 dir(std::cos(a), 0, std::sin(a));
