@@ -7,8 +7,10 @@
 //
 // With --reveal 1 the picture lifts the fog from every cell (as if the player
 // had explored the whole map), so that the opponents' side shows too.
+// --stage-level L plays stage level L (its map size and opponent count)
+// instead of the one the fresh progress holds.
 //
-// Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--settle FRAMES]
+// Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
 #include <cstdio>
 #include <cstdlib>
@@ -78,7 +80,7 @@ void RevealMap(QXPackage::Vorlane::MakeWorldHexa& world) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--settle FRAMES]\n");
+                 "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]\n");
     return 2;
 }
 
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
     unsigned long seed = 1;
     int endTurns = 0, settle = 120;
     bool reveal = false;
+    int stageLevel = -1;
     for (int i = 2; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
         char* end = nullptr;
@@ -101,6 +104,8 @@ int main(int argc, char** argv) {
             endTurns = int(value);
         else if (flag == "--reveal")
             reveal = value != 0;
+        else if (flag == "--stage-level")
+            stageLevel = int(value);
         else if (flag == "--settle")
             settle = int(value);
         else
@@ -121,6 +126,9 @@ int main(int argc, char** argv) {
     engine::Application::SetScreen(device.width(), device.height(), engine::Application::dpi());
     engine::Renderer::SetDevice(&device);
     engine::StartupHooks::Boot("Boot");
+    // The world is built a few frames later, from the level the progress holds.
+    if (stageLevel >= 0 && QXPackage::Vorlane::UserData::Instance)
+        QXPackage::Vorlane::UserData::Instance->_recentStageIndex = stageLevel;
 
     int status = 0;
     if (!StepUntil([] { return ActiveState() == "PlayerTurn"; })) {
