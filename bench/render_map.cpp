@@ -72,7 +72,8 @@ void BM_RenderLargestMap(benchmark::State& state) {
     const ShipType types[] = {ShipType::Patrol, ShipType::Cruiser, ShipType::Fighter, ShipType::Observer};
     int team = 0;
     for (auto& [id, planet] : user->GetPlanetDataDic(1))
-        for (int k = 0; k < 2; ++k, team = (team + 1) % 4) world->MakeUnit(types[(id + k) % 4], planet->_grid, team);
+        for (int k = 0; k < 2; ++k, team = (team + 1) % 4)
+            world->MakeUnit(types[(id + k) % 4], planet->_grid, team);
     if (auto* camera = engine::Camera::main()) MapOverview::FrameCamera(*camera, *world);
     h.Step(3);
 

@@ -554,16 +554,17 @@ int main(int argc, char** argv) {
         }
     for (int design = 1; design <= 3; ++design) {
         std::string name = "planet_PlanetWarden_" + std::to_string(design) + "_0";
-        templ("Planet", name,
-              ModelTemplate(name, "Meshes/Planets/PlanetWarden", "Materials/TeamColor", teamColours, 1.0f, 0));
+        templ(
+            "Planet", name,
+            ModelTemplate(name, "Meshes/Planets/PlanetWarden", "Materials/TeamColor", teamColours, 1.0f, 0));
     }
     nlohmann::json building = teamColours;
     building.push_back({{"type", "QXPackage.Vorlane.UIBuilding"}});
     for (auto& [type, m] : Buildings()) {
         std::string name = "bd_" + MemberName(type);
         templ("Building", name,
-              ModelTemplate(name, "Meshes/Buildings/" + MemberName(type), "Materials/TeamColor", building, 1.0f,
-                            0));
+              ModelTemplate(name, "Meshes/Buildings/" + MemberName(type), "Materials/TeamColor", building,
+                            1.0f, 0));
     }
     return ok ? 0 : 1;
 }

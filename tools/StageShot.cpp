@@ -80,7 +80,8 @@ void RevealMap(QXPackage::Vorlane::MakeWorldHexa& world) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]\n");
+                 "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
+                 "[--settle FRAMES]\n");
     return 2;
 }
 
@@ -137,9 +138,10 @@ int main(int argc, char** argv) {
     }
     for (int turn = 0; status == 0 && turn < endTurns; ++turn) {
         FsmEntity::SendEvent("ENDTRUN");
-        bool back = StepUntil([] { return ActiveState() != "PlayerTurn"; }) &&
-                    StepUntil([] { return ActiveState() == "PlayerTurn" || ActiveState() == "GameOver" ||
-                                          ActiveState() == "GameClear"; });
+        bool back = StepUntil([] { return ActiveState() != "PlayerTurn"; }) && StepUntil([] {
+                        return ActiveState() == "PlayerTurn" || ActiveState() == "GameOver" ||
+                               ActiveState() == "GameClear";
+                    });
         if (!back || ActiveState() != "PlayerTurn") {
             engine::Log::Errorf("StageShot: turn {} did not come back to the player (state \"{}\")", turn + 1,
                                 ActiveState());
@@ -153,7 +155,8 @@ int main(int argc, char** argv) {
     if (reveal && world) RevealMap(*world);
     for (int i = 0; i < settle; ++i) engine::Runtime::Get().Frame(kDelta);
     if (status == 0 && !engine::Screenshot::SavePng(device, out)) status = 1;
-    if (status == 0) engine::Log::Infof("StageShot: seed {}, {} turns ended, written to {}", seed, endTurns, out);
+    if (status == 0)
+        engine::Log::Infof("StageShot: seed {}, {} turns ended, written to {}", seed, endTurns, out);
     engine::Runtime::Get().Shutdown();
     engine::Renderer::SetDevice(nullptr);
     fs::remove_all(data);

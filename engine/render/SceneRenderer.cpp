@@ -152,6 +152,7 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
     const DeviceTexture* tex =
         Shading::UsesTexture(kind) && !mesh->uv.empty() ? MainTexture(device, mat) : nullptr;
     Color base = Shading::BaseColor(kind, mat);
+    Color team = kind == ShaderKind::TeamColor ? Shading::TeamColorOf(mat) : Color::White();
     int cull = Shading::CullMode(mat);
     int group = kind == ShaderKind::TeamColor ? TriangleSorter::Opaque : GroupOf(mat);
     glm::mat4 model = r.transform()->localToWorldMatrix();
@@ -190,8 +191,8 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
                 float len = glm::length(nrm);
                 nrm = len > 0 ? nrm / len : glm::vec3(0);
             }
-            v[k].color = Shading::Shade(kind, mat, base, hasColors ? mesh->colors[i[k]] : Color::White(), nrm,
-                                        v[k].distance, light);
+            v[k].color = Shading::Shade(kind, team, base, hasColors ? mesh->colors[i[k]] : Color::White(),
+                                        nrm, v[k].distance, light);
         }
         pr.Emit(v[0], v[1], v[2], cull, group, r.sortingOrder, tex, sorter);
     }

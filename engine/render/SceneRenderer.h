@@ -2,7 +2,8 @@
 // particle renderer on the camera's layers, shaded on the CPU, projected,
 // clipped at the near plane, back faces culled, and drawn as depth-sorted
 // triangles in painter's order (materials of a render queue below 2000 first
-// as background, then opaque, then transparent by sorting order). The camera's viewport is cleared as its clear mode says.
+// as background, then opaque, then transparent by sorting order). The
+// camera's viewport is cleared as its clear mode says.
 #pragma once
 
 #include <vector>

@@ -70,8 +70,8 @@ const SoftwareDevice::Pixels* SoftwareDevice::PixelsOf(const DeviceTexture* text
     return live.get() == texture ? &it->second : nullptr;
 }
 
-void SoftwareDevice::DrawTriangles(const DeviceTexture* texture, const DeviceVertex* vertices, int vertexCount,
-                                   const int* indices, int indexCount) {
+void SoftwareDevice::DrawTriangles(const DeviceTexture* texture, const DeviceVertex* vertices,
+                                   int vertexCount, const int* indices, int indexCount) {
     const Pixels* texels = texture ? PixelsOf(texture) : nullptr;
     if (!_surface || currentTarget() || (texture && !texels) || SDL_MUSTLOCK(_surface)) {
         SdlDevice::DrawTriangles(texture, vertices, vertexCount, indices, indexCount);

@@ -32,8 +32,10 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
     float minX = std::min({a->x, b->x, c->x}), maxX = std::max({a->x, b->x, c->x});
     float minY = std::min({a->y, b->y, c->y}), maxY = std::max({a->y, b->y, c->y});
     if (!std::isfinite(minX + maxX + minY + maxY)) return;
-    int x0 = std::max(t.clip.x, int(std::floor(minX))), x1 = std::min(t.clip.x + t.clip.width - 1, int(std::ceil(maxX)));
-    int y0 = std::max(t.clip.y, int(std::floor(minY))), y1 = std::min(t.clip.y + t.clip.height - 1, int(std::ceil(maxY)));
+    int x0 = std::max(t.clip.x, int(std::floor(minX))),
+        x1 = std::min(t.clip.x + t.clip.width - 1, int(std::ceil(maxX)));
+    int y0 = std::max(t.clip.y, int(std::floor(minY))),
+        y1 = std::min(t.clip.y + t.clip.height - 1, int(std::ceil(maxY)));
     if (x0 > x1 || y0 > y1) return;
 
     // Edge functions at pixel centres: e0 against edge b-c (weight of a), e1 c-a (b), e2 a-b (c).
@@ -44,7 +46,8 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
     const float sx = float(x0) + 0.5f, sy = float(y0) + 0.5f;
     float row0 = edge(bx, by, cx, cy, sx, sy), row1 = edge(cx, cy, ax, ay, sx, sy),
           row2 = edge(ax, ay, bx, by, sx, sy);
-    const float dx0 = -(cy - by), dy0 = cx - bx, dx1 = -(ay - cy), dy1 = ax - cx, dx2 = -(by - ay), dy2 = bx - ax;
+    const float dx0 = -(cy - by), dy0 = cx - bx, dx1 = -(ay - cy), dy1 = ax - cx, dx2 = -(by - ay),
+                dy2 = bx - ax;
     // Pixels exactly on an edge belong to it only when it is a top or left edge.
     const bool tl0 = TopLeft(bx, by, cx, cy), tl1 = TopLeft(cx, cy, ax, ay), tl2 = TopLeft(ax, ay, bx, by);
 
@@ -70,9 +73,8 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         plane(a->a, b->a, c->a, cRow[3], cX[3], cY[3]);
     }
     const int span = x1 - x0;
-    for (int y = y0; y <= y1;
-         ++y, row0 += dy0, row1 += dy1, row2 += dy2, uRow += uY, vRow += vY, cRow[0] += cY[0], cRow[1] += cY[1],
-         cRow[2] += cY[2], cRow[3] += cY[3]) {
+    for (int y = y0; y <= y1; ++y, row0 += dy0, row1 += dy1, row2 += dy2, uRow += uY, vRow += vY,
+             cRow[0] += cY[0], cRow[1] += cY[1], cRow[2] += cY[2], cRow[3] += cY[3]) {
         // The run of pixels of this row inside all three edges.
         auto inside = [&](int k) {
             float e0 = row0 + dx0 * float(k), e1 = row1 + dx1 * float(k), e2 = row2 + dx2 * float(k);
@@ -133,7 +135,8 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
                 for (int i = 0; i < 4; ++i) col[i] += cX[i];
             }
             if (tex) {
-                int tx = std::clamp(int(u * float(tw)), 0, tw - 1), ty = std::clamp(int(v * float(th)), 0, th - 1);
+                int tx = std::clamp(int(u * float(tw)), 0, tw - 1),
+                    ty = std::clamp(int(v * float(th)), 0, th - 1);
                 const uint8_t* p = tex->rgba + (size_t(ty) * size_t(tw) + size_t(tx)) * 4;
                 if (r != 255 || g != 255 || bl != 255 || al != 255) {
                     r = (r * p[0] + 127) / 255, g = (g * p[1] + 127) / 255, bl = (bl * p[2] + 127) / 255,

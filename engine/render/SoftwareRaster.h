@@ -17,7 +17,7 @@ struct RasterTarget {
     uint32_t* pixels = nullptr;  // ARGB8888 rows
     int pitch = 0;               // in pixels
     int width = 0, height = 0;
-    DeviceRect clip;             // already inside the target
+    DeviceRect clip;  // already inside the target
 };
 
 struct RasterTexture {

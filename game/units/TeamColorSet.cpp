@@ -13,7 +13,8 @@ void TeamColorSet::FindMeshFilter() {
     if (!model && transform()->childCount() > 0) model = transform()->GetChild(0)->Find("model");
     _renderer.clear();
     if (!model) return;
-    for (auto* r : model->sceneObject()->GetComponentsInChildren<engine::MeshRenderer>()) _renderer.emplace_back(r);
+    for (auto* r : model->sceneObject()->GetComponentsInChildren<engine::MeshRenderer>())
+        _renderer.emplace_back(r);
 }
 
 void TeamColorSet::SetTeam(int id) {

@@ -42,7 +42,8 @@ TEST(SoftwareRaster, TwoBlendedTrianglesMeetWithoutASeamOrAGap) {
         uint32_t first = b.At(0, 0);
         EXPECT_NE(first, 0xFF000000u) << "drawn, whichever the winding";
         for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) ASSERT_EQ(b.At(x, y), first) << x << "," << y << " winding " << winding;
+            for (int x = 0; x < W; ++x)
+                ASSERT_EQ(b.At(x, y), first) << x << "," << y << " winding " << winding;
         EXPECT_EQ((first >> 16) & 0xFF, 128u) << "white at half alpha over black, blended once";
     }
 }
@@ -72,9 +73,9 @@ TEST(SoftwareRaster, TexelsAreSampledNearestAndTintedByTheVertexColour) {
         int x, y;
         uint32_t want;
     } cases[] = {
-        {255, 3, 3, 0xFFFF0000u},    {255, 12, 3, 0xFF00FF00u}, {255, 3, 12, 0xFF0000FFu},
-        {255, 12, 12, 0xFF808080u},  // half white over black
-        {128, 3, 3, 0xFF800000u},    // tinted by a half-grey vertex colour
+        {255, 3, 3, 0xFFFF0000u},  {255, 12, 3, 0xFF00FF00u},
+        {255, 3, 12, 0xFF0000FFu}, {255, 12, 12, 0xFF808080u},  // half white over black
+        {128, 3, 3, 0xFF800000u},                               // tinted by a half-grey vertex colour
     };
     for (const Case& c : cases) {
         Buffer b;
@@ -92,17 +93,21 @@ TEST(SoftwareRaster, BrokenTrianglesDrawNothing) {
         std::vector<DeviceVertex> v;
         std::vector<int> idx;
     } cases[] = {
-        {"no area", {V(1, 1, 255, 255, 255, 255), V(8, 8, 255, 255, 255, 255), V(15, 15, 255, 255, 255, 255)},
+        {"no area",
+         {V(1, 1, 255, 255, 255, 255), V(8, 8, 255, 255, 255, 255), V(15, 15, 255, 255, 255, 255)},
          {0, 1, 2}},
-        {"not a number", {V(nan, 1, 255, 255, 255, 255), V(8, 1, 255, 255, 255, 255), V(8, 8, 255, 255, 255, 255)},
+        {"not a number",
+         {V(nan, 1, 255, 255, 255, 255), V(8, 1, 255, 255, 255, 255), V(8, 8, 255, 255, 255, 255)},
          {0, 1, 2}},
         {"index out of range", {V(0, 0, 255, 255, 255, 255), V(16, 0, 255, 255, 255, 255)}, {0, 1, 7}},
-        {"outside the target", {V(-40, -40, 255, 255, 255, 255), V(-20, -40, 255, 255, 255, 255),
-                                V(-20, -20, 255, 255, 255, 255)}, {0, 1, 2}},
+        {"outside the target",
+         {V(-40, -40, 255, 255, 255, 255), V(-20, -40, 255, 255, 255, 255), V(-20, -20, 255, 255, 255, 255)},
+         {0, 1, 2}},
     };
     for (auto& c : cases) {
         Buffer b;
-        SoftwareRaster::Draw(b.Target(), nullptr, c.v.data(), int(c.v.size()), c.idx.data(), int(c.idx.size()));
+        SoftwareRaster::Draw(b.Target(), nullptr, c.v.data(), int(c.v.size()), c.idx.data(),
+                             int(c.idx.size()));
         for (uint32_t p : b.px) ASSERT_EQ(p, 0xFF000000u) << c.what;
     }
 }

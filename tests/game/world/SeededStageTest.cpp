@@ -78,7 +78,8 @@ TEST_F(SeededStage, TheMapIsDrawnWithCellsPlanetsAndTheTeamColouredShips) {
     std::set<uint32_t> colours;
     int background = 0;
     for (size_t i = 0; i < rgba.size(); i += 4) {
-        colours.insert(uint32_t(rgba[i] >> 3) << 10 | uint32_t(rgba[i + 1] >> 3) << 5 | uint32_t(rgba[i + 2] >> 3));
+        colours.insert(uint32_t(rgba[i] >> 3) << 10 | uint32_t(rgba[i + 1] >> 3) << 5 |
+                       uint32_t(rgba[i + 2] >> 3));
         if (rgba[i] < 16 && rgba[i + 1] < 16 && rgba[i + 2] < 24) ++background;
     }
     EXPECT_GT(colours.size(), 150u);
