@@ -54,6 +54,19 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
     const bool flat = a->r == b->r && a->r == c->r && a->g == b->g && a->g == c->g && a->b == b->b &&
                       a->b == c->b && a->a == b->a && a->a == c->a;
     const float inv = 1.0f / area;
+    // Small flat triangles (most of a far-off model) are cheaper tested pixel by pixel.
+    if (!tex && flat && (x1 - x0 + 1) * (y1 - y0 + 1) <= 64) {
+        for (int y = y0; y <= y1; ++y, row0 += dy0, row1 += dy1, row2 += dy2) {
+            float e0 = row0, e1 = row1, e2 = row2;
+            uint32_t* line = t.pixels + size_t(y) * size_t(t.pitch);
+            for (int x = x0; x <= x1; ++x, e0 += dx0, e1 += dx1, e2 += dx2) {
+                if (e0 < 0 || e1 < 0 || e2 < 0) continue;
+                if ((e0 == 0 && !tl0) || (e1 == 0 && !tl1) || (e2 == 0 && !tl2)) continue;
+                if (a->a != 0) line[x] = Blend(line[x], a->r, a->g, a->b, a->a);
+            }
+        }
+        return;
+    }
     // Attributes are linear across the triangle: value(e0, e1, e2) = sum(e_i * attr_i) / area.
     auto plane = [&](float qa, float qb, float qc, float& atRow, float& perX, float& perY) {
         atRow = (row0 * qa + row1 * qb + row2 * qc) * inv;
