@@ -175,6 +175,21 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
         size_t i[3] = {size_t(tris[t]), size_t(tris[t + 1]), size_t(tris[t + 2])};
         if (i[0] >= n || i[1] >= n || i[2] >= n) continue;
+        // Faces that cannot be drawn are dropped before they are shaded: wholly
+        // outside one side of the view, or facing away when in front of the camera.
+        const glm::vec4 &ca = clip[i[0]].clip, &cb = clip[i[1]].clip, &cc = clip[i[2]].clip;
+        bool outside = false;
+        for (int axis = 0; axis < 3 && !outside; ++axis)
+            outside = (ca[axis] > ca.w && cb[axis] > cb.w && cc[axis] > cc.w) ||
+                      (ca[axis] < -ca.w && cb[axis] < -cb.w && cc[axis] < -cc.w);
+        if (outside) continue;
+        if (cull != 0 && ca.w > 0 && cb.w > 0 && cc.w > 0) {
+            // Winding in normalised device coordinates (y up): positive is counter-clockwise on screen.
+            float ax = ca.x / ca.w, ay = ca.y / ca.w, bx = cb.x / cb.w, by = cb.y / cb.w, cx = cc.x / cc.w,
+                  cy = cc.y / cc.w;
+            float ndcArea = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
+            if ((cull == 2 && ndcArea > 0) || (cull == 1 && ndcArea < 0)) continue;
+        }
         glm::vec3 faceNormal(0);
         if (lit && !hasNormals) {
             glm::vec3 cr = glm::cross(world[i[1]] - world[i[0]], world[i[2]] - world[i[0]]);

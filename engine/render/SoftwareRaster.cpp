@@ -56,13 +56,16 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
     const float inv = 1.0f / area;
     // Small flat triangles (most of a far-off model) are cheaper tested pixel by pixel.
     if (!tex && flat && (x1 - x0 + 1) * (y1 - y0 + 1) <= 64) {
+        if (a->a == 0) return;
+        const bool opaque = a->a == 255;
+        const uint32_t colour = 0xFF000000u | uint32_t(a->r) << 16 | uint32_t(a->g) << 8 | a->b;
         for (int y = y0; y <= y1; ++y, row0 += dy0, row1 += dy1, row2 += dy2) {
             float e0 = row0, e1 = row1, e2 = row2;
             uint32_t* line = t.pixels + size_t(y) * size_t(t.pitch);
             for (int x = x0; x <= x1; ++x, e0 += dx0, e1 += dx1, e2 += dx2) {
                 if (e0 < 0 || e1 < 0 || e2 < 0) continue;
                 if ((e0 == 0 && !tl0) || (e1 == 0 && !tl1) || (e2 == 0 && !tl2)) continue;
-                if (a->a != 0) line[x] = Blend(line[x], a->r, a->g, a->b, a->a);
+                line[x] = opaque ? colour : Blend(line[x], a->r, a->g, a->b, a->a);
             }
         }
         return;
