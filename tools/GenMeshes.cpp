@@ -589,10 +589,12 @@ int main(int argc, char** argv) {
         ok = art::WriteJson(out / "Object" / folder / (name + ".json"), json) && ok;
     };
     const nlohmann::json teamColours = {{{"type", "QXPackage.Vorlane.TeamColorSet"}}};
+    // Stage opponents fly Warden designs up to 10; other types have designs 1 to 3.
+    const int wardenDesigns = 10;
     // Ships are drawn larger than their meshes so that they read on the map;
     // designs 2 and 3 of a type are the same hull a little larger again.
     for (auto& [type, m] : Ships())
-        for (int design = 1; design <= 3; ++design) {
+        for (int design = 1; design <= (type == "Warden" ? wardenDesigns : 3); ++design) {
             std::string name = "ship_" + type + "_" + std::to_string(design);
             templ("Ship", name,
                   ModelTemplate(name, "Meshes/Ships/" + type, "Materials/TeamColor", teamColours,
@@ -621,7 +623,7 @@ int main(int argc, char** argv) {
             templ("Planet", name,
                   ModelTemplate(name, k.mesh, k.material, nlohmann::json::array(), sizes[v], turns[v]));
         }
-    for (int design = 1; design <= 3; ++design) {
+    for (int design = 1; design <= wardenDesigns; ++design) {
         std::string name = "planet_PlanetWarden_" + std::to_string(design) + "_0";
         templ(
             "Planet", name,

@@ -31,6 +31,7 @@
 #include "framework/Pref.h"
 #include "framework/PrefQXPackage.h"
 #include "game/data/EnumText.h"
+#include "game/data/UserState.h"
 #include "game/world/BuildOrderManager.h"
 
 using namespace gametest;
@@ -258,6 +259,16 @@ TEST_F(DesignData, ShipDesignsAndModulesFitTogether) {
         if (t == ShipType::Warden)
             for (auto& w : ShipModel::_TypeList[t]) EXPECT_NE(PlanetModel::GetPlanet(GridType::PlanetWarden, w->_no), nullptr);
     }
+    // Stage opponents draw their Warden design by race; every design drawn has its rows.
+    for (TeamType race : {TeamType::Nakar, TeamType::Mir, TeamType::Union})
+        for (int draw = 0; draw < 40; ++draw) {
+            UserState side;
+            side._teamType = race;
+            side.SetEquipUnit();
+            const int no = side._equipUnit[ShipType::Warden];
+            EXPECT_NE(ShipModel::GetShip(ShipType::Warden, no), nullptr) << "Warden design " << no;
+            EXPECT_NE(PlanetModel::GetPlanet(GridType::PlanetWarden, no), nullptr) << "flagship planet " << no;
+        }
     for (auto& ship : AllRows<ShipModel>()) {
         SCOPED_TRACE(ship->id);
         EXPECT_FALSE(ship->_weaponType.empty());
