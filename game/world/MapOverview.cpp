@@ -27,6 +27,7 @@ bool MapOverview::FrameCamera(engine::Camera& camera, const MakeWorldHexa& world
     float pitch = glm::radians(pitchDegrees);
     glm::vec3 back(0, std::sin(pitch), -std::cos(pitch));
     auto* t = camera.transform();
+    t->SetParent(nullptr);
     t->setRotation(engine::Transform::FromEuler({pitchDegrees, 0, 0}));
     auto fits = [&](float distance) {
         t->setPosition(centre + back * distance);

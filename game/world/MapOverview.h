@@ -1,8 +1,8 @@
 // Frames the whole map in a camera: the camera looks at the map's centre from
 // the south at the given pitch, as close as it can while every corner cell of
 // the map stays inside the picture with a margin. Used for overview pictures
-// of a game (the screenshot tool and the drawing tests); the map camera of a
-// game in play is the player's to move.
+// of a game (the screenshot tool and the drawing tests). The camera leaves the
+// map camera's rig it hangs on, so the rig no longer moves it.
 #pragma once
 
 namespace engine {
