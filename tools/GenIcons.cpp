@@ -1,16 +1,18 @@
 // Writes the icons that rich texts and menus name, as one sprite asset: the
 // resource icons of inline sprite tags ("star", "gas", "exp", "hp", "atk",
 // "def", "defLaser", "defMissile", "defPulse", "mov", "range", "kill", "pts",
-// "warden", "power", "shipyard"), the score kinds ("pBattle", "pExplorer",
+// "warden", "power", "shipyard", "occupy"), the score kinds ("pBattle", "pExplorer",
 // "pFactory"), one icon per ship type and per weapon type (named by the type's
 // member name, and again by the sprite name that the tuning gives the type:
 // "patrol", "multiMissile", ...), and the cost kinds' sprites of the
 // framework settings ("coin", "gem", "mileage", "rewardAd", each also with
-// "-big"). Every icon is a flat shape in 64-pixel cells with a dark rim.
+// "-big") and the promotion badges "shipLv0" to "shipLv4". Every icon is a flat
+// shape in 64-pixel cells with a dark rim.
 //
 // Usage: GenIcons <generated resource dir>
 // Writes SpriteAssets/icons.png, SpriteAssets/iconsTexture.json (engine.Texture)
-// and SpriteAssets/icons.json (engine.SpriteAtlas).
+// and SpriteAssets/icons.json (engine.SpriteAtlas), and each promotion badge
+// as SpriteAssets/shipLv<n>.json (engine.Sprite).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -27,6 +29,7 @@ using art::Rgba;
 constexpr int kCell = 64;
 constexpr int kColumns = 8;
 constexpr float U = 64;  // shapes are drawn in 0..64 units, y downwards
+constexpr int kPromotionLevels = 4;
 
 struct Layer {
     art::Shape shape;
@@ -220,6 +223,21 @@ std::vector<Icon> Icons() {
             }
     }
 
+    // Promotion badges of map units, "shipLv0" (unpromoted) to "shipLv4": one chevron per level.
+    for (int lv = 0; lv <= kPromotionLevels; ++lv) {
+        std::vector<Layer> l;
+        if (lv == 0) l.push_back({art::Circle(32, 32, 8), kGold});
+        for (int k = 0; k < lv; ++k) {
+            float y = 8 + 12.0f * float(k);
+            l.push_back(
+                {art::Polygon({{8, y + 10}, {32, y}, {56, y + 10}, {56, y + 18}, {32, y + 8}, {8, y + 18}}),
+                 kGold});
+        }
+        add("shipLv" + std::to_string(lv), l);
+    }
+    // The flag on a unit marker's occupy button.
+    add("occupy", {{art::Rect(14, 6, 19, 58), kWhite}, {art::Polygon({{19, 8}, {54, 18}, {19, 30}}), kHp}});
+
     // Cost kinds (the sprite names of the framework settings), plain and big.
     std::vector<Icon> costs;
     auto cost = [&](std::string name, std::vector<Layer> layers) {
@@ -263,6 +281,12 @@ int main(int argc, char** argv) {
                              {"pixelsPerUnit", kCell}}}});
     }
     bool ok = canvas.SavePng(out / "SpriteAssets/icons.png");
+    // The promotion badges also stand alone, so that settings can name each one by path.
+    for (auto& sprite : sprites) {
+        std::string name = sprite["name"];
+        if (name.rfind("shipLv", 0) == 0)
+            ok = art::WriteJson(out / ("SpriteAssets/" + name + ".json"), sprite) && ok;
+    }
     ok = art::WriteJson(
              out / "SpriteAssets/iconsTexture.json",
              {{"type", "engine.Texture"},

@@ -136,15 +136,32 @@ void GridMover::ClaimSpaceBonus(const GridData& data) {
 
 void GridMover::SetUIInfo(UIShipInfo* ui) {
     _uiInfo = ui;
+    if (!ui) return;
+    ui->Init(this);
+    auto d = GetShipInfo();
+    ui->UpdateHP(d ? d->_hp : 0);
+    ui->UpdateActive(IsActionable());
 }
 
 void GridMover::SetUIWardin(UIPlanetInfo* ui) {
     _uiWardenInfo = ui;
+    if (!ui) return;
+    if (auto d = GetShipInfo()) ui->UpdateHP(*d);
 }
 
 void GridMover::ShowSelect(bool b) {
     if (b) Audio::PlayOneShot("select");
 }
+
+namespace {
+
+// Shows or hides the occupy button on a player unit's marker.
+void ShowOccupyButton(const GridMover& unit, bool show) {
+    if (unit._teamID != 0 || !unit._uiInfo || !unit._uiInfo->_oOccupyBtn) return;
+    unit._uiInfo->_oOccupyBtn->SetActive(show);
+}
+
+}  // namespace
 
 glm::vec3 GridMover::CellPosition(Point grid) const {
     auto* w = World();
@@ -285,6 +302,7 @@ void GridMover::ScanAndAttack() {
 
 void GridMover::EndAction() {
     if (auto d = GetShipInfo()) d->EndAction();
+    if (_uiInfo) _uiInfo->UpdateActive(false);
     if (auto* c = GameController::Instance()) c->onShipActionChange.Raise(_teamID, this);
 }
 
@@ -324,6 +342,7 @@ void GridMover::MovePositon(Point targetPos, bool retry) {
         _state = kArrived;
         _currentMoveCount = 0;
         LeaveGridPoint();
+        ShowOccupyButton(*this, false);
         return;
     }
     engine::Log::Info("패스 널!");
@@ -357,6 +376,7 @@ void GridMover::EnableDefenseMode() {
     engine::Log::Info("[방어 태새 효과 받기]");
     auto d = GetShipInfo();
     if (!d || d->_isAttack || d->_isMove || d->_isAction) return;
+    ShowOccupyButton(*this, false);
     if (auto* p = PtcPoolManager::Instance()) p->LevelUP(_currentGrid);
     auto user = UserData::Instance;
     _armorBonus = user && user->IsLearned(TechType::Ice_b1, _teamID);
@@ -366,6 +386,7 @@ void GridMover::EnableDefenseMode() {
 void GridMover::ResetAction() {
     if (auto d = GetShipInfo()) d->ResetAction();
     _armorBonus = false;
+    if (_uiInfo) _uiInfo->UpdateActive(true);
     auto* w = World();
     if (!w) return;
     auto cell = w->GetGridInfo(_currentGrid);
@@ -374,6 +395,8 @@ void GridMover::ResetAction() {
         w->OccupyTerritory(_currentGrid, 1, _teamID);
         _state = kIdle;
         EndAction();
+    } else if (_teamID == 0 && cell->_teamID != 0) {
+        ShowOccupyButton(*this, true);
     }
 }
 

@@ -17,6 +17,9 @@
 #include "game/data/PrefGame.h"
 #include "game/data/SpaceUnitData.h"
 #include "game/data/UserData.h"
+#include "game/screens/battle/TrailObjectPoolManager.h"
+#include "game/screens/battle/UIPlanetInfo.h"
+#include "game/screens/battle/UIShipInfo.h"
 #include "game/units/GridMover.h"
 #include "game/units/UIBuilding.h"
 #include "game/units/UnitCollider.h"
@@ -274,6 +277,11 @@ void GridMover::GetDamage(GridMover* dealer) {
 void GridMover::UpdateHP(GridMover* dealer) {
     auto d = GetShipInfo();
     if (!d) return;
+    if (d->_type == ShipType::Warden) {
+        if (_uiWardenInfo) _uiWardenInfo->UpdateHP(*d);
+    } else if (_uiInfo) {
+        _uiInfo->UpdateHP(std::max(d->_hp, 0));
+    }
     GameState::_OnShipHpChange.Raise(this);
     if (d->_hp <= 0) DestroyUnit(dealer);
 }
@@ -297,6 +305,7 @@ void GridMover::DestroyUnit(GridMover* dealer) {
         if (c && c->RemoveWarden(this)) EliminateTeam(dealer);
     }
     LeaveGridPoint();
+    if (auto* trails = TrailObjectPoolManager::Instance()) trails->OnDestroyUnit(this);
     onDestroy.Raise(this);
     if (auto* c = GameController::Instance()) c->_onShipDestroy.Raise(this);
 }
@@ -309,6 +318,7 @@ void GridMover::DestroyUnit() {
     _isAlive = false;
     sceneObject()->SetActive(false);
     LeaveGridPoint();
+    if (auto* trails = TrailObjectPoolManager::Instance()) trails->OnDestroyUnit(this);
     onDestroy.Raise(this);
     if (auto* c = GameController::Instance()) c->_onShipDestroy.Raise(this);
 }
@@ -354,6 +364,7 @@ void GridMover::EliminateTeam(GridMover* dealer) {
     own->_teamID = -1;
     own->_type = GridType::None;
     w->SetGridMeshType(_currentGrid, 2);
+    if (auto* trails = TrailObjectPoolManager::Instance()) trails->OnDestroyWarden(this);
 }
 
 void GridMover::ReawakenWardenShip() {

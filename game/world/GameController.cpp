@@ -435,4 +435,7 @@ ENGINE_REFLECT(QXPackage::Vorlane::GameController) {
     type.StaticMethod("CamRestoreFov", &GC::CamRestoreFov);
     type.StaticMethod("SwitchCamPinchTargetToMainCam", &GC::SwitchCamPinchTargetToMainCam);
     type.StaticMethod("SwitchCamPinchTargetToBattleCam", &GC::SwitchCamPinchTargetToBattleCam);
+    type.StaticMethod("ShowUnitTrailUI", &GC::ShowUnitTrailUI);
+    type.StaticMethod("ForceShowUnitTrailUI", &GC::ForceShowUnitTrailUI);
+    type.StaticMethod("HideUnitTrailUI", &GC::HideUnitTrailUI);
 }

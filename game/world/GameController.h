@@ -217,6 +217,10 @@ public:
     static void CamRestoreFov();
     static void SwitchCamPinchTargetToMainCam();
     static void SwitchCamPinchTargetToBattleCam();
+    // The unit and planet markers, when the scene has their pool (GameControllerMarkers.cpp).
+    static void ShowUnitTrailUI();
+    static void ForceShowUnitTrailUI();
+    static void HideUnitTrailUI();
     // ======== end of that section
 
     template <class V>

@@ -28,6 +28,7 @@
 #include "game/data/SpaceUnitData.h"
 #include "game/data/UserData.h"
 #include "game/screens/battle/TrailObjectPoolManager.h"
+#include "game/screens/battle/UIShipInfo.h"
 #include "game/units/GridMover.h"
 #include "game/units/UIBuilding.h"
 #include "game/world/BuildingPoolManager.h"
@@ -324,6 +325,10 @@ bool MakeWorldHexa::LoadUnit(Point p, GridData& cell, KeptLoad& load) {
     cell.AddObject(mover->_model ? mover->_model.get() : obj, false);
     if (auto* trails = TrailObjectPoolManager::Instance())
         mover->SetUIInfo(trails->MakeTrail(mover->transform()));
+    // A player unit kept on a planet it does not own may still occupy it.
+    if (ship->_teamID == 0 && cell.CheckInPlanet() && cell._teamID != 0 && mover->_uiInfo &&
+        mover->_uiInfo->_oOccupyBtn)
+        mover->_uiInfo->_oOccupyBtn->SetActive(true);
     load.game->AddSpaceUnit(mover, ship->_teamID);
     return true;
 }
