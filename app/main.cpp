@@ -25,6 +25,7 @@
 #include "engine/render/SoftwareDevice.h"
 #include "engine/render/WindowDevice.h"
 #include "engine/services/Prefs.h"
+#include "engine/text/FontLibrary.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Vorlane"};
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     if (!screenshot.empty() && !engine::Screenshot::SavePng(*device, screenshot)) status = 1;
     if (!screenshot.empty() && status == 0) engine::Log::Infof("screenshot written to {}", screenshot);
     runtime.Shutdown();
+    engine::FontLibrary::Shutdown();
     engine::AudioOutput::Use(nullptr);
     engine::Renderer::SetDevice(nullptr);
     engine::Prefs::Save();

@@ -203,4 +203,9 @@ void FontLibrary::Reload() {
     s = State{};
 }
 
+void FontLibrary::Shutdown() {
+    Reload();
+    if (TTF_WasInit()) TTF_Quit();
+}
+
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
     static int RunWidth(int font, int pixelSize, bool bold, const std::string& utf8);
     // Closes every face and finds the files again (after a settings change).
     static void Reload();
+    // Closes every face and the font system; the next use starts it again.
+    static void Shutdown();
     // The system font file with that name, found under the system's font folders or by fontconfig.
     static std::string FindSystemFont(const std::string& fileName, const std::string& family);
 };
