@@ -46,7 +46,9 @@ std::string NameKey(CostType type) {
     }
 }
 
-bool HasInlineSprite(CostType type) {
+}  // namespace
+
+bool Cost::HasInlineSprite(CostType type) {
     switch (type) {
         case CostType::Point:
         case CostType::Point2:
@@ -68,16 +70,18 @@ bool HasInlineSprite(CostType type) {
     }
 }
 
+namespace {
+
 const PrefQXPackage* Settings() {
     return PrefQXPackage::Instance().get();
 }
 
-std::string SettingText(std::string PrefQXPackage::*field) {
+}  // namespace
+
+std::string Cost::SettingText(std::string PrefQXPackage::*field) {
     const PrefQXPackage* s = Settings();
     return s ? Localization::Get(s->*field) : std::string();
 }
-
-}  // namespace
 
 const Cost Cost::Free{CostType::Free, 0};
 const Cost Cost::NotAvailable{CostType::NotAvailable, 0};

@@ -13,6 +13,8 @@
 
 namespace QXPackage {
 
+class PrefQXPackage;
+
 struct Cost {
     static constexpr std::string_view ClassName = "QXPackage.Cost";
 
@@ -45,6 +47,10 @@ struct Cost {
     static std::string GetSpriteCode(CostType type);
     // The amount as shown: idle notation when formatted, else grouped ("N0").
     static std::string AmountText(double amount, bool isFormatted);
+    // Kinds shown as their inline sprite and an amount (the points, cash points, mileage).
+    static bool HasInlineSprite(CostType type);
+    // The localised text of one of the settings' names (free, not available, rewarded ad).
+    static std::string SettingText(std::string PrefQXPackage::*field);
 
     template <class V>
     void Fields(V& v) {

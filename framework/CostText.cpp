@@ -6,14 +6,6 @@
 #include "framework/PrefQXPackage.h"
 
 namespace QXPackage {
-namespace {
-
-std::string NameOf(std::string PrefQXPackage::*field) {
-    const auto& s = PrefQXPackage::Instance();
-    return s ? Localization::Get((*s).*field) : std::string();
-}
-
-}  // namespace
 
 void CostText::SetCost(const Cost& cost) {
     if (engine::Image* image = typeImage.get()) {
@@ -25,31 +17,19 @@ void CostText::SetCost(const Cost& cost) {
     }
     engine::Text* label = costText.get();
     if (!label) return;
+    if (Cost::HasInlineSprite(cost._type)) {
+        label->SetText(Cost::AmountText(cost._cost, formatted));
+        return;
+    }
     switch (cost._type) {
-        case CostType::Point:
-        case CostType::Point2:
-        case CostType::Point3:
-        case CostType::Point4:
-        case CostType::Point5:
-        case CostType::Point6:
-        case CostType::Point7:
-        case CostType::Point8:
-        case CostType::Point9:
-        case CostType::Point10:
-        case CostType::Point11:
-        case CostType::Point12:
-        case CostType::CashPoint:
-        case CostType::Mileage:
-            label->SetText(Cost::AmountText(cost._cost, formatted));
-            break;
         case CostType::Free:
-            label->SetText(NameOf(&PrefQXPackage::freeName));
+            label->SetText(Cost::SettingText(&PrefQXPackage::freeName));
             break;
         case CostType::NotAvailable:
-            label->SetText(NameOf(&PrefQXPackage::notAvailableName));
+            label->SetText(Cost::SettingText(&PrefQXPackage::notAvailableName));
             break;
         case CostType::RewardAd:
-            label->SetText(NameOf(&PrefQXPackage::rewardAdName));
+            label->SetText(Cost::SettingText(&PrefQXPackage::rewardAdName));
             break;
         case CostType::None:
             label->SetText("");

@@ -6,14 +6,6 @@
 #include "framework/PrefQXPackage.h"
 
 namespace QXPackage {
-namespace {
-
-std::string NameOf(std::string PrefQXPackage::*field) {
-    const auto& s = PrefQXPackage::Instance();
-    return s ? Localization::Get((*s).*field) : std::string();
-}
-
-}  // namespace
 
 void CostTextMesh::SetCost(const Cost& cost) {
     engine::Text* label = costText.get();
@@ -22,10 +14,10 @@ void CostTextMesh::SetCost(const Cost& cost) {
     std::string sheet = s ? s->textMeshSpriteName : "";
     switch (cost._type) {
         case CostType::Free:
-            label->SetText(NameOf(&PrefQXPackage::freeName));
+            label->SetText(Cost::SettingText(&PrefQXPackage::freeName));
             break;
         case CostType::NotAvailable:
-            label->SetText(NameOf(&PrefQXPackage::notAvailableName));
+            label->SetText(Cost::SettingText(&PrefQXPackage::notAvailableName));
             break;
         case CostType::Point:
         case CostType::CashPoint:
@@ -36,7 +28,7 @@ void CostTextMesh::SetCost(const Cost& cost) {
             break;
         case CostType::RewardAd:
             label->SetText(fmt::format("<sprite=\"{}\" name={}> {}", sheet, s ? s->rewardAdTextMeshName : "",
-                                       NameOf(&PrefQXPackage::rewardAdName)));
+                                       Cost::SettingText(&PrefQXPackage::rewardAdName)));
             break;
         case CostType::None:
             label->SetText("");

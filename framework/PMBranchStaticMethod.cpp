@@ -9,33 +9,10 @@ ENGINE_REFLECT(PMBranchStaticMethod) {
     engine::RegisterFsmAction(type);
 }
 
-void PMBranchStaticMethod::OnEnter() {
-    _cache.parametersArray.assign(parameters.size(), engine::Variant());
-    if (!actInExitState) DoMethodCall();
-    if (!everyFrame) Finish();
-}
-
-void PMBranchStaticMethod::OnUpdate() {
-    DoMethodCall();
-}
-
-void PMBranchStaticMethod::OnExit() {
-    if (actInExitState) DoMethodCall();
-}
-
-void PMBranchStaticMethod::DoMethodCall() {
-    const std::string name = className.value();
-    if (name.empty()) {
-        Finish();
-        return;
-    }
-    if (!_cache.Prepare(name, methodName.value(), parameters)) {
-        Finish();
-        return;
-    }
-    engine::Variant result = _cache.Invoke(parameters);
+void PMBranchStaticMethod::OnResult(engine::Variant result) {
     if (!std::holds_alternative<int64_t>(result.storage())) {
-        engine::Log::Errorf("{}.{} returns no integer or enumeration to branch on", name, methodName.value());
+        engine::Log::Errorf("{}.{} returns no integer or enumeration to branch on", className.value(),
+                            methodName.value());
         return;
     }
     const int32_t value = int32_t(result.AsInt());
@@ -44,14 +21,9 @@ void PMBranchStaticMethod::DoMethodCall() {
         if (i < sendEvent.size())
             SendEvent(sendEvent[i].name());
         else
-            engine::Log::Errorf("{}.{}: branch {} has no event", name, methodName.value(), i);
+            engine::Log::Errorf("{}.{}: branch {} has no event", className.value(), methodName.value(), i);
         return;
     }
-}
-
-std::string PMBranchStaticMethod::ErrorCheck() {
-    if (!_cache.Rebuild(className.value(), methodName.value(), parameters)) return _cache.errorString;
-    return pmcall::SignatureError(*_cache.cachedMethodInfo, parameters, storeResult);
 }
 
 }  // namespace QXPackage

@@ -8,30 +8,19 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/fsm/FsmAction.h"
 #include "engine/fsm/FsmEvent.h"
-#include "engine/fsm/FsmHolder.h"
-#include "engine/fsm/FsmVar.h"
-#include "framework/PMStaticCallCache.h"
+#include "framework/PMStaticMethodAction.h"
 
 namespace QXPackage {
 
-class PMBranchStaticMethod : public engine::FsmAction {
+class PMBranchStaticMethod : public PMStaticMethodAction {
 public:
     static constexpr std::string_view ClassName = "QXPackage.PMBranchStaticMethod";
-    engine::FsmString className;
-    engine::FsmString methodName;
-    std::vector<engine::FsmVar> parameters;
     engine::FsmVar storeResult{engine::FsmType(engine::FsmVarType::Int)};
     std::vector<engine::FsmInt> compareTo;
     std::vector<engine::FsmEvent> sendEvent;
-    bool everyFrame = false;
 
-    void OnEnter() override;
-    void OnUpdate() override;
-    void OnExit() override;
-    std::string ErrorCheck() override;
-    const std::string& errorString() const { return _cache.errorString; }
+    std::string ErrorCheck() override { return CheckCall(storeResult); }
 
     template <class V>
     void Fields(V& v) {
@@ -45,9 +34,8 @@ public:
         v("everyFrame", everyFrame);
     }
 
-private:
-    void DoMethodCall();
-    PMStaticCallCache _cache;
+protected:
+    void OnResult(engine::Variant result) override;
 };
 
 }  // namespace QXPackage

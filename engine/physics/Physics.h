@@ -8,15 +8,12 @@
 
 #include <vector>
 
+#include "engine/core/Ray.h"
+
 namespace engine {
 
 class Component;
 class Transform;
-
-struct Ray {
-    glm::vec3 origin{0};
-    glm::vec3 direction{0, 0, 1};
-};
 
 struct RaycastHit {
     glm::vec3 point{0};

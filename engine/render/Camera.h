@@ -11,15 +11,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/Ray.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
-
-struct Ray {
-    glm::vec3 origin{0};
-    glm::vec3 direction{0, 0, 1};
-    glm::vec3 GetPoint(float d) const { return origin + direction * d; }
-};
 
 enum class CameraClear { Skybox, SolidColor, Depth, Nothing };
 

@@ -20,6 +20,14 @@ struct Rect {
         return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
     }
     glm::vec2 center() const { return {x + width / 2, y + height / 2}; }
+
+    template <class V>
+    void Fields(V& v) {
+        v("x", x);
+        v("y", y);
+        v("width", width);
+        v("height", height);
+    }
 };
 
 class RectTransform : public Component {

@@ -425,4 +425,14 @@ ENGINE_REFLECT(QXPackage::Vorlane::GameController) {
     type.StaticMethod("GameMode", &GC::GameMode);
     type.Method("ContextEndGameWin", &GC::ContextEndGameWin);
     type.Method("ContextEndGameLose", &GC::ContextEndGameLose);
+    type.StaticMethod("DisableCamera", &GC::DisableCamera);
+    type.StaticMethod("EnableCamera", &GC::EnableCamera);
+    type.StaticMethod("DisableCameraObj", &GC::DisableCameraObj);
+    type.StaticMethod("EnableCameraObj", &GC::EnableCameraObj);
+    type.StaticMethod("CamFieldIntroEvent", &GC::CamFieldIntroEvent);
+    type.StaticMethod("CamBattleIntroEvent", &GC::CamBattleIntroEvent);
+    type.StaticMethod("CamStoreFov", &GC::CamStoreFov);
+    type.StaticMethod("CamRestoreFov", &GC::CamRestoreFov);
+    type.StaticMethod("SwitchCamPinchTargetToMainCam", &GC::SwitchCamPinchTargetToMainCam);
+    type.StaticMethod("SwitchCamPinchTargetToBattleCam", &GC::SwitchCamPinchTargetToBattleCam);
 }

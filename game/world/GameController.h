@@ -203,6 +203,20 @@ public:
     // mail layer put theirs in place.
     static inline std::shared_ptr<IReviewPrompt> reviewPrompt;
     static inline std::shared_ptr<IErrorReportMail> errorReportMail;
+    // ---- render, camera and marker actions (GameControllerCamera.cpp) ----
+    // The map camera's switches.
+    static void DisableCamera();
+    static void EnableCamera();
+    static void DisableCameraObj();
+    static void EnableCameraObj();
+    // The pinch zoom: the field intro jumps to 100 degrees and glides to 45, the
+    // battle intro to 120 and 60, both at twice the base glide speed.
+    static void CamFieldIntroEvent();
+    static void CamBattleIntroEvent();
+    static void CamStoreFov();
+    static void CamRestoreFov();
+    static void SwitchCamPinchTargetToMainCam();
+    static void SwitchCamPinchTargetToBattleCam();
     // ======== end of that section
 
     template <class V>

@@ -13,6 +13,7 @@
 #include "game/data/PlanetData.h"
 #include "game/data/SpaceUnitData.h"
 #include "game/data/UserData.h"
+#include "game/screens/battle/MenuCamControl.h"
 #include "game/units/UIBuilding.h"
 #include "game/world/GameController.h"
 #include "game/world/MakeWorldHexa.h"
@@ -162,6 +163,7 @@ void GameController::CallShipViaStarlink() {
     Audio::PlayOneShot("warp");
     for (size_t i = 0; i < n; ++i)
         if (ships[i]) ships[i]->Teleport(points[i]);
+    if (auto* cam = MenuCamControl::Instance()) cam->FocusCamToPoint(GameState::_starLinkPoint);
     auto user = UserData::Instance;
     auto cell = GetGridInfo(GameState::_starLinkPoint);
     if (auto planet = user ? user->GetPlanetData(cell->_planetID, _gameMode) : nullptr) {

@@ -25,6 +25,7 @@
 #include "framework/Pref.h"
 #include "framework/PrefQXPackage.h"
 #include "game/data/EnumText.h"
+#include "game/world/BuildOrderManager.h"
 
 using namespace gametest;
 
@@ -131,6 +132,7 @@ protected:
     }
 
     void TearDown() override {
+        BuildOrderManager::Clear();
         engine::Resources::ClearCache();
         GameFixture::TearDown();
     }
@@ -492,6 +494,118 @@ TEST_F(DesignData, TemplatesAndArtNamedByDataExistOrWaitInTheArtList) {
         for (auto& entry : provider->audioList)
             if (entry.clip) sounds.insert(entry.name);
     for (auto& name : kCodeSounds) EXPECT_TRUE(sounds.count(name)) << name;
+}
+
+// What each build command of the opponents needs from the tables: its
+// category, and every ship, building and tech it can make or learn (a ship line
+// by the techs the side holds, a building by the terrain and tier it meets).
+struct CommandNeeds {
+    ComCategory category;
+    std::vector<ShipType> ships;
+    std::vector<BuildingType> buildings;
+    std::vector<TechType> techs;
+};
+
+const std::map<CommandType, CommandNeeds>& BuildCommandNeeds() {
+    using B = BuildingType;
+    using S = ShipType;
+    static const std::map<CommandType, CommandNeeds> needs = {
+        {CommandType::Ship_R, {ComCategory::Ship, {S::Fighter, S::Fighter2, S::WardenKiller}, {}, {}}},
+        {CommandType::Ship_RA, {ComCategory::Ship, {S::Fighter, S::Fighter2, S::WardenKiller}, {}, {}}},
+        {CommandType::Ship_RD, {ComCategory::Ship, {S::Cruiser, S::Cruiser2}, {}, {}}},
+        {CommandType::Ship_RS, {ComCategory::Ship, {S::Patrol, S::Patrol2}, {}, {}}},
+        {CommandType::Ship_RE, {ComCategory::Ship, {S::Observer}, {}, {}}},
+        {CommandType::Ship_TK, {ComCategory::Ship, {S::WardenKiller}, {}, {}}},
+        {CommandType::Ship_OB, {ComCategory::Ship, {S::Observer}, {}, {}}},
+        {CommandType::Ship_CS1, {ComCategory::Ship, {S::Cruiser}, {}, {}}},
+        {CommandType::Ship_CS2, {ComCategory::Ship, {S::Cruiser2}, {}, {}}},
+        {CommandType::Ship_FT1, {ComCategory::Ship, {S::Fighter}, {}, {}}},
+        {CommandType::Ship_FT2, {ComCategory::Ship, {S::Fighter2}, {}, {}}},
+        {CommandType::Ship_PT1, {ComCategory::Ship, {S::Patrol}, {}, {}}},
+        {CommandType::Ship_PT2, {ComCategory::Ship, {S::Patrol2}, {}, {}}},
+        {CommandType::B_R1,
+         {ComCategory::Building, {}, {B::MeteorOutpos, B::GasExtractor, B::CometStation, B::IceHarvester, B::SolarCollector}, {}}},
+        {CommandType::B_R2,
+         {ComCategory::Building, {}, {B::MeteorFortress, B::GasRefinery, B::CryoFacility, B::CometObservatory, B::StellarHub}, {}}},
+        {CommandType::B_R3, {ComCategory::Building, {}, {B::StellarHub2, B::CometObservatory2}, {}}},
+        {CommandType::B_RN, {ComCategory::Building, {}, {B::LunarColony2, B::LunarColony, B::CosmicShelter, B::ExoStation}, {}}},
+        {CommandType::B_StarLink, {ComCategory::Building, {}, {B::StarLink}, {}}},
+        {CommandType::T_R3, {ComCategory::Tech, {}, {}, {TechType::Rock_3}}},
+        {CommandType::T_G3, {ComCategory::Tech, {}, {}, {TechType::Gas_3}}},
+        {CommandType::T_I3, {ComCategory::Tech, {}, {}, {TechType::Ice_3}}},
+        {CommandType::T_C3, {ComCategory::Tech, {}, {}, {TechType::Comet_3}}},
+        {CommandType::T_S3, {ComCategory::Tech, {}, {}, {TechType::Star_3}}},
+    };
+    return needs;
+}
+
+// The opponents' orders are registered by the start-up load as the live
+// instance; every step is a command of its own category that can do something
+// and names rows that exist, and every unit task has its own ship order made
+// of actions the units know.
+TEST_F(DesignData, OpponentOrdersLoadAndNameExistingRows) {
+    auto orders = BuildOrderManager::Instance();
+    ASSERT_NE(orders, nullptr) << "Model/BuildOrderManager is not registered by the start-up load";
+    EXPECT_NE(BuildOrderManager::originalModel(), nullptr);
+    const BuildOrder* build = orders->GetBuildAction();
+    ASSERT_NE(build, nullptr);
+    std::set<ComCategory> kinds;
+    for (size_t i = 0; i < build->_orders.size(); ++i) {
+        const BuildDetail& step = build->_orders[i];
+        SCOPED_TRACE("step " + std::to_string(i) + " " + EnumText(step._command));
+        EXPECT_GE(step._star, 0);
+        EXPECT_GE(step._gas, 0);
+        kinds.insert(step._category);
+        if (step._category == ComCategory::TaskReq) continue;  // the command is not read
+        auto it = BuildCommandNeeds().find(step._command);
+        ASSERT_NE(it, BuildCommandNeeds().end()) << "a command that always fails";
+        const CommandNeeds& need = it->second;
+        EXPECT_EQ(step._category, need.category) << "a ship step of another kind makes Observers";
+        if (step._category == ComCategory::Ship) {
+            EXPECT_GE(step._amount, 0);
+            if (step._isNew) {
+                EXPECT_GT(step._amount, 0) << "a new-ships step that makes none";
+            }
+        }
+        std::vector<TechType> techs = need.techs;
+        for (ShipType t : need.ships) {
+            auto row = ShipModel::GetShip(t, 1);
+            ASSERT_NE(row, nullptr) << EnumText(t);
+            techs.push_back(row->_techType);
+        }
+        for (BuildingType t : need.buildings) {
+            auto row = BuildingModel::GetBuilding(t);
+            ASSERT_NE(row, nullptr) << EnumText(t);
+            techs.push_back(row->_techType);
+        }
+        for (TechType t : techs) {
+            if (t != TechType::None) {
+                EXPECT_NE(Tech::GetTech(t), nullptr) << EnumText(t);
+            }
+        }
+    }
+    EXPECT_TRUE(kinds.count(ComCategory::Ship) && kinds.count(ComCategory::Building) && kinds.count(ComCategory::Tech))
+        << "an opponent produces ships, builds and learns techs";
+    // The terrain techs that a pending request asks for, and the follow-up techs
+    // bought after a ship of a line.
+    for (TechType t : {TechType::Ice_a2, TechType::Gas_a2, TechType::Rock_a2, TechType::Ice_b2, TechType::Gas_b2,
+                       TechType::Comet_b2, TechType::Star_3})
+        EXPECT_NE(Tech::GetTech(t), nullptr) << EnumText(t);
+
+    const std::set<ShipActionType> known = {ShipActionType::Defense, ShipActionType::Combat,
+                                            ShipActionType::Exploration};
+    for (auto& [name, task] : engine::EnumNames<ShipActionType>::entries) {
+        if (task == ShipActionType::None) continue;
+        SCOPED_TRACE(std::string(name));
+        const ShipOrder* order = orders->GetShipAction(task);
+        ASSERT_NE(order, nullptr);
+        EXPECT_EQ(order->_type, task) << "falls back to another task's order";
+        ASSERT_FALSE(order->_orders.empty());
+        for (const ShipCommDetail& action : order->_orders)
+            EXPECT_TRUE(known.count(action._category)) << "an action no unit takes: " << EnumText(action._category);
+    }
+    for (auto& ship : AllRows<ShipModel>())
+        EXPECT_EQ(orders->GetShipAction(ship->_shipActionType)->_type, ship->_shipActionType) << ship->id;
 }
 
 // The built-in default progress is a new record run through its first-run
