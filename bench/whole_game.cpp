@@ -1,4 +1,5 @@
-// Whole seeded headless games on the shipped designer data, start to result:
+// Whole seeded headless games on the shipped designer data, start to result
+// (a stage and chapter 1 won, a defended stage to the turn limit):
 // the start-up loads, the game scene and its phase graph, world building with
 // its waits skipped, the scripted player of the whole-game tests against the
 // opponents, every battle and the result phase. Reported as games per second
@@ -102,15 +103,15 @@ void BM_WholeFirstChapterWon(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeFirstChapterWon)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_WholeChapterToTheTurnLimit(benchmark::State& state) {
+void BM_WholeStageToTheTurnLimit(benchmark::State& state) {
     GameSetup setup;
-    setup.mode = 0;
-    setup.chapterIndex = 0;
-    setup.seed = 3;
-    setup.playerPlays = false;
+    setup.mode = 1;
+    setup.stageLevel = 3;
+    setup.seed = 2;
+    setup.pushToFlagship = false;
     RunGames(state, setup);
 }
-BENCHMARK(BM_WholeChapterToTheTurnLimit)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeStageToTheTurnLimit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 // graph, and a small scripted player for team 0. The player only uses what a
 // tap on the map or a command menu's button uses: the tap hand-over, unit
 // selection, the build and ship slots' purchase and placement, tech purchase,
-// the level-up choice and the end-turn event. Everything else (world building,
+// the level-up choice, a unit marker's occupy button and the end-turn event. Everything else (world building,
 // opponents building, moving and attacking, battles, the end of the game and
 // the result) is the game's own, driven by the graph. Used by the whole-game
 // tests and the games-per-second benchmark, so it has no test framework in it.
@@ -64,6 +64,7 @@
 #include "game/world/CheckHexaGrid.h"
 #include "game/world/GameController.h"
 #include "game/world/MakeWorldHexa.h"
+#include "game/world/WayPoolManager.h"
 
 namespace wholegame {
 
@@ -144,6 +145,7 @@ inline void ClearProcessState() {
     QXPackage::Wallet::Instance.reset();
     QXPackage::Flag::Instance.reset();
     QXPackage::FsmEntity::currentFsm = nullptr;
+    QXPackage::Localization::ResetState();
     // The update loop's manager counts its own destruction as the quit; a new game starts a new one.
     QXPackage::UpdatableManager::isQuit = false;
 }
@@ -155,7 +157,7 @@ struct GameSetup {
     int stageLevel = 0;          // stage: the stage level played
     int clearedStageBefore = 0;  // stage: the highest level cleared so far
     uint32_t seed = 1;
-    bool playerPlays = true;  // false: the player only ends its turns
+    bool pushToFlagship = true;  // false: units take planets and strike what comes near, no more
     int maxFrames = 60 * 60 * 60;  // an hour of game time at 60 frames a second
 };
 
@@ -172,7 +174,7 @@ struct GameResult {
     int clearedCampaignBefore = 0, clearedStageBefore = 0;
     int clearedCampaign = 0, clearedStage = 0;
     bool keptStory = false, keptStage = false;
-    int shipsBuilt = 0, buildingsBuilt = 0, techsLearned = 0, attacksOrdered = 0;
+    int shipsBuilt = 0, buildingsBuilt = 0, techsLearned = 0, attacksOrdered = 0, planetsTaken = 0;
 
     // Same end: the same turn, winner and scores.
     bool SameEnd(const GameResult& o) const {
@@ -252,7 +254,7 @@ public:
 private:
     // ---- the scripted player --------------------------------------------------
 
-    enum class Step { Produce, Build, Move, End, Wait };
+    enum class Step { Occupy, Produce, Build, Move, End, Wait };
 
     std::shared_ptr<UserState> Side(int team) const {
         auto user = UserData::Instance;
@@ -279,9 +281,10 @@ private:
         int turn = game->_turn.Value();
         if (turn != _turn) {
             _turn = turn;
-            _step = _setup.playerPlays ? Step::Produce : Step::End;
+            _step = Step::Occupy;
             _moved.clear();
             _tapped.clear();
+            _claimed.clear();
         }
         if (Busy()) {
             _idle = 0;
@@ -291,6 +294,9 @@ private:
         _idle = 0;
         ChooseLevelUp();
         switch (_step) {
+            case Step::Occupy:
+                if (!OccupyOne()) _step = Step::Produce;
+                break;
             case Step::Produce:
                 if (!ProduceShip()) _step = Step::Build;
                 break;
@@ -411,6 +417,43 @@ private:
         return false;
     }
 
+    // The occupy button on the marker of a unit that starts its turn on a planet
+    // the player does not own: the planet and its territory become the player's.
+    bool OccupyOne() {
+        auto* world = MakeWorldHexa::Instance();
+        auto side = Side(0);
+        if (!world || !side) return false;
+        for (auto& u : side->_unitList) {
+            if (!u || !u->IsActionable() || _moved.count(u.get())) continue;
+            auto cell = world->GetGridInfo(u->_currentGrid);
+            auto info = u->GetShipInfo();
+            if (!cell || !info || info->_isMove || !cell->CheckInPlanet() || cell->_teamID == 0) continue;
+            _moved.insert(u.get());
+            if (auto* way = WayPoolManager::Instance()) way->RemoveAll();
+            world->OccupyTerritory(u->_currentGrid, 1, 0);
+            u->EndAction();
+            ++_result.planetsTaken;
+            return true;
+        }
+        return false;
+    }
+
+    // The nearest planet cell the player does not own and nobody stands on,
+    // other than an opponent's flagship planet.
+    Point NearestFreePlanet(Point from, bool& found) const {
+        found = false;
+        Point best{};
+        int bestD = 1 << 30;
+        for (auto& [point, cell] : UserData::Instance->GetGridDataDic()) {
+            if (!cell || !cell->CheckInPlanet() || cell->_teamID == 0 || cell->_type == GridType::PlanetWarden) continue;
+            if (cell->_unitInfo && cell->_unitInfo->_isAlive) continue;
+            if (_claimed.count({point.x, point.y})) continue;
+            int d = GridMover::HexDistance(from, point);
+            if (d < bestD) bestD = d, best = point, found = true;
+        }
+        return best;
+    }
+
     static GridMover* NearestFoeWarden(Point from) {
         GridMover* best = nullptr;
         int bestD = 1 << 30;
@@ -446,7 +489,12 @@ private:
             Point target{};
             bool attack = false, found = false;
             int bestD = 1 << 30;
-            GridMover* goal = NearestFoeWarden(unit->_currentGrid);
+            bool planetFound = false;
+            Point goalCell{};
+            if (!warden) goalCell = NearestFreePlanet(unit->_currentGrid, planetFound);
+            GridMover* foe = NearestFoeWarden(unit->_currentGrid);
+            bool hasGoal = planetFound || (foe && _setup.pushToFlagship);
+            if (!planetFound && foe) goalCell = foe->_currentGrid;
             for (auto& [point, cell] : user->GetGridDataDic()) {
                 if (!cell || !cell->_movableArea) continue;
                 GridMover* there = cell->_unitInfo.get();
@@ -459,9 +507,9 @@ private:
                     }
                     continue;
                 }
-                if (attack || warden || there || !goal) continue;
-                int d = GridMover::HexDistance(point, goal->_currentGrid);
-                if (d < bestD && d < GridMover::HexDistance(unit->_currentGrid, goal->_currentGrid)) {
+                if (attack || warden || there || !hasGoal) continue;
+                int d = GridMover::HexDistance(point, goalCell);
+                if (d < bestD && d < GridMover::HexDistance(unit->_currentGrid, goalCell)) {
                     bestD = d;
                     target = point;
                     found = true;
@@ -472,6 +520,7 @@ private:
                 continue;
             }
             if (attack) ++_result.attacksOrdered;
+            if (!attack && planetFound && target == goalCell) _claimed.insert({goalCell.x, goalCell.y});
             grid->SelectGridNeed(target);
             return true;
         }
@@ -506,6 +555,7 @@ private:
     Step _step = Step::Wait;
     std::set<GridMover*> _moved;
     std::set<std::pair<int, int>> _tapped;
+    std::set<std::pair<int, int>> _claimed;  // free planets a unit is already heading for this turn
     std::set<std::pair<const PlanetData*, int>> _levelled;
 };
 

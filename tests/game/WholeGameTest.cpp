@@ -1,8 +1,8 @@
 // Whole seeded games through the game scene and its phase graph on the shipped
 // designer data and the built-in default progress: the first story chapter and
-// a stage won by the scripted player against opponents that move and attack on
-// their own, a game that runs to the turn limit and takes the loss path, and
-// the same seed giving the same end every time.
+// a stage won by the scripted player against opponents that build, move and
+// attack on their own, a defended stage that runs to the turn limit and takes
+// the loss path, and the same seed giving the same end every time.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +24,8 @@ struct Played {
     Names phases;
     int opponentBattles = 0;
     int opponentMoveSlots = 0;
+    int opponentShips = 0;      // ships the opponents produced
+    int opponentBuildings = 0;  // buildings they placed in their build slots
     bool errorsBesideMissingArt = false;
 };
 
@@ -37,16 +39,21 @@ Played PlayGame(const GameSetup& setup) {
         engine::testing::Harness h;
         WholeGame game;
         if (game.Start(setup)) out.result = game.Play();
-        bool opponentsSlot = false;
+        bool moveSlot = false, buildSlot = false;
         for (const auto& line : h.log.Lines()) {
             const std::string& t = line.text;
             if (t.rfind("phase ", 0) == 0) {
                 out.phases.push_back(t.substr(6));
-                opponentsSlot = t == "phase AIMove";
-                if (opponentsSlot) ++out.opponentMoveSlots;
-            } else if (opponentsSlot && t.rfind("attackList.Count", 0) == 0) {
+                moveSlot = t == "phase AIMove";
+                buildSlot = t == "phase AIBuilding";
+                if (moveSlot) ++out.opponentMoveSlots;
+            } else if (moveSlot && t.rfind("attackList.Count", 0) == 0) {
                 ++out.opponentBattles;
+            } else if (buildSlot && t.rfind("건설 : ", 0) == 0) {
+                ++out.opponentBuildings;
             }
+            if (t.find("우주선이 만들어짐") != std::string::npos && t.find("(0)우주선") == std::string::npos)
+                ++out.opponentShips;
             if (line.level == engine::LogLevel::Error && !IsMissingArt(t)) out.errorsBesideMissingArt = true;
         }
         wholegame::ClearProcessState();
@@ -97,12 +104,15 @@ TEST(WholeGame, TheFirstChapterIsWonAndRecordedWithItsReward) {
     EXPECT_EQ(Count(game.phases, "GameOver"), 0u);
     EXPECT_GE(game.opponentMoveSlots, r.turn - 1) << "the opponent takes a move slot after every player turn";
     EXPECT_GT(game.opponentBattles, 0) << "the opponent attacks on its own";
+    EXPECT_GT(game.opponentShips, 0) << "the opponent produces ships from its build order";
+    EXPECT_GT(game.opponentBuildings, 0) << "the opponent builds from its build order";
     // The default progress has cleared nothing; the win clears chapter index 0 and pays 150 coins.
     EXPECT_EQ(r.clearedCampaignBefore, -1);
     EXPECT_EQ(r.clearedCampaign, 0);
     EXPECT_EQ(r.coinsAfter - r.coinsBefore, 150);
     EXPECT_FALSE(r.keptStory) << "the finished game is no longer offered for continuing";
     EXPECT_GT(r.shipsBuilt, 0);
+    EXPECT_GT(r.planetsTaken, 0);
     EXPECT_FALSE(game.errorsBesideMissingArt);
     ExpectRepeatable(setup, game);
 }
@@ -122,6 +132,8 @@ TEST(WholeGame, AStageIsWonAndRecordsItsLevelAndReward) {
               (Names{"Boot", "StageInit", "StageStart", "StageWorld", "StageBackground", "MyTurn", "PlayerTurn"}));
     EXPECT_EQ(Tail(game.phases, 2), (Names{"GameClear", "StageResult"}));
     EXPECT_GT(game.opponentBattles, 0);
+    EXPECT_GT(game.opponentShips, 0);
+    EXPECT_GT(game.opponentBuildings, 0);
     EXPECT_EQ(r.clearedStage, 3) << "a win raises the cleared level to the level played";
     EXPECT_EQ(r.coinsAfter - r.coinsBefore, 110) << "the stage reward at level 3: 80 + 3 x 10";
     EXPECT_FALSE(r.keptStage);
@@ -130,25 +142,27 @@ TEST(WholeGame, AStageIsWonAndRecordsItsLevelAndReward) {
     ExpectRepeatable(setup, game);
 }
 
-TEST(WholeGame, AGameWithoutAWinnerEndsAtTheTurnLimitOnTheLossPath) {
+TEST(WholeGame, ADefendedStageEndsAtTheTurnLimitOnTheLossPath) {
     GameSetup setup;
-    setup.mode = 0;
-    setup.chapterIndex = 0;
-    setup.seed = 3;
-    setup.playerPlays = false;  // the player only ends its turns
+    setup.mode = 1;
+    setup.stageLevel = 3;
+    setup.clearedStageBefore = 1;
+    setup.seed = 2;
+    setup.pushToFlagship = false;  // the player takes planets and holds them, no more
     Played game = PlayGame(setup);
     const GameResult& r = game.result;
-    ASSERT_EQ(r.finalState, "StoryResult") << Describe(r);
+    ASSERT_EQ(r.finalState, "StageResult") << Describe(r);
     EXPECT_TRUE(r.ended);
     EXPECT_FALSE(r.won);
-    EXPECT_EQ(r.turn, 30);
+    EXPECT_EQ(r.maxTurn, 30);
     EXPECT_EQ(r.turn, r.maxTurn);
     EXPECT_EQ(Count(game.phases, "MyTurn"), 30u) << "the player gets every turn up to the limit";
-    EXPECT_EQ(Tail(game.phases, 3), (Names{"EndTurn", "GameOver", "StoryResult"}));
+    EXPECT_EQ(Tail(game.phases, 3), (Names{"EndTurn", "GameOver", "StageResult"}));
     EXPECT_EQ(Count(game.phases, "GameClear"), 0u);
-    EXPECT_EQ(r.clearedCampaign, -1) << "a loss clears nothing";
-    EXPECT_EQ(r.coinsAfter - r.coinsBefore, 75) << "a loss pays half of 150";
-    EXPECT_FALSE(r.keptStory);
+    EXPECT_EQ(r.clearedStage, 1) << "a loss clears nothing";
+    EXPECT_EQ(r.coinsAfter - r.coinsBefore, 55) << "a loss pays half of 110";
+    EXPECT_FALSE(r.keptStage);
+    EXPECT_GT(game.opponentBattles, 0);
     ExpectRepeatable(setup, game);
 }
 
