@@ -67,7 +67,8 @@ GameResult OneGame(const GameSetup& setup, const std::filesystem::path& data) {
 }
 
 void Report(benchmark::State& state, const GameResult& last, int64_t turns) {
-    state.counters["games_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["games_per_second"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["turns_per_game"] = double(turns) / double(std::max<int64_t>(1, state.iterations()));
     state.counters["won"] = last.won ? 1 : 0;
 }

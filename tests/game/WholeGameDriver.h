@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 #include "framework/Flag.h"
@@ -157,7 +157,7 @@ struct GameSetup {
     int stageLevel = 0;          // stage: the stage level played
     int clearedStageBefore = 0;  // stage: the highest level cleared so far
     uint32_t seed = 1;
-    bool pushToFlagship = true;  // false: units take planets and strike what comes near, no more
+    bool pushToFlagship = true;    // false: units take planets and strike what comes near, no more
     int maxFrames = 60 * 60 * 60;  // an hour of game time at 60 frames a second
 };
 
@@ -349,7 +349,8 @@ private:
         std::shared_ptr<PlanetData> home;
         for (auto& p : side->_ownedPlanets)
             if (p && p->_type == GridType::PlanetWarden) home = p;
-        if (!home || !side->CheckCapacity() || !world->CheckPointHasShipBuildSpace(home->_grid, 0)) return false;
+        if (!home || !side->CheckCapacity() || !world->CheckPointHasShipBuildSpace(home->_grid, 0))
+            return false;
         c->_spaceshipList.clear();
         grid->SelectGridNeed(home->_grid);
         if (c->_spaceshipList.empty()) return false;
@@ -362,13 +363,20 @@ private:
             if (auto d = user->GetSpaceship(id)) designs.push_back(d);
         auto rank = [](ShipType t) {
             switch (t) {
-                case ShipType::Cruiser2: return 0;
-                case ShipType::Cruiser: return 1;
-                case ShipType::Fighter2: return 2;
-                case ShipType::Fighter: return 3;
-                case ShipType::Patrol2: return 4;
-                case ShipType::Patrol: return 5;
-                default: return 9;
+                case ShipType::Cruiser2:
+                    return 0;
+                case ShipType::Cruiser:
+                    return 1;
+                case ShipType::Fighter2:
+                    return 2;
+                case ShipType::Fighter:
+                    return 3;
+                case ShipType::Patrol2:
+                    return 4;
+                case ShipType::Patrol:
+                    return 5;
+                default:
+                    return 9;
             }
         };
         std::stable_sort(designs.begin(), designs.end(),
@@ -396,8 +404,8 @@ private:
         if (!c || !grid || !pool || !user) return false;
         auto tuning = PrefGame::Instance();
         for (auto& [point, cell] : user->GetGridDataDic()) {
-            if (!cell || cell->_teamID != 0 || cell->_buildingType != BuildingType::None || cell->CheckInPlanet() ||
-                cell->_unitInfo || _tapped.count({point.x, point.y}))
+            if (!cell || cell->_teamID != 0 || cell->_buildingType != BuildingType::None ||
+                cell->CheckInPlanet() || cell->_unitInfo || _tapped.count({point.x, point.y}))
                 continue;
             _tapped.insert({point.x, point.y});
             c->_currentBuildings.clear();
@@ -407,8 +415,8 @@ private:
                 if (!row || (!Learned(row->_techType) && !Learn(row->_techType))) continue;
                 if (!user->ValidateAndConsume(0, row->_cost, 0)) continue;
                 pool->CreateBuilding(row->_type, point);
-                c->_onScoreChange.Raise(
-                    PlayerScores(0, ScoreType::Econmy, point, row->GetScoreRate() * (tuning ? tuning->_ecoBuilding : 0)));
+                c->_onScoreChange.Raise(PlayerScores(
+                    0, ScoreType::Econmy, point, row->GetScoreRate() * (tuning ? tuning->_ecoBuilding : 0)));
                 ++_result.buildingsBuilt;
                 return true;
             }
@@ -445,7 +453,9 @@ private:
         Point best{};
         int bestD = 1 << 30;
         for (auto& [point, cell] : UserData::Instance->GetGridDataDic()) {
-            if (!cell || !cell->CheckInPlanet() || cell->_teamID == 0 || cell->_type == GridType::PlanetWarden) continue;
+            if (!cell || !cell->CheckInPlanet() || cell->_teamID == 0 ||
+                cell->_type == GridType::PlanetWarden)
+                continue;
             if (cell->_unitInfo && cell->_unitInfo->_isAlive) continue;
             if (_claimed.count({point.x, point.y})) continue;
             int d = GridMover::HexDistance(from, point);

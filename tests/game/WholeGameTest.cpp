@@ -97,8 +97,8 @@ TEST(WholeGame, TheFirstChapterIsWonAndRecordedWithItsReward) {
     EXPECT_EQ(r.maxTurn, 30) << "chapter 1's layout allows 30 turns";
     EXPECT_LT(r.turn, r.maxTurn);
     EXPECT_EQ(Names(game.phases.begin(), game.phases.begin() + 8),
-              (Names{"Boot", "StoryInit", "StoryStart", "StoryWorld", "StoryBackground", "OpenStory", "MyTurn",
-                     "PlayerTurn"}));
+              (Names{"Boot", "StoryInit", "StoryStart", "StoryWorld", "StoryBackground", "OpenStory",
+                     "MyTurn", "PlayerTurn"}));
     EXPECT_EQ(Tail(game.phases, 2), (Names{"GameClear", "StoryResult"}));
     EXPECT_EQ(Count(game.phases, "MyTurn"), size_t(r.turn));
     EXPECT_EQ(Count(game.phases, "GameOver"), 0u);
@@ -128,8 +128,9 @@ TEST(WholeGame, AStageIsWonAndRecordsItsLevelAndReward) {
     ASSERT_EQ(r.finalState, "StageResult") << Describe(r);
     EXPECT_TRUE(r.won) << Describe(r);
     EXPECT_LT(r.turn, r.maxTurn);
-    EXPECT_EQ(Names(game.phases.begin(), game.phases.begin() + 7),
-              (Names{"Boot", "StageInit", "StageStart", "StageWorld", "StageBackground", "MyTurn", "PlayerTurn"}));
+    EXPECT_EQ(
+        Names(game.phases.begin(), game.phases.begin() + 7),
+        (Names{"Boot", "StageInit", "StageStart", "StageWorld", "StageBackground", "MyTurn", "PlayerTurn"}));
     EXPECT_EQ(Tail(game.phases, 2), (Names{"GameClear", "StageResult"}));
     EXPECT_GT(game.opponentBattles, 0);
     EXPECT_GT(game.opponentShips, 0);
