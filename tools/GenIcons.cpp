@@ -1,8 +1,10 @@
 // Writes the icons that rich texts and menus name, as one sprite asset: the
 // resource icons of inline sprite tags ("star", "gas", "exp", "hp", "atk",
 // "def", "defLaser", "defMissile", "defPulse", "mov", "range", "kill", "pts",
-// "warden", "power", "shipyard"), one icon per ship type and per weapon type
-// (named by the type's member name), and the cost kinds' sprites of the
+// "warden", "power", "shipyard"), the score kinds ("pBattle", "pExplorer",
+// "pFactory"), one icon per ship type and per weapon type (named by the type's
+// member name, and again by the sprite name that the tuning gives the type:
+// "patrol", "multiMissile", ...), and the cost kinds' sprites of the
 // framework settings ("coin", "gem", "mileage", "rewardAd", each also with
 // "-big"). Every icon is a flat shape in 64-pixel cells with a dark rim.
 //
@@ -144,6 +146,19 @@ std::vector<Icon> Icons() {
                      {art::Rect(4, 28, 60, 36), kShip},
                      {art::Circle(32, 32, 8), kDark}});
 
+    // Score kinds: combat (crossed blades), exploration (a compass), economy (a factory).
+    add("pBattle", {{art::Segment({12, 52}, {52, 12}, 5), kAtk},
+                    {art::Segment({12, 12}, {52, 52}, 5), kAtk},
+                    {art::Circle(32, 32, 6), kGold}});
+    add("pExplorer", {{art::Ring(32, 32, 22, 27), kMov},
+                      {art::Polygon({{32, 8}, {38, 32}, {32, 56}, {26, 32}}), kMov},
+                      {art::Circle(32, 32, 4), kDark}});
+    add("pFactory", {{art::Rect(8, 30, 56, 56), kShip},
+                     {art::Rect(12, 12, 20, 30), kShip},
+                     {art::Polygon({{20, 30}, {36, 20}, {36, 30}, {52, 20}, {52, 30}}), kShip},
+                     {art::Rect(16, 38, 24, 46), kGold},
+                     {art::Rect(32, 38, 40, 46), kGold}});
+
     // Ship types in play, by member name; the Warden is the home-planet guardian.
     add("Warden", {{art::Ring(32, 32, 16, 26), kWarden},
                    {art::Circle(32, 32, 10), kWhite},
@@ -180,6 +195,30 @@ std::vector<Icon> Icons() {
     add("BeamLowInferno", {{art::Segment({6, 58}, {58, 6}, 5), kAtk},
                            {art::Segment({6, 58}, {58, 6}, 2), kPower},
                            {art::Circle(8, 56, 6), kWeapon}});
+
+    // The ship and weapon types again under the sprite names that the tuning
+    // asset gives them (the Warden's "warden" is the resource icon above).
+    const std::pair<const char*, const char*> tuningNames[] = {{"WardenKiller", "wardenKiller"},
+                                                               {"Patrol", "patrol"},
+                                                               {"Patrol2", "patrol2"},
+                                                               {"Cruiser", "cruiser"},
+                                                               {"Cruiser2", "cruiser2"},
+                                                               {"Fighter", "fighter"},
+                                                               {"Fighter2", "fighter2"},
+                                                               {"Observer", "observer"},
+                                                               {"Pulse", "pulse"},
+                                                               {"Missile", "missile"},
+                                                               {"MultipleMissile", "multiMissile"},
+                                                               {"Beam", "beam"},
+                                                               {"BeamInferno", "inferno"},
+                                                               {"BeamLowInferno", "lowInferno"}};
+    for (auto [member, tuning] : tuningNames) {
+        for (size_t i = 0; i < icons.size(); ++i)
+            if (icons[i].name == member) {
+                add(tuning, icons[i].layers);
+                break;
+            }
+    }
 
     // Cost kinds (the sprite names of the framework settings), plain and big.
     std::vector<Icon> costs;

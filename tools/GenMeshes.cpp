@@ -7,18 +7,25 @@
 // the "TeamColor" shader (1: tinted by the team colour, 0: kept); the others
 // (planets but the Warden's, environment) are opaque for the "Lit" shader.
 // The materials for both kinds are written too. One unit is about one map cell.
+// Given the resource folder, it also writes the object template that each ship,
+// building, planet and environment row names, when its kind has a mesh: one
+// object drawing that mesh with the kind's material (team or environment).
 //
-// Usage: GenMeshes <generated resource dir>
+// Usage: GenMeshes <generated resource dir> [<resource dir>]
 // Writes Meshes/Planets/<kind>.json, Meshes/Buildings/<type>.json,
-// Meshes/Ships/<type>.json, Meshes/Environment/<kind>.json and
-// Materials/TeamColor.json, Materials/Environment.json, Materials/Glow.json.
+// Meshes/Ships/<type>.json, Meshes/Environment/<kind>.json,
+// Materials/TeamColor.json, Materials/Environment.json, Materials/Glow.json
+// and the rows' templates (Object/...).
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -472,15 +479,75 @@ std::string MemberName(E e) {
 
 }  // namespace
 
+// The object templates that the table rows under <resources>/Model name, for
+// the kinds that have a mesh among `meshes`; false when a file cannot be written.
+bool WriteTemplates(const fs::path& out, const fs::path& resources, const std::set<std::string>& meshes) {
+    bool ok = true;
+    std::set<std::string> written;
+    auto write = [&](const nlohmann::json& path, const std::string& mesh, const std::string& material) {
+        if (!path.is_string() || path.get<std::string>().empty() || !meshes.count(mesh)) return;
+        std::string p = path.get<std::string>();
+        if (!written.insert(p).second) return;
+        nlohmann::json renderer = {{"type", "engine.MeshRenderer"},
+                                   {"fields", {{"mesh", mesh}, {"materials", {material}}}}};
+        nlohmann::json root = {{"name", fs::path(p).filename().string()}, {"active", true}, {"components", {renderer}}};
+        ok = art::WriteJson(out / (p + ".json"), {{"type", "engine.Template"}, {"root", root}}) && ok;
+    };
+    auto each = [](const nlohmann::json& v, auto fn) {
+        if (v.is_array())
+            for (auto& e : v) fn(e);
+        else
+            fn(v);
+    };
+    std::vector<fs::path> files;
+    if (fs::is_directory(resources / "Model"))
+        for (auto& e : fs::recursive_directory_iterator(resources / "Model"))
+            if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    const std::string team = "Materials/TeamColor", environment = "Materials/Environment";
+    for (auto& file : files) {
+        std::ifstream in(file);
+        auto doc = nlohmann::json::parse(in, nullptr, false);
+        if (doc.is_discarded()) {
+            std::fprintf(stderr, "GenMeshes: %s is not JSON\n", file.string().c_str());
+            ok = false;
+            continue;
+        }
+        each(doc, [&](const nlohmann::json& row) {
+            if (!row.is_object() || !row.contains("fields") || !row["fields"].is_object()) return;
+            const std::string type = row.value("type", "");
+            const auto& f = row["fields"];
+            const std::string kind = f.contains("_type") && f["_type"].is_string() ? f["_type"].get<std::string>() : "";
+            if (type == "QXPackage.Vorlane.ShipModel") {
+                for (const char* key : {"_template", "_showcaseTemplate", "_battleTemplate"})
+                    if (f.contains(key)) write(f[key], "Meshes/Ships/" + kind, team);
+            } else if (type == "QXPackage.Vorlane.BuildingModel") {
+                if (f.contains("_template")) write(f["_template"], "Meshes/Buildings/" + kind, team);
+            } else if (type == "QXPackage.Vorlane.EnvModel") {
+                if (f.contains("_template")) write(f["_template"], "Meshes/Environment/" + kind, environment);
+            } else if (type == "QXPackage.Vorlane.PlanetModel") {
+                bool planet = meshes.count("Meshes/Planets/" + kind) != 0;
+                std::string mesh = (planet ? "Meshes/Planets/" : "Meshes/Environment/") + kind;
+                std::string material = kind == "PlanetWarden" ? team : environment;
+                for (const char* key : {"_template", "_showcaseTemplate"})
+                    if (f.contains(key)) each(f[key], [&](const nlohmann::json& t) { write(t, mesh, material); });
+            }
+        });
+    }
+    return ok;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: GenMeshes <generated resource dir>\n");
+        std::fprintf(stderr, "usage: GenMeshes <generated resource dir> [<resource dir>]\n");
         return 2;
     }
     fs::path out = argv[1];
     bool ok = true;
+    std::set<std::string> meshes;
     auto write = [&](const std::string& folder, const std::string& name, const MeshBuilder& m) {
         ok = art::WriteJson(out / "Meshes" / folder / (name + ".json"), m.Json(name)) && ok;
+        meshes.insert("Meshes/" + folder + "/" + name);
     };
     for (auto& [name, m] : Planets()) write("Planets", name, m);
     for (auto& [type, m] : Buildings()) write("Buildings", MemberName(type), m);
@@ -497,5 +564,6 @@ int main(int argc, char** argv) {
     material("TeamColor", "TeamColor", {{"_TeamColor", {1, 1, 1, 1}}});
     material("Environment", "Lit", nullptr);
     material("Glow", "VertexColor", nullptr);
+    if (argc >= 3) ok = WriteTemplates(out, argv[2], meshes) && ok;
     return ok ? 0 : 1;
 }

@@ -12,6 +12,10 @@ foreach(tool IN ITEMS GenTileAtlas GenIcons GenMeshes GenSounds)
   if(tool STREQUAL "GenTileAtlas")
     set(extra_args "${CMAKE_SOURCE_DIR}/resources")
     set(extra_deps ${team_colour_source})
+  elseif(tool STREQUAL "GenMeshes")
+    # The rows name the templates it writes.
+    set(extra_args "${CMAKE_SOURCE_DIR}/resources")
+    file(GLOB_RECURSE extra_deps CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/resources/Model/*.json")
   endif()
   add_custom_command(OUTPUT "${stamp}"
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:${tool}> "${generated_dir}" ${extra_args}

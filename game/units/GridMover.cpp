@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -402,23 +401,31 @@ int32_t GridMover::HexDistance(Point a, Point b) {
 std::optional<std::vector<Point>> GridMover::FindPath(Point start, Point goal) const {
     auto* w = World();
     if (!w) return std::nullopt;
-    // Each cell is asked once per search: on the map, and whether this unit may enter it.
-    auto memo = std::make_shared<std::unordered_map<Point, int8_t>>();
-    memo->reserve(1024);
+    // The unit, its side and its techs do not change during a search: the
+    // terrain they open is worked out once, and each cell is asked once.
     auto* self = const_cast<GridMover*>(this);
-    auto lookup = [w, self, memo](Point p) {
-        auto [it, fresh] = memo->try_emplace(p, int8_t(0));
-        if (fresh) {
-            bool on = w->GetGridInfo(p)->_index != GridData::kOffMapIndex;
-            bool enter = on && w->CheckRealMoveable(self, p, self->_teamID);
-            it->second = int8_t((on ? 1 : 0) | (enter ? 2 : 0));
-        }
-        return it->second;
-    };
+    const MakeWorldHexa::TerrainAccess access = w->GetTerrainAccess(self, _teamID);
     HexPathSearch search;
     search.neighbours = [w](Point p) { return w->SearchArea(p); };
-    search.onMap = [lookup](Point p) { return (lookup(p) & 1) != 0; };
-    search.stepCost = [lookup](Point, Point to) { return (lookup(to) & 2) != 0 ? 1 : -1; };
+    // The cell records of the current game, read in place; a cell without a
+    // record gets its off-map record through the world, as every look-up does.
+    auto user = UserData::Instance;
+    auto* records = user ? &user->GetGridDataDic(GameController::_gameMode) : nullptr;
+    search.passage = [w, records, &access](Point p) {
+        const GridData* cell = nullptr;
+        if (records) {
+            auto it = records->find(p);
+            if (it != records->end()) cell = it->second.get();
+        }
+        std::shared_ptr<GridData> made;
+        if (!cell) {
+            made = w->GetGridInfo(p);
+            cell = made.get();
+        }
+        if (!cell || cell->_index == GridData::kOffMapIndex) return HexPathSearch::Passage::OffMap;
+        return MakeWorldHexa::CanEnter(*cell, access) ? HexPathSearch::Passage::Open
+                                                      : HexPathSearch::Passage::Blocked;
+    };
     return search.FindPath(start, goal);
 }
 

@@ -5,7 +5,13 @@
 // The estimate works on the raw column and row numbers of the odd-row layout:
 // (|dx| + |dy| + |dx + dy|) / 2. At most 200 cells are expanded and a route of
 // more than 100 cells is refused. The goal may be occupied or impassable; any
-// other blocked cell is never entered.
+// other blocked cell is never entered. Open cells are taken by lowest f; among
+// equal f the one that has stood longest in the open list's order goes first
+// (the list is re-sorted stably before every expansion).
+//
+// The search keeps its cell records in a table of its own, reused from one
+// search to the next on the same thread, so a search allocates nothing but
+// the route it returns.
 #pragma once
 
 #include <array>
@@ -23,12 +29,18 @@ public:
     static constexpr int kMaxIterations = 200;
     static constexpr int kMaxPathLength = 100;
 
+    // What a unit may do with a cell: nothing (off the map), not enter it, or enter it at cost 1.
+    enum class Passage : int8_t { OffMap, Blocked, Open };
+
     // The six neighbours of a cell, in the map's neighbour order.
     std::function<std::array<Point, 6>(Point)> neighbours;
     // False for a cell record outside the map; such cells are never entered.
     std::function<bool(Point)> onMap;
     // The cost of stepping from one cell to its neighbour; below 0 the cell cannot be entered.
     std::function<int32_t(Point from, Point to)> stepCost;
+    // In place of onMap and stepCost when the answer depends on the cell alone:
+    // asked at most once per cell and search.
+    std::function<Passage(Point)> passage;
 
     static int32_t HexDistance(Point a, Point b);
 

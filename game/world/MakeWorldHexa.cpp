@@ -316,11 +316,6 @@ engine::Routine MakeWorldHexa::MakeWorldAsync(std::shared_ptr<HexaMapModel> mapM
     _buildOk = true;
 }
 
-void MakeWorldHexa::LoadWorldAsync() {
-    GameController::_continue = false;
-    EndBuild(false, "kept games cannot be loaded yet");
-}
-
 std::shared_ptr<PlanetData> MakeWorldHexa::MakePlanet(GridType type, Point pos) {
     auto user = User();
     if (!user) return nullptr;
@@ -488,6 +483,34 @@ bool MakeWorldHexa::CheckRealMoveable(GridMover* mover, Point grid, int32_t team
     auto cell = GetGridInfo(grid);
     if (!cell || cell->_unitInfo) return false;
     return CheckMoveable(mover, grid, teamID);
+}
+
+MakeWorldHexa::TerrainAccess MakeWorldHexa::GetTerrainAccess(GridMover* mover, int32_t teamID) const {
+    TerrainAccess access;
+    auto user = User();
+    if (!user) return access;
+    auto info = mover ? mover->GetShipInfo() : nullptr;
+    access.rock = (info && info->canMoveOnRock()) || user->IsLearned(TechType::Rock_a2, teamID);
+    access.gas = (info && info->canMoveOnGas()) || user->IsLearned(TechType::Gas_a2, teamID);
+    access.ice = (info && info->canMoveOnIce()) || user->IsLearned(TechType::Ice_a2, teamID);
+    return access;
+}
+
+bool MakeWorldHexa::CanEnter(const GridData& cell, const TerrainAccess& access) {
+    if (cell._unitInfo) return false;
+    switch (cell._type) {
+        case GridType::BlackHole:
+        case GridType::PlanetWarden:
+            return false;
+        case GridType::Asteroid:
+            return access.rock;
+        case GridType::Gas:
+            return access.gas;
+        case GridType::Ice:
+            return access.ice;
+        default:
+            return true;
+    }
 }
 
 bool MakeWorldHexa::CheckFriendOrFoe(int32_t teamID, int32_t otherID) {

@@ -3,9 +3,10 @@
 // zones, environment, territory and the first Observers) as a sequence that
 // resumes over frames with a short pause after each object, then sends
 // "ASYNC_END"; a build that cannot start or fails sends "ASYNC_FAIL" after a log
-// line. It also answers the map's questions (terrain, occupancy, friend or foe,
-// range, detours, room for a ship, allowed buildings), puts new ships on the
-// map, and owns the tile rules: the player's fog reveal, the opponents'
+// line. It rebuilds a kept game from the saved records of the current mode in
+// the same way. It also answers the map's questions (terrain, occupancy, friend
+// or foe, range, detours, room for a ship, allowed buildings), puts new ships on
+// the map, and owns the tile rules: the player's fog reveal, the opponents'
 // discovery, black-hole zones and the claiming of territory.
 //
 // A cell lies on the map when it is inside the map's half extents; look-ups
@@ -81,6 +82,14 @@ public:
     bool CheckMoveable(GridMover* mover, Point grid, int32_t teamID) const;
     bool CheckRealMoveable(Point grid, int32_t teamID) const;
     bool CheckRealMoveable(GridMover* mover, Point grid, int32_t teamID) const;
+    // The terrain that a unit of a side may enter (its class or its side's
+    // techs), worked out once; with CanEnter it answers CheckRealMoveable for
+    // many cells without asking the unit and the side again for each.
+    struct TerrainAccess {
+        bool rock = false, gas = false, ice = false;
+    };
+    TerrainAccess GetTerrainAccess(GridMover* mover, int32_t teamID) const;
+    static bool CanEnter(const GridData& cell, const TerrainAccess& access);
     static bool CheckFriendOrFoe(int32_t teamID, int32_t otherID);
     bool CheckAttackUnit(int32_t teamID, Point center, int32_t range, GridMover*& other) const;
     bool FindAlliedShipsNearby(Point center, GridMover* target, int32_t range) const;
@@ -133,6 +142,13 @@ private:
     void WriteTile(Point grid, int32_t type, bool batch);
     bool FindShipCell(Point grid, int32_t teamID, Point& cell) const;
     bool _buildOk = true;
+
+    // ---- Loading a kept game (MakeWorldHexaLoad.cpp).
+    struct KeptLoad;
+    engine::Routine LoadKeptWorld();
+    bool LoadCellObject(Point p, GridData& cell, KeptLoad& load);
+    bool LoadBuilding(Point p, GridData& cell, KeptLoad& load);
+    bool LoadUnit(Point p, GridData& cell, KeptLoad& load);
 };
 
 }  // namespace QXPackage::Vorlane

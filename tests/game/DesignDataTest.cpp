@@ -1,23 +1,29 @@
 // The data check: the game's own designer data under resources/ loads without an
 // error line, every id, key and template that data and code name exists, every
 // map layout fits its map with a flagship planet for each team, and the tech tree
-// is one consistent tree. Art that is still to be made (listed in
-// resources/ArtList.csv) is only checked once it exists.
+// is one consistent tree. Art that data names exists in resources/ or the
+// build's generated root, or is listed as still to be made in
+// resources/ArtList.csv (and leaves the list once it exists).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
-#include "engine/core/Paths.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Paths.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/text/SpriteAssetLibrary.h"
+#include "engine/text/TextSettings.h"
 #include "framework/AudioProvider.h"
 #include "framework/Localization.h"
 #include "framework/ModelList.h"
@@ -606,6 +612,97 @@ TEST_F(DesignData, OpponentOrdersLoadAndNameExistingRows) {
     }
     for (auto& ship : AllRows<ShipModel>())
         EXPECT_EQ(orders->GetShipAction(ship->_shipActionType)->_type, ship->_shipActionType) << ship->id;
+}
+
+// The folders of art that data names by resource path.
+const std::vector<std::string> kArtFolders = {"Sprites/",      "Meshes/", "Materials/", "Material/",
+                                              "SpriteAssets/", "Floor/",  "Atlas/",     "Sky/",
+                                              "Sounds/",       "Object/", "Comics/",    "Textures/"};
+
+// Every string of a JSON document, with the key it stands under.
+void Strings(const nlohmann::json& j, const std::string& key,
+             std::vector<std::pair<std::string, std::string>>& out) {
+    if (j.is_string()) out.emplace_back(key, j.get<std::string>());
+    if (j.is_array())
+        for (auto& e : j) Strings(e, key, out);
+    if (j.is_object())
+        for (auto& [k, v] : j.items()) Strings(v, k, out);
+}
+
+// Sprites, meshes, materials, textures and sounds that the data of both resource
+// roots name: a resource path exists in one of them or waits in the art list, a
+// file named by a clip, texture or mesh is there, every sprite name put in rich
+// text (by the texts, the tuning and the code) is in the "icons" sprite asset,
+// and the art list holds only what is still missing.
+TEST_F(DesignData, ArtNamedByDataExistsOrWaitsInTheArtList) {
+    namespace fs = std::filesystem;
+    const std::vector<fs::path> roots = {engine::Paths::ResourceDir(), engine::Paths::GeneratedResourceDir()};
+    ASSERT_TRUE(fs::is_directory(roots[1])) << "the build makes the generated resources";
+    auto fileExists = [&](const std::string& file) {
+        return std::any_of(roots.begin(), roots.end(),
+                           [&](const fs::path& r) { return fs::is_regular_file(r / file); });
+    };
+    int named = 0;
+    for (const fs::path& root : roots) {
+        for (auto& entry : fs::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            std::string where = fs::relative(entry.path(), root).generic_string();
+            std::ifstream in(entry.path());
+            auto doc = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_FALSE(doc.is_discarded()) << where;
+            std::vector<std::pair<std::string, std::string>> strings;
+            Strings(doc, "", strings);
+            for (auto& [key, value] : strings) {
+                bool art = std::any_of(kArtFolders.begin(), kArtFolders.end(),
+                                       [&](const std::string& f) { return value.rfind(f, 0) == 0; });
+                if (!art) continue;
+                ++named;
+                if (fs::path(value).has_extension()) {
+                    EXPECT_TRUE(fileExists(value)) << where << " names the file '" << value << "'";
+                } else {
+                    EXPECT_TRUE(engine::Resources::Exists(value) || artPaths.count(value))
+                        << where << " names '" << value << "', neither present nor in the art list";
+                }
+            }
+        }
+    }
+    EXPECT_GT(named, 100);
+
+    // Every entry of the audio registry has a clip whose sound file exists.
+    for (auto& provider : engine::Resources::LoadAll<QXPackage::AudioProvider>("Audio"))
+        for (auto& entry : provider->audioList) {
+            ASSERT_NE(entry.clip, nullptr) << entry.name;
+            EXPECT_TRUE(fileExists(entry.clip->file)) << entry.name << ": " << entry.clip->file;
+        }
+
+    // Sprite names in rich text: the texts' tags, the tuning's ship and weapon
+    // sprites, and the tags the code writes itself.
+    engine::TextSettings::Reload();
+    engine::SpriteAssetLibrary::Clear();
+    auto icons = engine::SpriteAssetLibrary::Find("icons");
+    ASSERT_NE(icons, nullptr);
+    std::set<std::string> names = {"star",       "gas",      "hp",  "atk",      "def",  "defLaser",
+                                   "defMissile", "defPulse", "mov", "shipyard", "power"};
+    auto texts = engine::Resources::LoadText("Local/Localize");
+    ASSERT_TRUE(texts);
+    std::regex tag(R"(<sprite name=([A-Za-z0-9_\-]+)>)");
+    for (auto it = std::sregex_iterator(texts->begin(), texts->end(), tag); it != std::sregex_iterator();
+         ++it)
+        names.insert((*it)[1]);
+    auto tuning = PrefGame::Instance();
+    ASSERT_NE(tuning, nullptr);
+    for (ShipType t : kShipTypesInPlay) names.insert(tuning->GetPrefShip(t)->_spriteName);
+    for (auto& [name, w] : engine::EnumNames<WeaponType>::entries)
+        if (w != WeaponType::None) names.insert(tuning->GetPrefWeaponType(w)._spriteName);
+    for (auto& name : names) EXPECT_NE(icons->GetSprite(name), nullptr) << "no icon '" << name << "'";
+
+    // What exists is no longer to be made.
+    for (auto& a : art) {
+        std::string name = fs::path(a.path).filename().string();
+        bool made =
+            a.kind == "InlineSprite" ? icons->GetSprite(name) != nullptr : engine::Resources::Exists(a.path);
+        EXPECT_FALSE(made) << a.kind << " " << a.path << " exists now: remove it from ArtList.csv";
+    }
 }
 
 // The built-in default progress is a new record run through its first-run

@@ -1,7 +1,8 @@
 // The phases of a game through the game scene's graph: a seeded story game from
 // its start through a whole turn (the player's turn, each opponent's build and
 // move slot, back to the player), the turn limit, the opponents' double harvest,
-// the flagship registry and a failed world build taking the failure path.
+// the flagship registry, a failed world build taking the failure path and a
+// continued game taking the load path.
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
@@ -160,10 +161,15 @@ TEST_F(GamePhases, AMissingLayoutEndsOnTheFailurePath) {
 
 TEST_F(GamePhases, AContinuedGameTakesTheLoadPath) {
     Chapter(1);
+    Start();
+    ASSERT_EQ(Active(), "PlayerTurn");
+    h.log.Clear();
     GameController::_continue = true;
     Start();
-    EXPECT_EQ(Phases(), (Names{"Boot", "StoryInit", "StoryStart", "LoadWorld", "WorldFailed"}));
+    EXPECT_EQ(Phases(), (Names{"Boot", "StoryInit", "StoryStart", "LoadWorld", "Loaded", "StoryBackground",
+                               "OpenStory", "MyTurn", "PlayerTurn"}));
     EXPECT_FALSE(GameController::_continue);
+    EXPECT_EQ(user->GetPlayData()->_turn.Value(), 2) << "the kept turn 1, then the next player turn";
 }
 
 class TurnRules : public GameFixture {};
