@@ -3,19 +3,24 @@
 // the Warden is a ring station, not a hull) and environment cells (asteroid,
 // gas, ice, comet, star, black hole). Faces are flat-shaded (three vertices
 // each, the face normal on all three) and wind clockwise seen from outside.
+// The many small environment pieces (rocks, gas puffs) stay at a few dozen
+// faces each, since a large map shows hundreds of them at once.
 // Vertex colours carry the look; in team meshes the alpha is the team mask of
 // the "TeamColor" shader (1: tinted by the team colour, 0: kept); the others
 // (planets but the Warden's, environment) are opaque for the "Lit" shader.
 // The materials for both kinds are written too. One unit is about one map cell.
-// Given the resource folder, it also writes the object template that each ship,
-// building, planet and environment row names, when its kind has a mesh: one
-// object drawing that mesh with the kind's material (team or environment).
 //
 // Usage: GenMeshes <generated resource dir> [<resource dir>]
 // Writes Meshes/Planets/<kind>.json, Meshes/Buildings/<type>.json,
-// Meshes/Ships/<type>.json, Meshes/Environment/<kind>.json,
-// Materials/TeamColor.json, Materials/Environment.json, Materials/Glow.json
-// and the rows' templates (Object/...).
+// Meshes/Ships/<type>.json, Meshes/Environment/<kind>.json and
+// Materials/TeamColor.json, Materials/Environment.json, Materials/Glow.json,
+// and the map's object templates that show them: Object/Ship/ship_<type>_<n>
+// (designs 1 to 3), Object/Planet/planet_<kind>_<no>_<variant> and
+// Object/Building/bd_<type>, each a root with a child "model" that draws the
+// mesh; ships and buildings carry the team colour set that paints the model.
+// Given the resource folder, any other template that a ship, building, planet
+// or environment row names gets a plain object drawing its kind's mesh with the
+// kind's material (team or environment).
 #include <glm/glm.hpp>
 
 #include <algorithm>
@@ -420,7 +425,7 @@ std::map<std::string, MeshBuilder> Environment() {
         const float size[] = {0.28f, 0.16f, 0.13f, 0.18f};
         for (int i = 0; i < 4; ++i)
             m.Sphere(
-                at[i], size[i], 1, [](vec3, int f) { return Jitter(art::Hex(0x8D7B6A), f, 0.18f); }, 0.25f,
+                at[i], size[i], 0, [](vec3, int f) { return Jitter(art::Hex(0x8D7B6A), f, 0.18f); }, 0.25f,
                 uint32_t(i + 1));
         out["Asteroid"] = m;
     }
@@ -432,7 +437,7 @@ std::map<std::string, MeshBuilder> Environment() {
                            {0.05f, 0.06f, -0.3f},
                            {-0.1f, -0.05f, 0.32f}};
         const float size[] = {0.3f, 0.22f, 0.2f, 0.22f, 0.16f};
-        for (int i = 0; i < 5; ++i) m.Sphere(at[i], size[i], 1, Rgba{0.48f, 0.87f, 0.95f, 1});
+        for (int i = 0; i < 5; ++i) m.Sphere(at[i], size[i], 0, Rgba{0.48f, 0.87f, 0.95f, 1});
         out["Gas"] = m;
     }
     {
@@ -452,7 +457,7 @@ std::map<std::string, MeshBuilder> Environment() {
     }
     {
         MeshBuilder m;
-        m.Sphere({0, 0, 0}, 0.55f, 2, [](vec3, int f) { return Jitter(art::Hex(0xFFD166), f, 0.08f); });
+        m.Sphere({0, 0, 0}, 0.55f, 1, [](vec3, int f) { return Jitter(art::Hex(0xFFD166), f, 0.08f); });
         for (int i = 0; i < 8; ++i) {
             float a = 6.2831853f * float(i) / 8;
             vec3 dir(std::cos(a), 0, std::sin(a));
@@ -477,13 +482,26 @@ std::string MemberName(E e) {
     return "Unknown";
 }
 
+// A template whose child "model" draws one mesh with one material.
+nlohmann::json ModelTemplate(const std::string& name, const std::string& mesh, const std::string& material,
+                             nlohmann::json rootComponents, float scale, float yaw) {
+    nlohmann::json renderer = {{"type", "engine.MeshRenderer"},
+                               {"fields", {{"mesh", mesh}, {"materials", {material}}}}};
+    nlohmann::json model = {{"name", "model"},
+                            {"transform", {{"rotation", {0, yaw, 0}}, {"scale", {scale, scale, scale}}}},
+                            {"components", {renderer}}};
+    return {{"type", "engine.Template"},
+            {"root", {{"name", name}, {"components", rootComponents}, {"children", {model}}}}};
+}
+
 }  // namespace
 
 // The object templates that the table rows under <resources>/Model name, for
-// the kinds that have a mesh among `meshes`; false when a file cannot be written.
-bool WriteTemplates(const fs::path& out, const fs::path& resources, const std::set<std::string>& meshes) {
+// the kinds that have a mesh among `meshes`, but those already `written`; false
+// when a file cannot be written.
+bool WriteTemplates(const fs::path& out, const fs::path& resources, const std::set<std::string>& meshes,
+                    std::set<std::string> written) {
     bool ok = true;
-    std::set<std::string> written;
     auto write = [&](const nlohmann::json& path, const std::string& mesh, const std::string& material) {
         if (!path.is_string() || path.get<std::string>().empty() || !meshes.count(mesh)) return;
         std::string p = path.get<std::string>();
@@ -564,6 +582,59 @@ int main(int argc, char** argv) {
     material("TeamColor", "TeamColor", {{"_TeamColor", {1, 1, 1, 1}}});
     material("Environment", "Lit", nullptr);
     material("Glow", "VertexColor", nullptr);
-    if (argc >= 3) ok = WriteTemplates(out, argv[2], meshes) && ok;
+
+    std::set<std::string> written;
+    auto templ = [&](const std::string& folder, const std::string& name, const nlohmann::json& json) {
+        written.insert("Object/" + folder + "/" + name);
+        ok = art::WriteJson(out / "Object" / folder / (name + ".json"), json) && ok;
+    };
+    const nlohmann::json teamColours = {{{"type", "QXPackage.Vorlane.TeamColorSet"}}};
+    // Ships are drawn larger than their meshes so that they read on the map;
+    // designs 2 and 3 of a type are the same hull a little larger again.
+    for (auto& [type, m] : Ships())
+        for (int design = 1; design <= 3; ++design) {
+            std::string name = "ship_" + type + "_" + std::to_string(design);
+            templ("Ship", name,
+                  ModelTemplate(name, "Meshes/Ships/" + type, "Materials/TeamColor", teamColours,
+                                type == "Warden" ? 1.3f : 1.6f + 0.15f * float(design - 1), 0));
+        }
+    // Planet variants differ in size and turn; stars and black holes glow.
+    struct PlanetKind {
+        std::string kind, mesh, material;
+        int variants;
+    };
+    const PlanetKind kinds[] = {
+        {"Planet", "Meshes/Planets/Planet", "Materials/Environment", 3},
+        {"PlanetGas", "Meshes/Planets/PlanetGas", "Materials/Environment", 2},
+        {"PlenetRing", "Meshes/Planets/PlenetRing", "Materials/Environment", 2},
+        {"Star", "Meshes/Environment/Star", "Materials/Glow", 2},
+        {"BlackHole", "Meshes/Environment/BlackHole", "Materials/Glow", 1},
+        {"Asteroid", "Meshes/Environment/Asteroid", "Materials/Environment", 2},
+        {"Gas", "Meshes/Environment/Gas", "Materials/Environment", 2},
+        {"Ice", "Meshes/Environment/Ice", "Materials/Environment", 2},
+        {"Comet", "Meshes/Environment/Comet", "Materials/Environment", 1},
+    };
+    const float sizes[] = {1.0f, 0.85f, 1.15f}, turns[] = {0, 70, 140};
+    for (const auto& k : kinds)
+        for (int v = 0; v < k.variants; ++v) {
+            std::string name = "planet_" + k.kind + "_0_" + std::to_string(v);
+            templ("Planet", name,
+                  ModelTemplate(name, k.mesh, k.material, nlohmann::json::array(), sizes[v], turns[v]));
+        }
+    for (int design = 1; design <= 3; ++design) {
+        std::string name = "planet_PlanetWarden_" + std::to_string(design) + "_0";
+        templ(
+            "Planet", name,
+            ModelTemplate(name, "Meshes/Planets/PlanetWarden", "Materials/TeamColor", teamColours, 1.0f, 0));
+    }
+    nlohmann::json building = teamColours;
+    building.push_back({{"type", "QXPackage.Vorlane.UIBuilding"}});
+    for (auto& [type, m] : Buildings()) {
+        std::string name = "bd_" + MemberName(type);
+        templ("Building", name,
+              ModelTemplate(name, "Meshes/Buildings/" + MemberName(type), "Materials/TeamColor", building,
+                            1.0f, 0));
+    }
+    if (argc >= 3) ok = WriteTemplates(out, argv[2], meshes, written) && ok;
     return ok ? 0 : 1;
 }

@@ -194,11 +194,13 @@ int main(int argc, char** argv) {
                                                     {"palette", palette},
                                                     {"tiles", tiles}}) &&
          ok;
-    ok = art::WriteJson(
-             out / "Floor/FloorMaterial.json",
-             {{"type", "engine.Material"},
-              {"name", "FloorMaterial"},
-              {"fields", {{"shader", "Unlit"}, {"textures", {{"_MainTex", "Floor/TileAtlasTexture"}}}}}}) &&
+    ok = art::WriteJson(out / "Floor/FloorMaterial.json",
+                        {{"type", "engine.Material"},
+                         {"name", "FloorMaterial"},
+                         {"fields",
+                          {{"shader", "Unlit"},
+                           {"renderQueue", 1000},
+                           {"textures", {{"_MainTex", "Floor/TileAtlasTexture"}}}}}}) &&
          ok;
     return ok ? 0 : 1;
 }

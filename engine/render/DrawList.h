@@ -28,6 +28,11 @@ public:
     // Corners in order around the quad.
     void AddQuad(const DeviceTexture* texture, const DeviceVertex (&corners)[4]);
     void Flush();
+    // Room for that many more vertices (and as many indices) without growing.
+    void Reserve(size_t vertices) {
+        _vertices.reserve(_vertices.size() + vertices);
+        _indices.reserve(_indices.size() + vertices);
+    }
 
 private:
     void Use(const DeviceTexture* texture);

@@ -48,8 +48,10 @@ public:
     }
 
     ClipVertex Make(const glm::vec3& world, const Color& c, const glm::vec2& uv) const {
-        glm::vec4 v = view * glm::vec4(world, 1);
-        return {proj * v, c, uv, -v.z};
+        // One matrix for the clip position; the view distance is one row of the view matrix.
+        glm::vec4 p(world, 1);
+        float viewZ = view[0][2] * p.x + view[1][2] * p.y + view[2][2] * p.z + view[3][2];
+        return {viewProj * p, c, uv, -viewZ};
     }
 
     // Clips against the near plane, culls, and hands the triangle to the sorter.
@@ -129,7 +131,9 @@ bool OnLayer(const Camera& cam, const Component* c) {
 }
 
 int GroupOf(const Material* m) {
-    return m && m->renderQueue >= 2500 ? TriangleSorter::Transparent : TriangleSorter::Opaque;
+    if (!m) return TriangleSorter::Opaque;
+    if (m->renderQueue >= 2500) return TriangleSorter::Transparent;
+    return m->renderQueue < 2000 ? TriangleSorter::Background : TriangleSorter::Opaque;
 }
 
 const DeviceTexture* MainTexture(RenderDevice& device, const Material* m, bool gray = false) {
@@ -148,6 +152,7 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
     const DeviceTexture* tex =
         Shading::UsesTexture(kind) && !mesh->uv.empty() ? MainTexture(device, mat) : nullptr;
     Color base = Shading::BaseColor(kind, mat);
+    Color team = kind == ShaderKind::TeamColor ? Shading::TeamColorOf(mat) : Color::White();
     int cull = Shading::CullMode(mat);
     int group = kind == ShaderKind::TeamColor ? TriangleSorter::Opaque : GroupOf(mat);
     glm::mat4 model = r.transform()->localToWorldMatrix();
@@ -170,6 +175,21 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
         size_t i[3] = {size_t(tris[t]), size_t(tris[t + 1]), size_t(tris[t + 2])};
         if (i[0] >= n || i[1] >= n || i[2] >= n) continue;
+        // Faces that cannot be drawn are dropped before they are shaded: wholly
+        // outside one side of the view, or facing away when in front of the camera.
+        const glm::vec4 &ca = clip[i[0]].clip, &cb = clip[i[1]].clip, &cc = clip[i[2]].clip;
+        bool outside = false;
+        for (int axis = 0; axis < 3 && !outside; ++axis)
+            outside = (ca[axis] > ca.w && cb[axis] > cb.w && cc[axis] > cc.w) ||
+                      (ca[axis] < -ca.w && cb[axis] < -cb.w && cc[axis] < -cc.w);
+        if (outside) continue;
+        if (cull != 0 && ca.w > 0 && cb.w > 0 && cc.w > 0) {
+            // Winding in normalised device coordinates (y up): positive is counter-clockwise on screen.
+            float ax = ca.x / ca.w, ay = ca.y / ca.w, bx = cb.x / cb.w, by = cb.y / cb.w, cx = cc.x / cc.w,
+                  cy = cc.y / cc.w;
+            float ndcArea = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
+            if ((cull == 2 && ndcArea > 0) || (cull == 1 && ndcArea < 0)) continue;
+        }
         glm::vec3 faceNormal(0);
         if (lit && !hasNormals) {
             glm::vec3 cr = glm::cross(world[i[1]] - world[i[0]], world[i[2]] - world[i[0]]);
@@ -186,8 +206,8 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
                 float len = glm::length(nrm);
                 nrm = len > 0 ? nrm / len : glm::vec3(0);
             }
-            v[k].color = Shading::Shade(kind, mat, base, hasColors ? mesh->colors[i[k]] : Color::White(), nrm,
-                                        v[k].distance, light);
+            v[k].color = Shading::Shade(kind, team, base, hasColors ? mesh->colors[i[k]] : Color::White(),
+                                        nrm, v[k].distance, light);
         }
         pr.Emit(v[0], v[1], v[2], cull, group, r.sortingOrder, tex, sorter);
     }

@@ -1,8 +1,9 @@
 // Draws the world as one camera sees it: every active mesh, sprite, line and
 // particle renderer on the camera's layers, shaded on the CPU, projected,
 // clipped at the near plane, back faces culled, and drawn as depth-sorted
-// triangles in painter's order (opaque first, then transparent by sorting
-// order). The camera's viewport is cleared as its clear mode says.
+// triangles in painter's order (materials of a render queue below 2000 first
+// as background, then opaque, then transparent by sorting order). The
+// camera's viewport is cleared as its clear mode says.
 #pragma once
 
 #include <vector>

@@ -80,10 +80,18 @@ void SdlDevice::DrawTriangles(const DeviceTexture* texture, const DeviceVertex* 
     if (!_renderer || n <= 0 || count <= 0) return;
     if (_clip && (_clip->width <= 0 || _clip->height <= 0)) return;
     SDL_Texture* t = texture ? Native(texture) : nullptr;
+    // Untextured opaque runs are drawn without blending: the software renderer
+    // then fills them straight into the target instead of blending each
+    // triangle through a scratch surface of its own. (Its textured path is
+    // faster with blending on, so textures keep it.)
+    bool opaque = t == nullptr;
+    for (int i = 0; opaque && i < n; ++i) opaque = v[i].a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     if (SDL_RenderGeometry(_renderer, t, reinterpret_cast<const SDL_Vertex*>(v), n, idx, count) != 0) {
         static int reported = 0;
         if (reported++ < 3) Log::Warningf("drawing triangles failed: {}", SDL_GetError());
     }
+    if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 std::shared_ptr<DeviceTexture> SdlDevice::CreateTexture(int w, int h, const uint8_t* rgba) {

@@ -28,6 +28,9 @@ protected:
     // Takes over a renderer; Release must run before the renderer is destroyed.
     void Attach(SDL_Renderer* renderer);
     void Release();
+    // The render target set now (null: the screen) and the clip rectangle.
+    const DeviceTexture* currentTarget() const { return _target; }
+    const std::optional<DeviceRect>& currentClip() const { return _clip; }
 
 private:
     SDL_Texture* Native(const DeviceTexture* t) const;

@@ -63,12 +63,15 @@ Color Shading::BaseColor(ShaderKind k, const Material* m) {
     return m->color;
 }
 
-Color Shading::Shade(ShaderKind k, const Material* m, const Color& base, const Color& vertex,
+Color Shading::TeamColorOf(const Material* m) {
+    return m ? m->GetColor("_TeamColor") : Color::White();
+}
+
+Color Shading::Shade(ShaderKind k, const Color& team, const Color& base, const Color& vertex,
                      const glm::vec3& n, float distance, const SceneLighting& light) {
     if (k == ShaderKind::OutlineFill) return base;
     Color c = base * vertex;
     if (k == ShaderKind::TeamColor) {
-        Color team = m ? m->GetColor("_TeamColor") : Color::White();
         float mask = vertex.a;
         c.r *= 1 + (team.r - 1) * mask;
         c.g *= 1 + (team.g - 1) * mask;

@@ -53,7 +53,9 @@ public:
     static int CullMode(const Material* m);
     // The colour every vertex starts from: material colour (or the outline colour).
     static Color BaseColor(ShaderKind k, const Material* m);
-    static Color Shade(ShaderKind k, const Material* m, const Color& base, const Color& vertex,
+    // The "_TeamColor" property (white without a material); looked up once per renderer.
+    static Color TeamColorOf(const Material* m);
+    static Color Shade(ShaderKind k, const Color& teamColor, const Color& base, const Color& vertex,
                        const glm::vec3& worldNormal, float viewDistance, const SceneLighting& light);
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareRaster.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ void SoftwareDevice::Create(int width, int height) {
 }
 
 void SoftwareDevice::Destroy() {
+    _pixels.clear();
     SDL_Renderer* r = renderer();
     Release();
     if (r) SDL_DestroyRenderer(r);
@@ -45,6 +47,53 @@ void SoftwareDevice::Resize(int width, int height) {
     if (width == _width && height == _height) return;
     Destroy();
     Create(width, height);
+}
+
+std::shared_ptr<DeviceTexture> SoftwareDevice::CreateTexture(int width, int height, const uint8_t* rgba) {
+    auto texture = SdlDevice::CreateTexture(width, height, rgba);
+    if (texture && rgba) {
+        // Dropping the copies of textures that are gone keeps the table small.
+        std::erase_if(_pixels, [](const auto& kv) { return kv.second.texture.expired(); });
+        Pixels& p = _pixels[texture.get()];
+        p.texture = texture;
+        p.width = width;
+        p.height = height;
+        p.rgba.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
+    }
+    return texture;
+}
+
+const SoftwareDevice::Pixels* SoftwareDevice::PixelsOf(const DeviceTexture* texture) {
+    auto it = _pixels.find(texture);
+    if (it == _pixels.end()) return nullptr;
+    auto live = it->second.texture.lock();
+    return live.get() == texture ? &it->second : nullptr;
+}
+
+void SoftwareDevice::DrawTriangles(const DeviceTexture* texture, const DeviceVertex* vertices,
+                                   int vertexCount, const int* indices, int indexCount) {
+    const Pixels* texels = texture ? PixelsOf(texture) : nullptr;
+    if (!_surface || currentTarget() || (texture && !texels) || SDL_MUSTLOCK(_surface)) {
+        SdlDevice::DrawTriangles(texture, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    if (!renderer() || vertexCount <= 0 || indexCount <= 0) return;
+    // What SDL has queued goes onto the surface first.
+    SDL_RenderFlush(renderer());
+    RasterTarget target;
+    target.pixels = static_cast<uint32_t*>(_surface->pixels);
+    target.pitch = _surface->pitch / 4;
+    target.width = _width;
+    target.height = _height;
+    DeviceRect all{0, 0, _width, _height};
+    DeviceRect clip = currentClip().value_or(all);
+    int x0 = std::max(clip.x, 0), y0 = std::max(clip.y, 0);
+    int x1 = std::min(clip.x + clip.width, _width), y1 = std::min(clip.y + clip.height, _height);
+    if (x1 <= x0 || y1 <= y0) return;
+    target.clip = {x0, y0, x1 - x0, y1 - y0};
+    RasterTexture tex;
+    if (texels) tex = {texels->rgba.data(), texels->width, texels->height};
+    SoftwareRaster::Draw(target, texels ? &tex : nullptr, vertices, vertexCount, indices, indexCount);
 }
 
 bool SoftwareDevice::SavePng(const std::string& path) const {

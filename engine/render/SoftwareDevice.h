@@ -1,8 +1,14 @@
 // The headless backend: SDL's software renderer drawing into a surface in
 // memory. Needs no display and no video driver; writes PNG screenshots.
+// Triangles drawn on the screen surface go through its own filler
+// (SoftwareRaster), which keeps a copy of each texture's pixels for it;
+// render targets are left to SDL.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/render/SdlDevice.h"
 
@@ -22,8 +28,19 @@ public:
     // Writes the screen surface as a PNG file; false (with a log line) on failure.
     bool SavePng(const std::string& path) const;
     bool valid() const { return renderer() != nullptr; }
+    void DrawTriangles(const DeviceTexture* texture, const DeviceVertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) override;
+    std::shared_ptr<DeviceTexture> CreateTexture(int width, int height, const uint8_t* rgba) override;
 
 private:
+    struct Pixels {
+        std::weak_ptr<DeviceTexture> texture;
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+    };
+    const Pixels* PixelsOf(const DeviceTexture* texture);
+    std::unordered_map<const DeviceTexture*, Pixels> _pixels;
+
     void Create(int width, int height);
     void Destroy();
     SDL_Surface* _surface = nullptr;

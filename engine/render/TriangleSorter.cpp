@@ -1,6 +1,7 @@
 #include "engine/render/TriangleSorter.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -9,18 +10,35 @@ void TriangleSorter::Add(int group, int order, float depth, const DeviceTexture*
     _tris.push_back({group, group == Opaque ? 0 : order, depth, uint32_t(_tris.size()), texture, {a, b, c}});
 }
 
+namespace {
+
+// A float as an unsigned number in the same order.
+uint32_t Ordered(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
+}
+
+// Group (2 bits), sorting order (30 bits, clamped) and depth, farthest first.
+uint64_t PainterKey(int group, int order, float depth) {
+    constexpr int64_t kHalf = int64_t(1) << 29;
+    uint64_t g = uint64_t(group - TriangleSorter::Background);
+    uint64_t o = uint64_t(std::clamp<int64_t>(int64_t(order) + kHalf, 0, 2 * kHalf - 1));
+    return g << 62 | o << 32 | uint64_t(~Ordered(depth));
+}
+
+}  // namespace
+
 void TriangleSorter::Flush(DrawList& out) {
     _order.resize(_tris.size());
-    for (uint32_t i = 0; i < _order.size(); ++i) _order[i] = i;
-    std::sort(_order.begin(), _order.end(), [&](uint32_t x, uint32_t y) {
-        const Tri &a = _tris[x], &b = _tris[y];
-        if (a.group != b.group) return a.group < b.group;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.seq < b.seq;
-    });
-    for (uint32_t i : _order) {
+    for (uint32_t i = 0; i < _order.size(); ++i) {
         const Tri& t = _tris[i];
+        _order[i] = {PainterKey(t.group, t.order, t.depth), i};
+    }
+    std::sort(_order.begin(), _order.end());
+    out.Reserve(_tris.size() * 3);
+    for (const Key& k : _order) {
+        const Tri& t = _tris[k.seq];
         out.AddTriangle(t.texture, t.v[0], t.v[1], t.v[2]);
     }
     out.Flush();

@@ -1,6 +1,8 @@
 // The painter's order of one camera: projected triangles are kept with their
-// group (opaque before transparent), their sorting order (within transparent)
-// and their depth, and drawn farthest first.
+// group (background, then opaque, then transparent), their sorting order
+// (within transparent) and their depth, and drawn farthest first. Background
+// triangles (a floor that nothing stands under) all go before the rest, so
+// they never cut into objects and come out in long runs of one texture.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +14,7 @@ namespace engine {
 
 class TriangleSorter {
 public:
-    enum Group { Opaque = 0, Transparent = 1 };
+    enum Group { Background = -1, Opaque = 0, Transparent = 1 };
 
     void Add(int group, int order, float depth, const DeviceTexture* texture, const DeviceVertex& a,
              const DeviceVertex& b, const DeviceVertex& c);
@@ -28,8 +30,15 @@ private:
         const DeviceTexture* texture;
         DeviceVertex v[3];
     };
+    // The painter's key of each triangle (group, order, farther first) with its
+    // position as the tie-break, sorted in place of the triangles themselves.
+    struct Key {
+        uint64_t key;
+        uint32_t seq;
+        bool operator<(const Key& o) const { return key != o.key ? key < o.key : seq < o.seq; }
+    };
     std::vector<Tri> _tris;
-    std::vector<uint32_t> _order;
+    std::vector<Key> _order;
 };
 
 }  // namespace engine

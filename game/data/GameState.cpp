@@ -41,6 +41,7 @@ std::shared_ptr<engine::Material> TintedCopy(const std::shared_ptr<engine::Mater
     engine::Color tint{colour.r + (pull.r - colour.r) * w, colour.g + (pull.g - colour.g) * w,
                        colour.b + (pull.b - colour.b) * w, colour.a + (pull.a - colour.a) * w};
     mat->SetColor("_NewColor", tint);
+    mat->SetColor("_TeamColor", tint);  // what the team-colour shader tints with
     return mat;
 }
 

@@ -34,7 +34,8 @@ void GridData::SetPlanet(int32_t id, GridType type, engine::Transform* obj) {
 void GridData::AddObject(engine::SceneObject* obj, bool upgrade) {
     if (!obj) return;
     if (std::find(_objList.begin(), _objList.end(), obj) != _objList.end()) return;
-    if (_explorationType != kUnexplored) obj->SetActive(true);
+    // Shown where the player has explored the cell, hidden under the fog.
+    obj->SetActive(_explorationType != kUnexplored);
     _objList.emplace_back(obj);
     if (upgrade) _oUpBuilding = obj;
 }

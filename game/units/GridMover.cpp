@@ -17,6 +17,7 @@
 #include "game/screens/battle/UIPlanetInfo.h"
 #include "game/screens/battle/UIShipInfo.h"
 #include "game/units/HexPathSearch.h"
+#include "game/units/TeamColorSet.h"
 #include "game/world/GameController.h"
 #include "game/world/MakeWorldHexa.h"
 #include "game/world/PtcPoolManager.h"
@@ -79,7 +80,6 @@ void GridMover::Init(int32_t teamID, int32_t shipID, Point grid) {
 }
 
 void GridMover::SettingShip(int32_t teamID, int32_t shipID, bool isWarden, Point grid, bool keepDeploy) {
-    (void)isWarden;  // the flagship colours come with the team colour set
     _teamID = teamID;
     _shipID = shipID;
     auto d = GetShipInfo();
@@ -88,6 +88,12 @@ void GridMover::SettingShip(int32_t teamID, int32_t shipID, bool isWarden, Point
     if (auto w = World()) SetGridData(w->GetGridInfo(grid));
     if (!_model) {
         if (auto* m = transform()->Find("model")) _model = m->sceneObject();
+    }
+    if (auto* colours = GetComponent<TeamColorSet>()) {
+        if (isWarden)
+            colours->SetTeamWarden(teamID);
+        else
+            colours->SetTeam(teamID);
     }
     _isAlive = true;
     transform()->setPosition(CellPosition(grid));

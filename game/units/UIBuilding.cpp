@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/data/GameState.h"
+#include "game/units/TeamColorSet.h"
 
 namespace QXPackage::Vorlane {
 
@@ -18,6 +19,8 @@ void UIBuilding::SetColor(int32_t teamID) {
         _iBuilding->color = c;
     }
     if (_iActiveIcon) _iActiveIcon->color = _defaultColor[0];
+    // The building's model wears the owner's ship colours.
+    if (auto* colours = GetComponent<TeamColorSet>()) colours->SetTeam(teamID);
 }
 
 void UIBuilding::SetColorUse() {

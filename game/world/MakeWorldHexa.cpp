@@ -335,6 +335,9 @@ std::shared_ptr<PlanetData> MakeWorldHexa::MakePlanet(GridType type, Point pos) 
         if (!mover) mover = obj->AddComponent<GridMover>();
         mover->InitWarden(owner, ship->_saveID, pos);
         if (auto* controller = GameController::Instance()) controller->AddWarden(mover);
+        // The cell's object is the Warden's model, which the fog shows or hides.
+        if (mover->_model) cell->AddObject(mover->_model.get(), false);
+        return planet;
     } else {
         auto* planets = PlanetPoolManager::Instance();
         obj = planets ? planets->Spawn(planet->Template(), centre, kNoRotation)

@@ -51,7 +51,8 @@ GridMover* MakeWorldHexa::CreateUnit(ShipType type, Point grid, int32_t teamID) 
     if (auto game = user->GetPlayData(mode)) game->AddSpaceUnit(mover, teamID);
     mover->EndAction();
     if (teamID == 0) IlluminateArea(grid, ship->Fov(), false);
-    user->GetGridInfo(grid)->AddObject(obj, false);
+    // The cell shows or hides the unit's model with the fog (never the unit itself).
+    if (mover->_model) user->GetGridInfo(grid)->AddObject(mover->_model.get(), false);
     auto tuning = Pref<PrefGame>::Instance();
     if (auto* controller = GameController::Instance())
         controller->_onScoreChange.Raise(

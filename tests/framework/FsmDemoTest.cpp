@@ -1,5 +1,5 @@
-// The start machine that the game's settings name: it runs from the boot scene
-// through a pushed panel and back.
+// The framework's demo start machine, named in the framework settings: it runs
+// from the boot scene through a pushed panel and back.
 #include <gtest/gtest.h>
 
 #include "FsmWorld.h"
@@ -11,9 +11,11 @@ namespace {
 
 class FsmDemo : public fwtest::FsmWorld {};
 
-TEST_F(FsmDemo, TheStartMachineOfTheSettingsRunsInTheBootScene) {
+TEST_F(FsmDemo, TheDemoStartMachineRunsInTheBootScene) {
     auto pref = engine::Resources::Load<QXPackage::PrefQXPackage>("Pref/PrefQXPackage");
     ASSERT_TRUE(pref);
+    pref = std::make_shared<QXPackage::PrefQXPackage>(*pref);
+    pref->startFsmName = "Demo";
     fwtest::PrefQXPackageAccess::Use(pref);
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Boot"));
     FsmEntity::OnLoad();

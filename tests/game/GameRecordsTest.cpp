@@ -33,6 +33,7 @@ TEST_F(GameRecords, ObjectsAreAddedOnceAndFollowExploration) {
     EXPECT_EQ(cell._objList.size(), 1u);
     EXPECT_FALSE(cell._oUpBuilding);
     cell.AddObject(other, true);
+    EXPECT_FALSE(other->activeSelf()) << "an active object put on a hidden cell goes under the fog";
     EXPECT_EQ(cell._oUpBuilding.get(), other);
     cell.SetExplorationType(2);
     EXPECT_TRUE(building->activeSelf());

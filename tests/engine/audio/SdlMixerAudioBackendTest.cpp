@@ -149,5 +149,26 @@ TEST(SdlMixerAudioBackendTest, APlayedClipReachesTheOutputAtItsGroupVolume) {
     fs::remove_all(dir);
 }
 
+// The music layer plays its clip as a loop: the voice must outlive the clip's
+// length, while a clip played once has ended by then.
+TEST(SdlMixerAudioBackendTest, ALoopedClipKeepsPlayingPastItsEndAndAOnceClipStops) {
+    testing::Harness h;
+    fs::path out = fs::temp_directory_path() / ("vorlane-loop-audio-" + std::to_string(::getpid()) + ".raw");
+    DriverScope driver("disk");
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    auto backend = SdlMixerAudioBackend::Open();
+    ASSERT_STREQ(backend->name(), "sdl-mixer");
+    auto& mixer = static_cast<SdlMixerAudioBackend&>(*backend);
+    int looped = mixer.Play(*SampleClip("music", 0.1f), 1, 1, true);
+    int once = mixer.Play(*SampleClip("blip", 0.1f), 1, 1, false);
+    ASSERT_GT(looped, 0);
+    ASSERT_GT(once, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_TRUE(mixer.IsPlaying(looped));
+    EXPECT_FALSE(mixer.IsPlaying(once));
+    backend.reset();
+    fs::remove(out);
+}
+
 }  // namespace
 }  // namespace engine

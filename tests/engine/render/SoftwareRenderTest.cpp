@@ -33,6 +33,17 @@ TEST_F(RenderFixture, NearerQuadCoversFartherOneWhateverTheOrderOfCreation) {
     EXPECT_EQ(Pixel(int(edge.x), H - 1 - int(edge.y)), Rgb(0, 0, 255));
 }
 
+TEST_F(RenderFixture, ABackgroundQueueMaterialGoesUnderEverythingElse) {
+    // A floor that is nearer than an object standing on it must not cover it.
+    auto* floor = MakeQuad("floor", {0, 0, 0}, 4, Color{0, 1, 0, 1});
+    floor->sharedMaterial()->renderQueue = 1000;
+    MakeQuad("ship", {0, 0, 2}, 2, Color{1, 0, 0, 1});
+    h.Step();
+    EXPECT_EQ(Pixel(W / 2, H / 2), Rgb(255, 0, 0));
+    auto edge = camera->WorldToScreenPoint({1.5f, 0, 0});
+    EXPECT_EQ(Pixel(int(edge.x), H - 1 - int(edge.y)), Rgb(0, 255, 0));
+}
+
 TEST_F(RenderFixture, DisabledRendererAndInactiveObjectDrawNothing) {
     auto* red = MakeQuad("red", {0, 0, 0}, 2, Color{1, 0, 0, 1});
     auto* green = MakeQuad("green", {0, 0, 1}, 2, Color{0, 1, 0, 1});

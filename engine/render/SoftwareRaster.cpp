@@ -1,0 +1,183 @@
+#include "engine/render/SoftwareRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+inline uint32_t Blend(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    if (a >= 255) return 0xFF000000u | r << 16 | g << 8 | b;
+    uint32_t inv = 255 - a;
+    uint32_t dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF, da = dst >> 24;
+    uint32_t outR = (r * a + dr * inv + 127) / 255, outG = (g * a + dg * inv + 127) / 255,
+             outB = (b * a + db * inv + 127) / 255, outA = a + (da * inv + 127) / 255;
+    return outA << 24 | outR << 16 | outG << 8 | outB;
+}
+
+// Whether an edge (a to b) of a triangle wound with positive area owns the pixels on it.
+inline bool TopLeft(float ax, float ay, float bx, float by) {
+    float dx = bx - ax, dy = by - ay;
+    return dy < 0 || (dy == 0 && dx > 0);
+}
+
+void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVertex* a, const DeviceVertex* b,
+              const DeviceVertex* c) {
+    float area = (b->x - a->x) * (c->y - a->y) - (c->x - a->x) * (b->y - a->y);
+    if (!(std::abs(area) > 1e-12f)) return;  // also drops NaN
+    if (area < 0) {
+        std::swap(b, c);
+        area = -area;
+    }
+    float minX = std::min({a->x, b->x, c->x}), maxX = std::max({a->x, b->x, c->x});
+    float minY = std::min({a->y, b->y, c->y}), maxY = std::max({a->y, b->y, c->y});
+    if (!std::isfinite(minX + maxX + minY + maxY)) return;
+    int x0 = std::max(t.clip.x, int(std::floor(minX))),
+        x1 = std::min(t.clip.x + t.clip.width - 1, int(std::ceil(maxX)));
+    int y0 = std::max(t.clip.y, int(std::floor(minY))),
+        y1 = std::min(t.clip.y + t.clip.height - 1, int(std::ceil(maxY)));
+    if (x0 > x1 || y0 > y1) return;
+
+    // Edge functions at pixel centres: e0 against edge b-c (weight of a), e1 c-a (b), e2 a-b (c).
+    const float ax = a->x, ay = a->y, bx = b->x, by = b->y, cx = c->x, cy = c->y;
+    auto edge = [](float px, float py, float qx, float qy, float x, float y) {
+        return (qx - px) * (y - py) - (qy - py) * (x - px);
+    };
+    const float sx = float(x0) + 0.5f, sy = float(y0) + 0.5f;
+    float row0 = edge(bx, by, cx, cy, sx, sy), row1 = edge(cx, cy, ax, ay, sx, sy),
+          row2 = edge(ax, ay, bx, by, sx, sy);
+    const float dx0 = -(cy - by), dy0 = cx - bx, dx1 = -(ay - cy), dy1 = ax - cx, dx2 = -(by - ay),
+                dy2 = bx - ax;
+    // Pixels exactly on an edge belong to it only when it is a top or left edge.
+    const bool tl0 = TopLeft(bx, by, cx, cy), tl1 = TopLeft(cx, cy, ax, ay), tl2 = TopLeft(ax, ay, bx, by);
+
+    const bool flat = a->r == b->r && a->r == c->r && a->g == b->g && a->g == c->g && a->b == b->b &&
+                      a->b == c->b && a->a == b->a && a->a == c->a;
+    const float inv = 1.0f / area;
+    // Small flat triangles (most of a far-off model) are cheaper tested pixel by pixel.
+    if (!tex && flat && (x1 - x0 + 1) * (y1 - y0 + 1) <= 64) {
+        if (a->a == 0) return;
+        const bool opaque = a->a == 255;
+        const uint32_t colour = 0xFF000000u | uint32_t(a->r) << 16 | uint32_t(a->g) << 8 | a->b;
+        for (int y = y0; y <= y1; ++y, row0 += dy0, row1 += dy1, row2 += dy2) {
+            float e0 = row0, e1 = row1, e2 = row2;
+            uint32_t* line = t.pixels + size_t(y) * size_t(t.pitch);
+            for (int x = x0; x <= x1; ++x, e0 += dx0, e1 += dx1, e2 += dx2) {
+                if (e0 < 0 || e1 < 0 || e2 < 0) continue;
+                if ((e0 == 0 && !tl0) || (e1 == 0 && !tl1) || (e2 == 0 && !tl2)) continue;
+                line[x] = opaque ? colour : Blend(line[x], a->r, a->g, a->b, a->a);
+            }
+        }
+        return;
+    }
+    // Attributes are linear across the triangle: value(e0, e1, e2) = sum(e_i * attr_i) / area.
+    auto plane = [&](float qa, float qb, float qc, float& atRow, float& perX, float& perY) {
+        atRow = (row0 * qa + row1 * qb + row2 * qc) * inv;
+        perX = (dx0 * qa + dx1 * qb + dx2 * qc) * inv;
+        perY = (dy0 * qa + dy1 * qb + dy2 * qc) * inv;
+    };
+    float uRow = 0, uX = 0, uY = 0, vRow = 0, vX = 0, vY = 0;
+    if (tex) {
+        plane(a->u, b->u, c->u, uRow, uX, uY);
+        plane(a->v, b->v, c->v, vRow, vX, vY);
+    }
+    float cRow[4] = {}, cX[4] = {}, cY[4] = {};
+    if (!flat) {
+        plane(a->r, b->r, c->r, cRow[0], cX[0], cY[0]);
+        plane(a->g, b->g, c->g, cRow[1], cX[1], cY[1]);
+        plane(a->b, b->b, c->b, cRow[2], cX[2], cY[2]);
+        plane(a->a, b->a, c->a, cRow[3], cX[3], cY[3]);
+    }
+    const int span = x1 - x0;
+    for (int y = y0; y <= y1; ++y, row0 += dy0, row1 += dy1, row2 += dy2, uRow += uY, vRow += vY,
+             cRow[0] += cY[0], cRow[1] += cY[1], cRow[2] += cY[2], cRow[3] += cY[3]) {
+        // The run of pixels of this row inside all three edges.
+        auto inside = [&](int k) {
+            float e0 = row0 + dx0 * float(k), e1 = row1 + dx1 * float(k), e2 = row2 + dx2 * float(k);
+            if (e0 < 0 || e1 < 0 || e2 < 0) return false;
+            return !((e0 == 0 && !tl0) || (e1 == 0 && !tl1) || (e2 == 0 && !tl2));
+        };
+        float lo = 0, hi = float(span);
+        const float e[3] = {row0, row1, row2}, d[3] = {dx0, dx1, dx2};
+        for (int i = 0; i < 3; ++i) {
+            if (d[i] > 0)
+                lo = std::max(lo, -e[i] / d[i]);
+            else if (d[i] < 0)
+                hi = std::min(hi, -e[i] / d[i]);
+            else if (e[i] < 0)
+                lo = hi + 1;
+        }
+        if (lo > hi) continue;
+        int kLo = std::max(0, int(std::ceil(lo)) - 1), kHi = std::min(span, int(std::floor(hi)) + 1);
+        while (kLo <= kHi && !inside(kLo)) ++kLo;
+        while (kHi >= kLo && !inside(kHi)) --kHi;
+        if (kLo > kHi) continue;
+        uint32_t* line = t.pixels + size_t(y) * size_t(t.pitch) + size_t(x0);
+        float u = uRow + uX * float(kLo), v = vRow + vX * float(kLo);
+        float col[4];
+        for (int i = 0; i < 4; ++i) col[i] = cRow[i] + cX[i] * float(kLo);
+        const int tw = tex ? tex->width : 0, th = tex ? tex->height : 0;
+        if (tex && flat && a->r == 255 && a->g == 255 && a->b == 255 && a->a == 255) {
+            // The common textured case (the floor): plain texels, stepped in 16.16 fixed point.
+            float uEnd = u + uX * float(kHi - kLo), vEnd = v + vX * float(kHi - kLo);
+            auto fixedOf = [](float f, int size) { return int64_t(std::floor(f * float(size) * 65536.0f)); };
+            int64_t fu = fixedOf(u, tw), fv = fixedOf(v, th), du = fixedOf(uX, tw), dv = fixedOf(vX, th);
+            const int64_t maxU = int64_t(tw) << 16, maxV = int64_t(th) << 16;
+            bool inRange = fu >= 0 && fv >= 0 && fu < maxU && fv < maxV && fixedOf(uEnd, tw) >= 0 &&
+                           fixedOf(vEnd, th) >= 0 && fixedOf(uEnd, tw) < maxU && fixedOf(vEnd, th) < maxV;
+            for (int k = kLo; k <= kHi; ++k, fu += du, fv += dv) {
+                int tx = int(fu >> 16), ty = int(fv >> 16);
+                if (!inRange) tx = std::clamp(tx, 0, tw - 1), ty = std::clamp(ty, 0, th - 1);
+                const uint8_t* p = tex->rgba + (size_t(ty) * size_t(tw) + size_t(tx)) * 4;
+                if (p[3] == 255)
+                    line[k] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+                else if (p[3] != 0)
+                    line[k] = Blend(line[k], p[0], p[1], p[2], p[3]);
+            }
+            continue;
+        }
+        if (!tex && flat && a->a == 255) {
+            const uint32_t colour = 0xFF000000u | uint32_t(a->r) << 16 | uint32_t(a->g) << 8 | a->b;
+            std::fill(line + kLo, line + kHi + 1, colour);
+            continue;
+        }
+        for (int k = kLo; k <= kHi; ++k, u += uX, v += vX) {
+            uint32_t r, g, bl, al;
+            if (flat) {
+                r = a->r, g = a->g, bl = a->b, al = a->a;
+            } else {
+                auto q = [](float f) { return uint32_t(std::clamp(f + 0.5f, 0.0f, 255.0f)); };
+                r = q(col[0]), g = q(col[1]), bl = q(col[2]), al = q(col[3]);
+                for (int i = 0; i < 4; ++i) col[i] += cX[i];
+            }
+            if (tex) {
+                int tx = std::clamp(int(u * float(tw)), 0, tw - 1),
+                    ty = std::clamp(int(v * float(th)), 0, th - 1);
+                const uint8_t* p = tex->rgba + (size_t(ty) * size_t(tw) + size_t(tx)) * 4;
+                if (r != 255 || g != 255 || bl != 255 || al != 255) {
+                    r = (r * p[0] + 127) / 255, g = (g * p[1] + 127) / 255, bl = (bl * p[2] + 127) / 255,
+                    al = (al * p[3] + 127) / 255;
+                } else {
+                    r = p[0], g = p[1], bl = p[2], al = p[3];
+                }
+            }
+            if (al == 0) continue;
+            line[k] = Blend(line[k], r, g, bl, al);
+        }
+    }
+}
+
+}  // namespace
+
+void SoftwareRaster::Draw(const RasterTarget& target, const RasterTexture* texture, const DeviceVertex* v,
+                          int n, const int* idx, int count) {
+    if (!target.pixels || target.clip.width <= 0 || target.clip.height <= 0) return;
+    if (texture && (!texture->rgba || texture->width <= 0 || texture->height <= 0)) texture = nullptr;
+    for (int i = 0; i + 2 < count; i += 3) {
+        int i0 = idx[i], i1 = idx[i + 1], i2 = idx[i + 2];
+        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
+        Triangle(target, texture, &v[i0], &v[i1], &v[i2]);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// The headless backend's own triangle filler: coloured, optionally textured
+// triangles (nearest texel, modulated by the vertex colour) alpha-blended into
+// a 32-bit ARGB pixel buffer inside a clip rectangle, by edge functions over
+// each triangle's bounding box with the top-left rule, so that triangles that
+// share an edge cover each pixel once. Both windings are filled. It does what
+// the device interface asks of DrawTriangles with a fraction of the per-pixel
+// and per-triangle cost of the general-purpose software renderer.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+struct RasterTarget {
+    uint32_t* pixels = nullptr;  // ARGB8888 rows
+    int pitch = 0;               // in pixels
+    int width = 0, height = 0;
+    DeviceRect clip;  // already inside the target
+};
+
+struct RasterTexture {
+    const uint8_t* rgba = nullptr;  // RGBA rows from the top
+    int width = 0, height = 0;
+};
+
+class SoftwareRaster {
+public:
+    static void Draw(const RasterTarget& target, const RasterTexture* texture, const DeviceVertex* vertices,
+                     int vertexCount, const int* indices, int indexCount);
+};
+
+}  // namespace engine
