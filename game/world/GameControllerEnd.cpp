@@ -42,6 +42,15 @@ void Pay(const Cost& reward) {
     Wallet::Instance->AddCredit(std::vector<Cost>{reward});
 }
 
+// A side's last flagship falling after the game has ended (a counter-strike in
+// the battle that decided it) leaves the result and the result phase alone.
+bool AlreadyDecided() {
+    if (!GameState::_endGame) return false;
+    engine::Log::Infof("the game has already ended ({}); the result stands",
+                       GameState::_stageClear ? "won" : "lost");
+    return true;
+}
+
 }  // namespace
 
 void GameController::ContextEndGameWin() {
@@ -66,6 +75,7 @@ bool GameController::RemoveWarden(GridMover* unit) {
             if (it != _enemyWarden.end()) _enemyWarden.erase(it);
             return true;
         }
+        if (AlreadyDecided()) return false;
         GameState::_stageClear = true;
         GameState::_endGame = true;
     } else {
@@ -74,6 +84,7 @@ bool GameController::RemoveWarden(GridMover* unit) {
             if (it != _myWarden.end()) _myWarden.erase(it);
             return true;
         }
+        if (AlreadyDecided()) return false;
         GameState::_stageClear = false;
         GameState::_endGame = true;
         engine::Log::Info("GAMECLEAR ------- [" + ActiveStateName() + "]");

@@ -119,6 +119,32 @@ TEST_F(EndOfGame, ContextEndsAndTwoOpponentFlagships) {
     EXPECT_EQ(Events("GAMECLEAR"), 2);
 }
 
+// In the battle that took the last flagship of one side, a counter-strike can
+// still take the last flagship of the other: the first fall decides the game,
+// and the second neither turns the result nor runs the result phase again.
+TEST_F(EndOfGame, TheFirstLastFlagshipToFallDecidesTheGame) {
+    struct Case {
+        int firstTeam;
+        bool won;
+    };
+    for (Case c : {Case{1, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.firstTeam);
+        GameState::_endGame = false;
+        GameState::_stageClear = false;
+        GameController::_myWarden.clear();
+        GameController::_enemyWarden.clear();
+        NewGame(1);
+        GridMover* mine = Warden(0, {-2, -2});
+        GridMover* theirs = Warden(1, {2, 2});
+        int before = Events("GAMECLEAR");
+        EXPECT_FALSE(controller->RemoveWarden(c.firstTeam == 0 ? mine : theirs));
+        EXPECT_FALSE(controller->RemoveWarden(c.firstTeam == 0 ? theirs : mine));
+        EXPECT_TRUE(GameState::_endGame);
+        EXPECT_EQ(GameState::_stageClear, c.won);
+        EXPECT_EQ(Events("GAMECLEAR"), before + 1);
+    }
+}
+
 TEST_F(EndOfGame, ReviewIsAskedOnceAfterAWin) {
     auto prompt = std::make_shared<FakePrompt>();
     GameController::reviewPrompt = prompt;

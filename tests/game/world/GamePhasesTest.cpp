@@ -140,9 +140,10 @@ TEST_F(GamePhases, TheTurnLimitGivesThePlayerEveryTurnAndThenEndsTheGame) {
     }
     EXPECT_EQ(game->_turn.Value(), 3);
     EXPECT_FALSE(GameState::_endGame);
+    h.log.Clear();
     FsmEntity::SendEvent("ENDTRUN");
     h.Step(3);
-    EXPECT_EQ(Active(), "GameOver");
+    EXPECT_EQ(Phases(), (Names{"EndTurn", "GameOver", "StoryResult"})) << "the loss goes to the story result";
     EXPECT_TRUE(GameState::_endGame);
     EXPECT_FALSE(GameState::_stageClear);
 }
