@@ -31,6 +31,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareDevice.h"
+#include "engine/text/FontLibrary.h"
 #include "framework/FsmEntity.h"
 #include "game/data/GameState.h"
 #include "game/data/GridData.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
     if (status == 0)
         engine::Log::Infof("StageShot: seed {}, {} turns ended, written to {}", seed, endTurns, out);
     engine::Runtime::Get().Shutdown();
+    engine::FontLibrary::Shutdown();
     engine::Renderer::SetDevice(nullptr);
     fs::remove_all(data);
     return status;
