@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "GameStatics.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -89,16 +90,7 @@ inline void ClearAllTables() {
 }
 
 inline void ClearGameStatics() {
-    GameState::_planetUp.reset();
-    GameState::_starLinkTargetPlanet.reset();
-    GameState::_starLinkConnectedShip.clear();
-    GameState::_stageClear = false;
-    GameState::_endGame = false;
-    GameState::_OnShipModuleListChange.RemoveAllListener();
-    GameState::_OnNewModulePurchased.RemoveAllListener();
-    GameState::_OnShipPromotionLevelUp.RemoveAllListener();
-    GameState::_OnShipHpChange.RemoveAllListener();
-    GameController::_gameMode = 0;
+    ClearRunningGameStatics();
     UserData::Instance.reset();
 }
 

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "GameStatics.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -121,16 +122,7 @@ inline void ClearProcessState() {
     ClearRows<Tech>();
     ShipModel::_TypeList.clear();
     ShipCustomParts::_TypeList.clear();
-    GameState::_planetUp.reset();
-    GameState::_starLinkTargetPlanet.reset();
-    GameState::_starLinkConnectedShip.clear();
-    GameState::_stageClear = false;
-    GameState::_endGame = false;
-    GameState::_OnShipModuleListChange.RemoveAllListener();
-    GameState::_OnNewModulePurchased.RemoveAllListener();
-    GameState::_OnShipPromotionLevelUp.RemoveAllListener();
-    GameState::_OnShipHpChange.RemoveAllListener();
-    GameController::_gameMode = 0;
+    gametest::ClearRunningGameStatics();
     GameController::_continue = false;
     GameController::_myWarden.clear();
     GameController::_enemyWarden.clear();
