@@ -74,32 +74,13 @@ std::vector<int32_t> MakeWorldHexa::DrawRandomNumber(int32_t max, int32_t count)
     return out;
 }
 
+// The same draws as the layouts' random cells.
 GridType MakeWorldHexa::RandomEnvType() {
-    switch (engine::Random::Shared().Range(0, 5)) {
-        case 1:
-            return GridType::Asteroid;
-        case 2:
-            return GridType::Gas;
-        case 3:
-            return GridType::Ice;
-        default:
-            return GridType::None;
-    }
+    return HexaMapModel::RandomEnvType();
 }
 
 GridType MakeWorldHexa::RandomPlanet() {
-    switch (engine::Random::Shared().Range(0, 6)) {
-        case 0:
-            return GridType::PlenetRing;
-        case 1:
-            return GridType::PlanetGas;
-        case 2:
-            return GridType::Star;
-        case 3:
-            return GridType::BlackHole;
-        default:
-            return GridType::Planet;
-    }
+    return HexaMapModel::RandomPlanet();
 }
 
 void MakeWorldHexa::EndBuild(bool ok, const std::string& why) {
