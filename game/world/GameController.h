@@ -167,6 +167,8 @@ public:
     bool BuildInHouse2(BuildingType type, Point grid, BuildingType& bType);
     bool BuildInHouse3(BuildingType type, Point grid, BuildingType& bType);
     bool NormalBuildInHouse(Point grid, BuildingType& bType);
+    // Builds bType on grid for the side in turn; bType is None after a failure.
+    bool TryBuildInHouse(Point grid, BuildingType& bType);
     bool BuildSpaceStructure(BuildingType buildingType, Point grid, int32_t teamID);
     bool OrderSkillLearning(const BuildDetail& order, int32_t teamID);
     bool AnalyzeAndOrderSkill(const BuildDetail& order, int32_t teamID);

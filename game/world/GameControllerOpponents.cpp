@@ -365,75 +365,79 @@ bool GameController::CreateBuildingStarLink(int32_t teamID) {
     return served == planets.size();
 }
 
-bool GameController::BuildInHouse1(GridType type, Point grid, BuildingType& bType) {
+namespace {
+
+// The first-tier building for a cell kind.
+BuildingType HarvesterFor(GridType type) {
     switch (type) {
         case GridType::Asteroid:
-            bType = BuildingType::MeteorOutpos;
-            break;
+            return BuildingType::MeteorOutpos;
         case GridType::Gas:
         case GridType::PlanetGas:
-            bType = BuildingType::GasExtractor;
-            break;
+            return BuildingType::GasExtractor;
         case GridType::Comet:
         case GridType::PlenetRing:
-            bType = BuildingType::CometStation;
-            break;
+            return BuildingType::CometStation;
         case GridType::Ice:
-            bType = BuildingType::IceHarvester;
-            break;
+            return BuildingType::IceHarvester;
         case GridType::Star:
-            bType = BuildingType::SolarCollector;
-            break;
+            return BuildingType::SolarCollector;
         default:
-            bType = BuildingType::None;
-            return false;
+            return BuildingType::None;
     }
-    if (BuildSpaceStructure(bType, grid, _turnOrder)) return true;
+}
+
+// The upgrade of a first-tier building.
+BuildingType SecondTierOf(BuildingType type) {
+    switch (type) {
+        case BuildingType::MeteorOutpos:
+            return BuildingType::MeteorFortress;
+        case BuildingType::GasExtractor:
+            return BuildingType::GasRefinery;
+        case BuildingType::IceHarvester:
+            return BuildingType::CryoFacility;
+        case BuildingType::CometStation:
+            return BuildingType::CometObservatory;
+        case BuildingType::SolarCollector:
+            return BuildingType::StellarHub;
+        default:
+            return BuildingType::None;
+    }
+}
+
+// The upgrade of a second-tier building.
+BuildingType ThirdTierOf(BuildingType type) {
+    switch (type) {
+        case BuildingType::StellarHub:
+            return BuildingType::StellarHub2;
+        case BuildingType::CometObservatory:
+            return BuildingType::CometObservatory2;
+        default:
+            return BuildingType::None;
+    }
+}
+
+}  // namespace
+
+bool GameController::TryBuildInHouse(Point grid, BuildingType& bType) {
+    if (bType != BuildingType::None && BuildSpaceStructure(bType, grid, _turnOrder)) return true;
     bType = BuildingType::None;
     return false;
+}
+
+bool GameController::BuildInHouse1(GridType type, Point grid, BuildingType& bType) {
+    bType = HarvesterFor(type);
+    return TryBuildInHouse(grid, bType);
 }
 
 bool GameController::BuildInHouse2(BuildingType type, Point grid, BuildingType& bType) {
-    switch (type) {
-        case BuildingType::MeteorOutpos:
-            bType = BuildingType::MeteorFortress;
-            break;
-        case BuildingType::GasExtractor:
-            bType = BuildingType::GasRefinery;
-            break;
-        case BuildingType::IceHarvester:
-            bType = BuildingType::CryoFacility;
-            break;
-        case BuildingType::CometStation:
-            bType = BuildingType::CometObservatory;
-            break;
-        case BuildingType::SolarCollector:
-            bType = BuildingType::StellarHub;
-            break;
-        default:
-            bType = BuildingType::None;
-            return false;
-    }
-    if (BuildSpaceStructure(bType, grid, _turnOrder)) return true;
-    bType = BuildingType::None;
-    return false;
+    bType = SecondTierOf(type);
+    return TryBuildInHouse(grid, bType);
 }
 
 bool GameController::BuildInHouse3(BuildingType type, Point grid, BuildingType& bType) {
-    switch (type) {
-        case BuildingType::StellarHub:
-            bType = BuildingType::StellarHub2;
-            break;
-        case BuildingType::CometObservatory:
-            bType = BuildingType::CometObservatory2;
-            break;
-        default:
-            bType = BuildingType::None;
-            return false;
-    }
-    if (BuildSpaceStructure(bType, grid, _turnOrder)) return true;
-    bType = BuildingType::None;
-    return false;
+    bType = ThirdTierOf(type);
+    return TryBuildInHouse(grid, bType);
 }
 
 bool GameController::NormalBuildInHouse(Point grid, BuildingType& bType) {
