@@ -143,10 +143,15 @@ public:
     void SquadDefAttack(GridMover* target);
     void NoAttack();
     void DirectAttack(GridMover* target, std::function<void()> callback);
-    engine::Routine DoAttackPulse(engine::Ref<GridMover> target, bool counterattack, std::function<void()> callback);
+    engine::Routine DoAttackPulse(engine::Ref<GridMover> target, bool counterattack,
+                                  std::function<void()> callback);
     engine::Routine DoAttackMissile(engine::Ref<GridMover> target, bool counterattack,
                                     std::function<void()> callback);
-    engine::Routine DoAttackLaser(engine::Ref<GridMover> target, bool counterattack, std::function<void()> callback);
+    engine::Routine DoAttackLaser(engine::Ref<GridMover> target, bool counterattack,
+                                  std::function<void()> callback);
+    // Pulse shots or missiles, one per launch point a tenth of a second apart; the last one carries the
+    // callback.
+    engine::Routine FireVolley(engine::Ref<GridMover> target, bool missiles, std::function<void()> callback);
     void TurnTowardsFoe(GridMover* target);
     void GetDamage(int32_t dmg, GridMover* dealer, glm::vec3 hitPoint, bool counterattack);
     void GetDamage(GridMover* dealer);

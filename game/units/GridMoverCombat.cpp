@@ -179,54 +179,47 @@ glm::vec3 GridMover::LaunchPosition(int32_t i) const {
 engine::Routine GridMover::DoAttackPulse(engine::Ref<GridMover> target, bool counterattack,
                                          std::function<void()> callback) {
     (void)counterattack;
-    co_await TurnRoutine(target);
-    auto* pool = PtcPoolManager::Instance();
-    if (!target || !pool) {
-        if (callback) callback();
-        co_return;
-    }
-    auto shots = SplitShots(Damage(this, target.get(), _isDefAttack), int32_t(launcher.size()));
-    for (size_t i = 0; i < shots.size(); ++i) {
-        bool last = i + 1 == shots.size();
-        if (!target) break;
-        glm::vec3 from = LaunchPosition(int32_t(i));
-        glm::vec3 dir = target->transform()->position() - from;
-        glm::quat rot = glm::length(dir) > 0 ? glm::quatLookAtLH(glm::normalize(dir), glm::vec3(0, 1, 0))
-                                             : glm::quat(1, 0, 0, 0);
-        if (!last) {
-            Audio::PlayOneShotSpawning("pulse", transform()->position());
-            pool->FirePulse(from, rot, shots[i], target.get(), this, false, nullptr);
-            co_await engine::WaitSeconds(0.1);
-        } else {
-            pool->FirePulse(from, rot, shots[i], target.get(), this, false, callback);
-            co_return;
-        }
-    }
-    if (callback) callback();
+    return FireVolley(std::move(target), false, std::move(callback));
 }
 
 engine::Routine GridMover::DoAttackMissile(engine::Ref<GridMover> target, bool counterattack,
                                            std::function<void()> callback) {
     (void)counterattack;
+    return FireVolley(std::move(target), true, std::move(callback));
+}
+
+engine::Routine GridMover::FireVolley(engine::Ref<GridMover> target, bool missiles,
+                                      std::function<void()> callback) {
     co_await TurnRoutine(target);
     auto* pool = PtcPoolManager::Instance();
     if (!target || !pool) {
         if (callback) callback();
         co_return;
     }
+    auto fire = missiles ? &PtcPoolManager::FireMissile : &PtcPoolManager::FirePulse;
     auto shots = SplitShots(Damage(this, target.get(), _isDefAttack), int32_t(launcher.size()));
     for (size_t i = 0; i < shots.size(); ++i) {
         bool last = i + 1 == shots.size();
         if (!target) break;
-        auto* lp = LaunchPoint(int32_t(i));
-        glm::vec3 from = lp ? lp->position() : transform()->position();
-        glm::quat rot = lp ? lp->rotation() : transform()->rotation();
+        glm::vec3 from;
+        glm::quat rot;
+        if (missiles) {
+            // Missiles leave along their launch point's heading and steer to the target.
+            auto* lp = LaunchPoint(int32_t(i));
+            from = lp ? lp->position() : transform()->position();
+            rot = lp ? lp->rotation() : transform()->rotation();
+        } else {
+            from = LaunchPosition(int32_t(i));
+            glm::vec3 dir = target->transform()->position() - from;
+            rot = glm::length(dir) > 0 ? glm::quatLookAtLH(glm::normalize(dir), glm::vec3(0, 1, 0))
+                                       : glm::quat(1, 0, 0, 0);
+        }
         if (!last) {
-            Audio::PlayOneShotSpawning("missile", transform()->position());
-            pool->FireMissile(from, rot, shots[i], target.get(), this, false, nullptr);
+            Audio::PlayOneShotSpawning(missiles ? "missile" : "pulse", transform()->position());
+            (pool->*fire)(from, rot, shots[i], target.get(), this, false, nullptr);
             co_await engine::WaitSeconds(0.1);
         } else {
-            pool->FireMissile(from, rot, shots[i], target.get(), this, false, callback);
+            (pool->*fire)(from, rot, shots[i], target.get(), this, false, callback);
             co_return;
         }
     }
