@@ -99,6 +99,16 @@ public:
         if (n == 4) sorter.Add(group, order, depth, tex, dv[0], dv[2], dv[3]);
     }
 
+    // Normalised device coordinates of a clip position (w of zero read as just above zero).
+    static glm::vec2 Ndc(const glm::vec4& clip) {
+        float w = clip.w == 0 ? 1e-6f : clip.w;
+        return {clip.x / w, clip.y / w};
+    }
+    // Device pixel of a point in normalised device coordinates.
+    glm::vec2 ToScreen(glm::vec2 ndc) const {
+        return {_vx + (ndc.x * 0.5f + 0.5f) * _vw, _h - (_vy + (ndc.y * 0.5f + 0.5f) * _vh)};
+    }
+
     glm::mat4 view, proj, viewProj;
     glm::vec3 cameraPosition, cameraForward, cameraRight, cameraUp;
     bool orthographic = false;
@@ -108,12 +118,13 @@ private:
         return {a.clip + (b.clip - a.clip) * t, Color::Lerp(a.color, b.color, t), a.uv + (b.uv - a.uv) * t,
                 a.distance + (b.distance - a.distance) * t};
     }
-    DeviceVertex ToDevice(const ClipVertex& v) const {
-        float w = v.clip.w == 0 ? 1e-6f : v.clip.w;
-        float nx = v.clip.x / w, ny = v.clip.y / w;
+    DeviceVertex ToDevice(const ClipVertex& v) const { return ToDevice(ToScreen(Ndc(v.clip)), v); }
+
+public:
+    static DeviceVertex ToDevice(glm::vec2 screen, const ClipVertex& v) {
         DeviceVertex d;
-        d.x = _vx + (nx * 0.5f + 0.5f) * _vw;
-        d.y = _h - (_vy + (ny * 0.5f + 0.5f) * _vh);
+        d.x = screen.x;
+        d.y = screen.y;
         d.r = Byte(v.color.r);
         d.g = Byte(v.color.g);
         d.b = Byte(v.color.b);
@@ -122,6 +133,8 @@ private:
         d.v = v.uv.y;
         return d;
     }
+
+private:
     float _w, _h, _vx, _vy, _vw, _vh;
 };
 
@@ -164,12 +177,17 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
 
     thread_local std::vector<glm::vec3> world;
     thread_local std::vector<ClipVertex> clip;
+    thread_local std::vector<glm::vec2> ndc, screen;
     world.resize(n);
     clip.resize(n);
+    ndc.resize(n);
+    screen.resize(n);
     for (size_t i = 0; i < n; ++i) {
         world[i] = glm::vec3(model * glm::vec4(mesh->vertices[i], 1));
         glm::vec2 uv = hasUv ? glm::vec2(mesh->uv[i].x, 1 - mesh->uv[i].y) : glm::vec2(0);
         clip[i] = pr.Make(world[i], Color::White(), uv);
+        ndc[i] = Projector::Ndc(clip[i].clip);
+        screen[i] = pr.ToScreen(ndc[i]);
     }
     const auto& tris = mesh->triangles;
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
@@ -185,10 +203,21 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
         if (outside) continue;
         if (cull != 0 && ca.w > 0 && cb.w > 0 && cc.w > 0) {
             // Winding in normalised device coordinates (y up): positive is counter-clockwise on screen.
-            float ax = ca.x / ca.w, ay = ca.y / ca.w, bx = cb.x / cb.w, by = cb.y / cb.w, cx = cc.x / cc.w,
-                  cy = cc.y / cc.w;
+            float ax = ndc[i[0]].x, ay = ndc[i[0]].y, bx = ndc[i[1]].x, by = ndc[i[1]].y, cx = ndc[i[2]].x,
+                  cy = ndc[i[2]].y;
             float ndcArea = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
             if ((cull == 2 && ndcArea > 0) || (cull == 1 && ndcArea < 0)) continue;
+        }
+        // In front of the near plane: the triangle goes to the sorter as it is, its screen
+        // winding known before it is shaded.
+        const bool whole = ca.z + ca.w >= 0 && cb.z + cb.w >= 0 && cc.z + cc.w >= 0;
+        if (whole && cull != 0) {
+            float area = 0;
+            for (int k = 0; k < 3; ++k) {
+                const glm::vec2 &p = screen[i[k]], &q = screen[i[(k + 1) % 3]];
+                area += p.x * q.y - q.x * p.y;
+            }
+            if ((cull == 2 && area < 0) || (cull == 1 && area > 0)) continue;
         }
         glm::vec3 faceNormal(0);
         if (lit && !hasNormals) {
@@ -209,7 +238,17 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
             v[k].color = Shading::Shade(kind, team, base, hasColors ? mesh->colors[i[k]] : Color::White(),
                                         nrm, v[k].distance, light);
         }
-        pr.Emit(v[0], v[1], v[2], cull, group, r.sortingOrder, tex, sorter);
+        if (!whole) {
+            pr.Emit(v[0], v[1], v[2], cull, group, r.sortingOrder, tex, sorter);
+            continue;
+        }
+        DeviceVertex dv[3];
+        float depth = 0;
+        for (int k = 0; k < 3; ++k) {
+            dv[k] = Projector::ToDevice(screen[i[k]], v[k]);
+            depth += v[k].distance;
+        }
+        sorter.Add(group, r.sortingOrder, depth / 3.0f, tex, dv[0], dv[1], dv[2]);
     }
 }
 
