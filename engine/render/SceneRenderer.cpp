@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/LineRenderer.h"
@@ -177,18 +179,25 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
 
     thread_local std::vector<glm::vec3> world;
     thread_local std::vector<ClipVertex> clip;
+    // Screen positions are worked out for the vertices of faces that reach the cull test, once each.
     thread_local std::vector<glm::vec2> ndc, screen;
+    thread_local std::vector<uint8_t> projected;
     world.resize(n);
     clip.resize(n);
     ndc.resize(n);
     screen.resize(n);
+    projected.assign(n, 0);
     for (size_t i = 0; i < n; ++i) {
         world[i] = glm::vec3(model * glm::vec4(mesh->vertices[i], 1));
         glm::vec2 uv = hasUv ? glm::vec2(mesh->uv[i].x, 1 - mesh->uv[i].y) : glm::vec2(0);
         clip[i] = pr.Make(world[i], Color::White(), uv);
-        ndc[i] = Projector::Ndc(clip[i].clip);
-        screen[i] = pr.ToScreen(ndc[i]);
     }
+    auto project = [&](size_t k) {
+        if (projected[k]) return;
+        projected[k] = 1;
+        ndc[k] = Projector::Ndc(clip[k].clip);
+        screen[k] = pr.ToScreen(ndc[k]);
+    };
     const auto& tris = mesh->triangles;
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
         size_t i[3] = {size_t(tris[t]), size_t(tris[t + 1]), size_t(tris[t + 2])};
@@ -201,6 +210,7 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
             outside = (ca[axis] > ca.w && cb[axis] > cb.w && cc[axis] > cc.w) ||
                       (ca[axis] < -ca.w && cb[axis] < -cb.w && cc[axis] < -cc.w);
         if (outside) continue;
+        for (size_t k : i) project(k);
         if (cull != 0 && ca.w > 0 && cb.w > 0 && cc.w > 0) {
             // Winding in normalised device coordinates (y up): positive is counter-clockwise on screen.
             float ax = ndc[i[0]].x, ay = ndc[i[0]].y, bx = ndc[i[1]].x, by = ndc[i[1]].y, cx = ndc[i[2]].x,
@@ -340,21 +350,35 @@ Color ClearColor(const Camera& cam) {
 }  // namespace
 
 SceneRenderer::Drawables SceneRenderer::Drawables::Collect() {
+    // What kind of drawable each component class is, found out once per class: the
+    // frame walks every component of the scene, most of which draw nothing.
+    enum Kind { NotDrawn, MeshKind, SpriteKind, LineKind, ParticlesKind };
+    thread_local std::unordered_map<const std::type_info*, Kind> kinds;
+    auto kindOf = [](Component* p) {
+        auto [it, added] = kinds.try_emplace(&typeid(*p), NotDrawn);
+        if (added)
+            it->second = dynamic_cast<MeshRenderer*>(p)     ? MeshKind
+                         : dynamic_cast<SpriteRenderer*>(p) ? SpriteKind
+                         : dynamic_cast<LineRenderer*>(p)   ? LineKind
+                         : dynamic_cast<ParticleSystem*>(p) ? ParticlesKind
+                                                            : NotDrawn;
+        return it->second;
+    };
     Drawables d;
-    std::vector<SceneObject*> all;
+    thread_local std::vector<SceneObject*> all;
+    all.clear();
     detail::CollectObjects(all, false);
     for (auto* o : all)
         for (auto& c : o->components()) {
             if (!c->isLive() || c->isDestroyPending()) continue;
             Component* p = c.get();
-            if (auto* m = dynamic_cast<MeshRenderer*>(p))
-                d.meshes.push_back(m);
-            else if (auto* s = dynamic_cast<SpriteRenderer*>(p))
-                d.sprites.push_back(s);
-            else if (auto* l = dynamic_cast<LineRenderer*>(p))
-                d.lines.push_back(l);
-            else if (auto* ps = dynamic_cast<ParticleSystem*>(p))
-                d.particles.push_back(ps);
+            switch (kindOf(p)) {
+                case MeshKind: d.meshes.push_back(static_cast<MeshRenderer*>(p)); break;
+                case SpriteKind: d.sprites.push_back(static_cast<SpriteRenderer*>(p)); break;
+                case LineKind: d.lines.push_back(static_cast<LineRenderer*>(p)); break;
+                case ParticlesKind: d.particles.push_back(static_cast<ParticleSystem*>(p)); break;
+                case NotDrawn: break;
+            }
         }
     return d;
 }

@@ -16,6 +16,23 @@ inline uint32_t Blend(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t
     return outA << 24 | outR << 16 | outG << 8 | outB;
 }
 
+// std::floor and std::ceil to an integer, cheaper for the values a pixel or texel position takes.
+inline int FloorToInt(float f) {
+    if (!(f > -1e9f && f < 1e9f)) return int(std::floor(f));
+    int i = int(f);
+    return float(i) > f ? i - 1 : i;
+}
+inline int CeilToInt(float f) {
+    if (!(f > -1e9f && f < 1e9f)) return int(std::ceil(f));
+    int i = int(f);
+    return float(i) < f ? i + 1 : i;
+}
+inline int64_t FloorToInt64(float f) {
+    if (!(f > -1e18f && f < 1e18f)) return int64_t(std::floor(f));
+    int64_t i = int64_t(f);
+    return float(i) > f ? i - 1 : i;
+}
+
 // Blending one colour over many pixels, with its share of each channel worked out once.
 struct FlatBlend {
     uint32_t r, g, b, a, inv;
@@ -45,10 +62,10 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
     float minX = std::min({a->x, b->x, c->x}), maxX = std::max({a->x, b->x, c->x});
     float minY = std::min({a->y, b->y, c->y}), maxY = std::max({a->y, b->y, c->y});
     if (!std::isfinite(minX + maxX + minY + maxY)) return;
-    int x0 = std::max(t.clip.x, int(std::floor(minX))),
-        x1 = std::min(t.clip.x + t.clip.width - 1, int(std::ceil(maxX)));
-    int y0 = std::max(t.clip.y, int(std::floor(minY))),
-        y1 = std::min(t.clip.y + t.clip.height - 1, int(std::ceil(maxY)));
+    int x0 = std::max(t.clip.x, FloorToInt(minX)),
+        x1 = std::min(t.clip.x + t.clip.width - 1, CeilToInt(maxX));
+    int y0 = std::max(t.clip.y, FloorToInt(minY)),
+        y1 = std::min(t.clip.y + t.clip.height - 1, CeilToInt(maxY));
     if (x0 > x1 || y0 > y1) return;
 
     // Edge functions at pixel centres: e0 against edge b-c (weight of a), e1 c-a (b), e2 a-b (c).
@@ -128,7 +145,7 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
                 lo = hi + 1;
         }
         if (lo > hi) continue;
-        int kLo = std::max(0, int(std::ceil(lo)) - 1), kHi = std::min(span, int(std::floor(hi)) + 1);
+        int kLo = std::max(0, CeilToInt(lo) - 1), kHi = std::min(span, FloorToInt(hi) + 1);
         while (kLo <= kHi && !inside(kLo)) ++kLo;
         while (kHi >= kLo && !inside(kHi)) --kHi;
         if (kLo > kHi) continue;
@@ -140,7 +157,7 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         if (tex && flat && a->r == 255 && a->g == 255 && a->b == 255 && a->a == 255) {
             // The common textured case (the floor): plain texels, stepped in 16.16 fixed point.
             float uEnd = u + uX * float(kHi - kLo), vEnd = v + vX * float(kHi - kLo);
-            auto fixedOf = [](float f, int size) { return int64_t(std::floor(f * float(size) * 65536.0f)); };
+            auto fixedOf = [](float f, int size) { return FloorToInt64(f * float(size) * 65536.0f); };
             int64_t fu = fixedOf(u, tw), fv = fixedOf(v, th), du = fixedOf(uX, tw), dv = fixedOf(vX, th);
             const int64_t maxU = int64_t(tw) << 16, maxV = int64_t(th) << 16;
             bool inRange = fu >= 0 && fv >= 0 && fu < maxU && fv < maxV && fixedOf(uEnd, tw) >= 0 &&
