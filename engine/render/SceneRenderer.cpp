@@ -373,11 +373,20 @@ SceneRenderer::Drawables SceneRenderer::Drawables::Collect() {
             if (!c->isLive() || c->isDestroyPending()) continue;
             Component* p = c.get();
             switch (kindOf(p)) {
-                case MeshKind: d.meshes.push_back(static_cast<MeshRenderer*>(p)); break;
-                case SpriteKind: d.sprites.push_back(static_cast<SpriteRenderer*>(p)); break;
-                case LineKind: d.lines.push_back(static_cast<LineRenderer*>(p)); break;
-                case ParticlesKind: d.particles.push_back(static_cast<ParticleSystem*>(p)); break;
-                case NotDrawn: break;
+                case MeshKind:
+                    d.meshes.push_back(static_cast<MeshRenderer*>(p));
+                    break;
+                case SpriteKind:
+                    d.sprites.push_back(static_cast<SpriteRenderer*>(p));
+                    break;
+                case LineKind:
+                    d.lines.push_back(static_cast<LineRenderer*>(p));
+                    break;
+                case ParticlesKind:
+                    d.particles.push_back(static_cast<ParticleSystem*>(p));
+                    break;
+                case NotDrawn:
+                    break;
             }
         }
     return d;

@@ -40,8 +40,8 @@ struct FlatBlend {
         : r(cr * ca + 127), g(cg * ca + 127), b(cb * ca + 127), a(ca), inv(255 - ca) {}
     uint32_t operator()(uint32_t dst) const {
         uint32_t dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF, da = dst >> 24;
-        return (a + (da * inv + 127) / 255) << 24 | ((r + dr * inv) / 255) << 16 | ((g + dg * inv) / 255) << 8 |
-               (b + db * inv) / 255;
+        return (a + (da * inv + 127) / 255) << 24 | ((r + dr * inv) / 255) << 16 |
+               ((g + dg * inv) / 255) << 8 | (b + db * inv) / 255;
     }
 };
 

@@ -60,15 +60,18 @@ TEST(TriangleSorter, DrawsInPaintersOrder) {
         std::vector<int> expected;
     } cases[] = {
         {"farther first", {{G::Opaque, 0, 1}, {G::Opaque, 0, 5}, {G::Opaque, 0, 3}}, {1, 2, 0}},
-        {"negative and positive depths", {{G::Opaque, 0, -2}, {G::Opaque, 0, 0}, {G::Opaque, 0, -7}, {G::Opaque, 0, 4}},
+        {"negative and positive depths",
+         {{G::Opaque, 0, -2}, {G::Opaque, 0, 0}, {G::Opaque, 0, -7}, {G::Opaque, 0, 4}},
          {3, 1, 0, 2}},
         {"groups before depth",
          {{G::Transparent, 0, 100}, {G::Opaque, 0, 1}, {G::Background, 0, 0.5f}, {G::Opaque, 0, 50}},
          {2, 3, 1, 0}},
-        {"sorting order within transparent", {{G::Transparent, 2, 9}, {G::Transparent, -1, 1}, {G::Transparent, 0, 5}},
+        {"sorting order within transparent",
+         {{G::Transparent, 2, 9}, {G::Transparent, -1, 1}, {G::Transparent, 0, 5}},
          {1, 2, 0}},
         {"sorting order ignored for opaque", {{G::Opaque, 5, 1}, {G::Opaque, -5, 2}}, {1, 0}},
-        {"equal keys keep their order", {{G::Opaque, 0, 2}, {G::Opaque, 0, 2}, {G::Opaque, 0, 2}, {G::Opaque, 0, 3}},
+        {"equal keys keep their order",
+         {{G::Opaque, 0, 2}, {G::Opaque, 0, 2}, {G::Opaque, 0, 2}, {G::Opaque, 0, 3}},
          {3, 0, 1, 2}},
     };
     TriangleSorter sorter;
