@@ -34,18 +34,6 @@ void DrawList::Add(const DeviceTexture* texture, const DeviceVertex* v, int n, c
     for (int i = 0; i < count; ++i) _indices.push_back(base + idx[i]);
 }
 
-void DrawList::AddTriangle(const DeviceTexture* texture, const DeviceVertex& a, const DeviceVertex& b,
-                           const DeviceVertex& c) {
-    Use(texture);
-    int base = int(_vertices.size());
-    _vertices.push_back(a);
-    _vertices.push_back(b);
-    _vertices.push_back(c);
-    _indices.push_back(base);
-    _indices.push_back(base + 1);
-    _indices.push_back(base + 2);
-}
-
 void DrawList::AddQuad(const DeviceTexture* texture, const DeviceVertex (&q)[4]) {
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     Add(texture, q, 4, idx, 6);

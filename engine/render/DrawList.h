@@ -24,7 +24,16 @@ public:
     void Add(const DeviceTexture* texture, const DeviceVertex* vertices, int vertexCount, const int* indices,
              int indexCount);
     void AddTriangle(const DeviceTexture* texture, const DeviceVertex& a, const DeviceVertex& b,
-                     const DeviceVertex& c);
+                     const DeviceVertex& c) {
+        if (!_clipApplied || texture != _texture) Use(texture);
+        int base = int(_vertices.size());
+        _vertices.push_back(a);
+        _vertices.push_back(b);
+        _vertices.push_back(c);
+        _indices.push_back(base);
+        _indices.push_back(base + 1);
+        _indices.push_back(base + 2);
+    }
     // Corners in order around the quad.
     void AddQuad(const DeviceTexture* texture, const DeviceVertex (&corners)[4]);
     void Flush();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/LineRenderer.h"
@@ -99,6 +101,16 @@ public:
         if (n == 4) sorter.Add(group, order, depth, tex, dv[0], dv[2], dv[3]);
     }
 
+    // Normalised device coordinates of a clip position (w of zero read as just above zero).
+    static glm::vec2 Ndc(const glm::vec4& clip) {
+        float w = clip.w == 0 ? 1e-6f : clip.w;
+        return {clip.x / w, clip.y / w};
+    }
+    // Device pixel of a point in normalised device coordinates.
+    glm::vec2 ToScreen(glm::vec2 ndc) const {
+        return {_vx + (ndc.x * 0.5f + 0.5f) * _vw, _h - (_vy + (ndc.y * 0.5f + 0.5f) * _vh)};
+    }
+
     glm::mat4 view, proj, viewProj;
     glm::vec3 cameraPosition, cameraForward, cameraRight, cameraUp;
     bool orthographic = false;
@@ -108,12 +120,13 @@ private:
         return {a.clip + (b.clip - a.clip) * t, Color::Lerp(a.color, b.color, t), a.uv + (b.uv - a.uv) * t,
                 a.distance + (b.distance - a.distance) * t};
     }
-    DeviceVertex ToDevice(const ClipVertex& v) const {
-        float w = v.clip.w == 0 ? 1e-6f : v.clip.w;
-        float nx = v.clip.x / w, ny = v.clip.y / w;
+    DeviceVertex ToDevice(const ClipVertex& v) const { return ToDevice(ToScreen(Ndc(v.clip)), v); }
+
+public:
+    static DeviceVertex ToDevice(glm::vec2 screen, const ClipVertex& v) {
         DeviceVertex d;
-        d.x = _vx + (nx * 0.5f + 0.5f) * _vw;
-        d.y = _h - (_vy + (ny * 0.5f + 0.5f) * _vh);
+        d.x = screen.x;
+        d.y = screen.y;
         d.r = Byte(v.color.r);
         d.g = Byte(v.color.g);
         d.b = Byte(v.color.b);
@@ -122,6 +135,8 @@ private:
         d.v = v.uv.y;
         return d;
     }
+
+private:
     float _w, _h, _vx, _vy, _vw, _vh;
 };
 
@@ -164,13 +179,25 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
 
     thread_local std::vector<glm::vec3> world;
     thread_local std::vector<ClipVertex> clip;
+    // Screen positions are worked out for the vertices of faces that reach the cull test, once each.
+    thread_local std::vector<glm::vec2> ndc, screen;
+    thread_local std::vector<uint8_t> projected;
     world.resize(n);
     clip.resize(n);
+    ndc.resize(n);
+    screen.resize(n);
+    projected.assign(n, 0);
     for (size_t i = 0; i < n; ++i) {
         world[i] = glm::vec3(model * glm::vec4(mesh->vertices[i], 1));
         glm::vec2 uv = hasUv ? glm::vec2(mesh->uv[i].x, 1 - mesh->uv[i].y) : glm::vec2(0);
         clip[i] = pr.Make(world[i], Color::White(), uv);
     }
+    auto project = [&](size_t k) {
+        if (projected[k]) return;
+        projected[k] = 1;
+        ndc[k] = Projector::Ndc(clip[k].clip);
+        screen[k] = pr.ToScreen(ndc[k]);
+    };
     const auto& tris = mesh->triangles;
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
         size_t i[3] = {size_t(tris[t]), size_t(tris[t + 1]), size_t(tris[t + 2])};
@@ -183,12 +210,24 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
             outside = (ca[axis] > ca.w && cb[axis] > cb.w && cc[axis] > cc.w) ||
                       (ca[axis] < -ca.w && cb[axis] < -cb.w && cc[axis] < -cc.w);
         if (outside) continue;
+        for (size_t k : i) project(k);
         if (cull != 0 && ca.w > 0 && cb.w > 0 && cc.w > 0) {
             // Winding in normalised device coordinates (y up): positive is counter-clockwise on screen.
-            float ax = ca.x / ca.w, ay = ca.y / ca.w, bx = cb.x / cb.w, by = cb.y / cb.w, cx = cc.x / cc.w,
-                  cy = cc.y / cc.w;
+            float ax = ndc[i[0]].x, ay = ndc[i[0]].y, bx = ndc[i[1]].x, by = ndc[i[1]].y, cx = ndc[i[2]].x,
+                  cy = ndc[i[2]].y;
             float ndcArea = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
             if ((cull == 2 && ndcArea > 0) || (cull == 1 && ndcArea < 0)) continue;
+        }
+        // In front of the near plane: the triangle goes to the sorter as it is, its screen
+        // winding known before it is shaded.
+        const bool whole = ca.z + ca.w >= 0 && cb.z + cb.w >= 0 && cc.z + cc.w >= 0;
+        if (whole && cull != 0) {
+            float area = 0;
+            for (int k = 0; k < 3; ++k) {
+                const glm::vec2 &p = screen[i[k]], &q = screen[i[(k + 1) % 3]];
+                area += p.x * q.y - q.x * p.y;
+            }
+            if ((cull == 2 && area < 0) || (cull == 1 && area > 0)) continue;
         }
         glm::vec3 faceNormal(0);
         if (lit && !hasNormals) {
@@ -209,7 +248,17 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
             v[k].color = Shading::Shade(kind, team, base, hasColors ? mesh->colors[i[k]] : Color::White(),
                                         nrm, v[k].distance, light);
         }
-        pr.Emit(v[0], v[1], v[2], cull, group, r.sortingOrder, tex, sorter);
+        if (!whole) {
+            pr.Emit(v[0], v[1], v[2], cull, group, r.sortingOrder, tex, sorter);
+            continue;
+        }
+        DeviceVertex dv[3];
+        float depth = 0;
+        for (int k = 0; k < 3; ++k) {
+            dv[k] = Projector::ToDevice(screen[i[k]], v[k]);
+            depth += v[k].distance;
+        }
+        sorter.Add(group, r.sortingOrder, depth / 3.0f, tex, dv[0], dv[1], dv[2]);
     }
 }
 
@@ -301,21 +350,44 @@ Color ClearColor(const Camera& cam) {
 }  // namespace
 
 SceneRenderer::Drawables SceneRenderer::Drawables::Collect() {
+    // What kind of drawable each component class is, found out once per class: the
+    // frame walks every component of the scene, most of which draw nothing.
+    enum Kind { NotDrawn, MeshKind, SpriteKind, LineKind, ParticlesKind };
+    thread_local std::unordered_map<const std::type_info*, Kind> kinds;
+    auto kindOf = [](Component* p) {
+        auto [it, added] = kinds.try_emplace(&typeid(*p), NotDrawn);
+        if (added)
+            it->second = dynamic_cast<MeshRenderer*>(p)     ? MeshKind
+                         : dynamic_cast<SpriteRenderer*>(p) ? SpriteKind
+                         : dynamic_cast<LineRenderer*>(p)   ? LineKind
+                         : dynamic_cast<ParticleSystem*>(p) ? ParticlesKind
+                                                            : NotDrawn;
+        return it->second;
+    };
     Drawables d;
-    std::vector<SceneObject*> all;
+    thread_local std::vector<SceneObject*> all;
+    all.clear();
     detail::CollectObjects(all, false);
     for (auto* o : all)
         for (auto& c : o->components()) {
             if (!c->isLive() || c->isDestroyPending()) continue;
             Component* p = c.get();
-            if (auto* m = dynamic_cast<MeshRenderer*>(p))
-                d.meshes.push_back(m);
-            else if (auto* s = dynamic_cast<SpriteRenderer*>(p))
-                d.sprites.push_back(s);
-            else if (auto* l = dynamic_cast<LineRenderer*>(p))
-                d.lines.push_back(l);
-            else if (auto* ps = dynamic_cast<ParticleSystem*>(p))
-                d.particles.push_back(ps);
+            switch (kindOf(p)) {
+                case MeshKind:
+                    d.meshes.push_back(static_cast<MeshRenderer*>(p));
+                    break;
+                case SpriteKind:
+                    d.sprites.push_back(static_cast<SpriteRenderer*>(p));
+                    break;
+                case LineKind:
+                    d.lines.push_back(static_cast<LineRenderer*>(p));
+                    break;
+                case ParticlesKind:
+                    d.particles.push_back(static_cast<ParticleSystem*>(p));
+                    break;
+                case NotDrawn:
+                    break;
+            }
         }
     return d;
 }

@@ -59,6 +59,7 @@ std::shared_ptr<DeviceTexture> SoftwareDevice::CreateTexture(int width, int heig
         p.width = width;
         p.height = height;
         p.rgba.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
+        SoftwareRaster::Pack(rgba, width, height, p.argb);
     }
     return texture;
 }
@@ -92,7 +93,7 @@ void SoftwareDevice::DrawTriangles(const DeviceTexture* texture, const DeviceVer
     if (x1 <= x0 || y1 <= y0) return;
     target.clip = {x0, y0, x1 - x0, y1 - y0};
     RasterTexture tex;
-    if (texels) tex = {texels->rgba.data(), texels->width, texels->height};
+    if (texels) tex = {texels->rgba.data(), texels->width, texels->height, texels->argb.data()};
     SoftwareRaster::Draw(target, texels ? &tex : nullptr, vertices, vertexCount, indices, indexCount);
 }
 

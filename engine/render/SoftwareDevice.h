@@ -37,6 +37,7 @@ private:
         std::weak_ptr<DeviceTexture> texture;
         int width = 0, height = 0;
         std::vector<uint8_t> rgba;
+        std::vector<uint32_t> argb;
     };
     const Pixels* PixelsOf(const DeviceTexture* texture);
     std::unordered_map<const DeviceTexture*, Pixels> _pixels;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -14,6 +15,35 @@ inline uint32_t Blend(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t
              outB = (b * a + db * inv + 127) / 255, outA = a + (da * inv + 127) / 255;
     return outA << 24 | outR << 16 | outG << 8 | outB;
 }
+
+// std::floor and std::ceil to an integer, cheaper for the values a pixel or texel position takes.
+inline int FloorToInt(float f) {
+    if (!(f > -1e9f && f < 1e9f)) return int(std::floor(f));
+    int i = int(f);
+    return float(i) > f ? i - 1 : i;
+}
+inline int CeilToInt(float f) {
+    if (!(f > -1e9f && f < 1e9f)) return int(std::ceil(f));
+    int i = int(f);
+    return float(i) < f ? i + 1 : i;
+}
+inline int64_t FloorToInt64(float f) {
+    if (!(f > -1e18f && f < 1e18f)) return int64_t(std::floor(f));
+    int64_t i = int64_t(f);
+    return float(i) > f ? i - 1 : i;
+}
+
+// Blending one colour over many pixels, with its share of each channel worked out once.
+struct FlatBlend {
+    uint32_t r, g, b, a, inv;
+    FlatBlend(uint32_t cr, uint32_t cg, uint32_t cb, uint32_t ca)
+        : r(cr * ca + 127), g(cg * ca + 127), b(cb * ca + 127), a(ca), inv(255 - ca) {}
+    uint32_t operator()(uint32_t dst) const {
+        uint32_t dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF, da = dst >> 24;
+        return (a + (da * inv + 127) / 255) << 24 | ((r + dr * inv) / 255) << 16 |
+               ((g + dg * inv) / 255) << 8 | (b + db * inv) / 255;
+    }
+};
 
 // Whether an edge (a to b) of a triangle wound with positive area owns the pixels on it.
 inline bool TopLeft(float ax, float ay, float bx, float by) {
@@ -32,10 +62,10 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
     float minX = std::min({a->x, b->x, c->x}), maxX = std::max({a->x, b->x, c->x});
     float minY = std::min({a->y, b->y, c->y}), maxY = std::max({a->y, b->y, c->y});
     if (!std::isfinite(minX + maxX + minY + maxY)) return;
-    int x0 = std::max(t.clip.x, int(std::floor(minX))),
-        x1 = std::min(t.clip.x + t.clip.width - 1, int(std::ceil(maxX)));
-    int y0 = std::max(t.clip.y, int(std::floor(minY))),
-        y1 = std::min(t.clip.y + t.clip.height - 1, int(std::ceil(maxY)));
+    int x0 = std::max(t.clip.x, FloorToInt(minX)),
+        x1 = std::min(t.clip.x + t.clip.width - 1, CeilToInt(maxX));
+    int y0 = std::max(t.clip.y, FloorToInt(minY)),
+        y1 = std::min(t.clip.y + t.clip.height - 1, CeilToInt(maxY));
     if (x0 > x1 || y0 > y1) return;
 
     // Edge functions at pixel centres: e0 against edge b-c (weight of a), e1 c-a (b), e2 a-b (c).
@@ -59,13 +89,20 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         if (a->a == 0) return;
         const bool opaque = a->a == 255;
         const uint32_t colour = 0xFF000000u | uint32_t(a->r) << 16 | uint32_t(a->g) << 8 | a->b;
+        const FlatBlend blend(a->r, a->g, a->b, a->a);
+        // A pixel is in unless an edge value is negative, or zero on an edge that does not own it;
+        // worked out without branches, as the outcome flips unpredictably along a small triangle.
+        const bool own0 = !tl0, own1 = !tl1, own2 = !tl2;
         for (int y = y0; y <= y1; ++y, row0 += dy0, row1 += dy1, row2 += dy2) {
             float e0 = row0, e1 = row1, e2 = row2;
             uint32_t* line = t.pixels + size_t(y) * size_t(t.pitch);
             for (int x = x0; x <= x1; ++x, e0 += dx0, e1 += dx1, e2 += dx2) {
-                if (e0 < 0 || e1 < 0 || e2 < 0) continue;
-                if ((e0 == 0 && !tl0) || (e1 == 0 && !tl1) || (e2 == 0 && !tl2)) continue;
-                line[x] = opaque ? colour : Blend(line[x], a->r, a->g, a->b, a->a);
+                bool out = (e0 < 0) | (e1 < 0) | (e2 < 0) | ((e0 == 0) & own0) | ((e1 == 0) & own1) |
+                           ((e2 == 0) & own2);
+                if (opaque)
+                    line[x] = out ? line[x] : colour;
+                else if (!out)
+                    line[x] = blend(line[x]);
             }
         }
         return;
@@ -108,7 +145,7 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
                 lo = hi + 1;
         }
         if (lo > hi) continue;
-        int kLo = std::max(0, int(std::ceil(lo)) - 1), kHi = std::min(span, int(std::floor(hi)) + 1);
+        int kLo = std::max(0, CeilToInt(lo) - 1), kHi = std::min(span, FloorToInt(hi) + 1);
         while (kLo <= kHi && !inside(kLo)) ++kLo;
         while (kHi >= kLo && !inside(kHi)) --kHi;
         if (kLo > kHi) continue;
@@ -120,25 +157,39 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         if (tex && flat && a->r == 255 && a->g == 255 && a->b == 255 && a->a == 255) {
             // The common textured case (the floor): plain texels, stepped in 16.16 fixed point.
             float uEnd = u + uX * float(kHi - kLo), vEnd = v + vX * float(kHi - kLo);
-            auto fixedOf = [](float f, int size) { return int64_t(std::floor(f * float(size) * 65536.0f)); };
+            auto fixedOf = [](float f, int size) { return FloorToInt64(f * float(size) * 65536.0f); };
             int64_t fu = fixedOf(u, tw), fv = fixedOf(v, th), du = fixedOf(uX, tw), dv = fixedOf(vX, th);
             const int64_t maxU = int64_t(tw) << 16, maxV = int64_t(th) << 16;
             bool inRange = fu >= 0 && fv >= 0 && fu < maxU && fv < maxV && fixedOf(uEnd, tw) >= 0 &&
                            fixedOf(vEnd, th) >= 0 && fixedOf(uEnd, tw) < maxU && fixedOf(vEnd, th) < maxV;
-            for (int k = kLo; k <= kHi; ++k, fu += du, fv += dv) {
-                int tx = int(fu >> 16), ty = int(fv >> 16);
-                if (!inRange) tx = std::clamp(tx, 0, tw - 1), ty = std::clamp(ty, 0, th - 1);
-                const uint8_t* p = tex->rgba + (size_t(ty) * size_t(tw) + size_t(tx)) * 4;
-                if (p[3] == 255)
-                    line[k] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-                else if (p[3] != 0)
-                    line[k] = Blend(line[k], p[0], p[1], p[2], p[3]);
+            const uint32_t* texels = tex->argb;
+            auto put = [&](int k, uint32_t texel) {
+                uint32_t al = texel >> 24;
+                if (al == 255)
+                    line[k] = texel;
+                else if (al != 0)
+                    line[k] = Blend(line[k], (texel >> 16) & 0xFF, (texel >> 8) & 0xFF, texel & 0xFF, al);
+            };
+            if (inRange) {
+                for (int k = kLo; k <= kHi; ++k, fu += du, fv += dv)
+                    put(k, texels[size_t(fv >> 16) * size_t(tw) + size_t(fu >> 16)]);
+            } else {
+                for (int k = kLo; k <= kHi; ++k, fu += du, fv += dv) {
+                    int tx = std::clamp(int(fu >> 16), 0, tw - 1), ty = std::clamp(int(fv >> 16), 0, th - 1);
+                    put(k, texels[size_t(ty) * size_t(tw) + size_t(tx)]);
+                }
             }
             continue;
         }
         if (!tex && flat && a->a == 255) {
             const uint32_t colour = 0xFF000000u | uint32_t(a->r) << 16 | uint32_t(a->g) << 8 | a->b;
             std::fill(line + kLo, line + kHi + 1, colour);
+            continue;
+        }
+        if (!tex && flat) {
+            if (a->a == 0) continue;
+            const FlatBlend blend(a->r, a->g, a->b, a->a);
+            for (int k = kLo; k <= kHi; ++k) line[k] = blend(line[k]);
             continue;
         }
         for (int k = kLo; k <= kHi; ++k, u += uX, v += vX) {
@@ -169,10 +220,24 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
 
 }  // namespace
 
+void SoftwareRaster::Pack(const uint8_t* rgba, int width, int height, std::vector<uint32_t>& argb) {
+    argb.resize(size_t(width) * size_t(height));
+    for (size_t i = 0; i < argb.size(); ++i, rgba += 4)
+        argb[i] = uint32_t(rgba[3]) << 24 | uint32_t(rgba[0]) << 16 | uint32_t(rgba[1]) << 8 | rgba[2];
+}
+
 void SoftwareRaster::Draw(const RasterTarget& target, const RasterTexture* texture, const DeviceVertex* v,
                           int n, const int* idx, int count) {
     if (!target.pixels || target.clip.width <= 0 || target.clip.height <= 0) return;
     if (texture && (!texture->rgba || texture->width <= 0 || texture->height <= 0)) texture = nullptr;
+    RasterTexture packed;
+    if (texture && !texture->argb) {
+        thread_local std::vector<uint32_t> texels;
+        Pack(texture->rgba, texture->width, texture->height, texels);
+        packed = *texture;
+        packed.argb = texels.data();
+        texture = &packed;
+    }
     for (int i = 0; i + 2 < count; i += 3) {
         int i0 = idx[i], i1 = idx[i + 1], i2 = idx[i + 2];
         if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/RenderDevice.h"
 
@@ -23,12 +24,16 @@ struct RasterTarget {
 struct RasterTexture {
     const uint8_t* rgba = nullptr;  // RGBA rows from the top
     int width = 0, height = 0;
+    // The same texels packed as ARGB8888, if the owner keeps them; made on the fly otherwise.
+    const uint32_t* argb = nullptr;
 };
 
 class SoftwareRaster {
 public:
     static void Draw(const RasterTarget& target, const RasterTexture* texture, const DeviceVertex* vertices,
                      int vertexCount, const int* indices, int indexCount);
+    // RGBA texels as ARGB8888, the form the filler reads.
+    static void Pack(const uint8_t* rgba, int width, int height, std::vector<uint32_t>& argb);
 };
 
 }  // namespace engine

@@ -30,15 +30,38 @@ uint64_t PainterKey(int group, int order, float depth) {
 }  // namespace
 
 void TriangleSorter::Flush(DrawList& out) {
-    _order.resize(_tris.size());
-    for (uint32_t i = 0; i < _order.size(); ++i) {
+    const size_t n = _tris.size();
+    _keys.resize(n);
+    _order.resize(n);
+    for (uint32_t i = 0; i < n; ++i) {
         const Tri& t = _tris[i];
-        _order[i] = {PainterKey(t.group, t.order, t.depth), i};
+        _keys[i] = PainterKey(t.group, t.order, t.depth);
+        _order[i] = i;
     }
-    std::sort(_order.begin(), _order.end());
-    out.Reserve(_tris.size() * 3);
-    for (const Key& k : _order) {
-        const Tri& t = _tris[k.seq];
+    // Least significant byte first; a pass whose byte is the same in every key changes nothing.
+    _keysSpare.resize(n);
+    _orderSpare.resize(n);
+    for (int shift = 0; shift < 64 && n > 1; shift += 8) {
+        size_t count[256] = {};
+        for (uint64_t k : _keys) ++count[(k >> shift) & 0xFF];
+        if (count[(_keys[0] >> shift) & 0xFF] == n) continue;
+        size_t start = 0;
+        for (size_t& c : count) {
+            size_t next = start + c;
+            c = start;
+            start = next;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            size_t to = count[(_keys[i] >> shift) & 0xFF]++;
+            _keysSpare[to] = _keys[i];
+            _orderSpare[to] = _order[i];
+        }
+        _keys.swap(_keysSpare);
+        _order.swap(_orderSpare);
+    }
+    out.Reserve(n * 3);
+    for (uint32_t i : _order) {
+        const Tri& t = _tris[i];
         out.AddTriangle(t.texture, t.v[0], t.v[1], t.v[2]);
     }
     out.Flush();

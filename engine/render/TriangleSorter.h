@@ -30,15 +30,11 @@ private:
         const DeviceTexture* texture;
         DeviceVertex v[3];
     };
-    // The painter's key of each triangle (group, order, farther first) with its
-    // position as the tie-break, sorted in place of the triangles themselves.
-    struct Key {
-        uint64_t key;
-        uint32_t seq;
-        bool operator<(const Key& o) const { return key != o.key ? key < o.key : seq < o.seq; }
-    };
+    // The painter's key of each triangle (group, order, farther first), sorted
+    // with a stable radix sort so that equal keys keep the order they came in.
     std::vector<Tri> _tris;
-    std::vector<Key> _order;
+    std::vector<uint64_t> _keys, _keysSpare;
+    std::vector<uint32_t> _order, _orderSpare;
 };
 
 }  // namespace engine
