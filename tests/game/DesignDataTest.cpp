@@ -42,28 +42,102 @@ namespace {
 const std::vector<std::string> kLanguages = {"english", "korean",  "japanese", "german",
                                              "poland",  "spanish", "chSimple", "chTraditional"};
 
-const std::vector<ShipType> kShipTypesInPlay = {ShipType::Warden,  ShipType::WardenKiller, ShipType::Patrol,
-                                                ShipType::Patrol2, ShipType::Cruiser,      ShipType::Cruiser2,
-                                                ShipType::Fighter, ShipType::Fighter2,     ShipType::Observer};
+const std::vector<ShipType> kShipTypesInPlay = {
+    ShipType::Warden,   ShipType::WardenKiller, ShipType::Patrol,   ShipType::Patrol2, ShipType::Cruiser,
+    ShipType::Cruiser2, ShipType::Fighter,      ShipType::Fighter2, ShipType::Observer};
 
 // Keys the code looks up by a fixed name (toasts, panels, dialogs, cost names).
-const std::vector<std::string> kCodeKeys = {
-    "mapSize1", "mapSize2", "mapSize3", "mapSize4", "mapSize5", "m-Damage", "m-Hp", "m-Defence",
-    "m-DefenceBeam", "m-DefenceMissile", "m-DefencePulse", "m-Thrust", "m-Shipyard", "m-EnergySupply",
-    "costPoint", "costCashPoint", "costMileage", "notEnoughProdRes", "notEnoughProdPoint", "noShipSpace",
-    "noShipCapa", "learnPrevTech", "learnTech", "buildFacility", "noBuilding", "noModule", "noModuleEffect",
-    "energyWarn", "energyWarn2", "shipProdCost", "warpSpaceError", "yourTurn", "ok", "yes", "no", "cancel",
-    "start", "newStart", "continueStoryWarn", "continueStageWarn", "openTomorrow", "lockedStage", "stage",
-    "campaignMode", "stageMode", "level", "max", "score", "hp", "pow", "atk", "def", "mov", "move", "range",
-    "gasPower", "prodPower", "killCount", "upg", "dayLimits", "devShip", "devModule", "coin", "coinPurchase",
-    "notEnoughGem", "rewardAdsFailed", "saveSuccess", "saveFailed", "loadSuccess", "loadFailed", "logout",
-    "logoutWarn", "cloudSave", "saveCloud", "review", "review01", "review02", "contactDesc",
-    "contactContents1", "contactContents2", "contactContents3", "contactContents4", "contactContents5",
-    "contactContents6", "pointBattle", "pointExplorer", "pointFactory"};
+const std::vector<std::string> kCodeKeys = {"mapSize1",
+                                            "mapSize2",
+                                            "mapSize3",
+                                            "mapSize4",
+                                            "mapSize5",
+                                            "m-Damage",
+                                            "m-Hp",
+                                            "m-Defence",
+                                            "m-DefenceBeam",
+                                            "m-DefenceMissile",
+                                            "m-DefencePulse",
+                                            "m-Thrust",
+                                            "m-Shipyard",
+                                            "m-EnergySupply",
+                                            "costPoint",
+                                            "costCashPoint",
+                                            "costMileage",
+                                            "notEnoughProdRes",
+                                            "notEnoughProdPoint",
+                                            "noShipSpace",
+                                            "noShipCapa",
+                                            "learnPrevTech",
+                                            "learnTech",
+                                            "buildFacility",
+                                            "noBuilding",
+                                            "noModule",
+                                            "noModuleEffect",
+                                            "energyWarn",
+                                            "energyWarn2",
+                                            "shipProdCost",
+                                            "warpSpaceError",
+                                            "yourTurn",
+                                            "ok",
+                                            "yes",
+                                            "no",
+                                            "cancel",
+                                            "start",
+                                            "newStart",
+                                            "continueStoryWarn",
+                                            "continueStageWarn",
+                                            "openTomorrow",
+                                            "lockedStage",
+                                            "stage",
+                                            "campaignMode",
+                                            "stageMode",
+                                            "level",
+                                            "max",
+                                            "score",
+                                            "hp",
+                                            "pow",
+                                            "atk",
+                                            "def",
+                                            "mov",
+                                            "move",
+                                            "range",
+                                            "gasPower",
+                                            "prodPower",
+                                            "killCount",
+                                            "upg",
+                                            "dayLimits",
+                                            "devShip",
+                                            "devModule",
+                                            "coin",
+                                            "coinPurchase",
+                                            "notEnoughGem",
+                                            "rewardAdsFailed",
+                                            "saveSuccess",
+                                            "saveFailed",
+                                            "loadSuccess",
+                                            "loadFailed",
+                                            "logout",
+                                            "logoutWarn",
+                                            "cloudSave",
+                                            "saveCloud",
+                                            "review",
+                                            "review01",
+                                            "review02",
+                                            "contactDesc",
+                                            "contactContents1",
+                                            "contactContents2",
+                                            "contactContents3",
+                                            "contactContents4",
+                                            "contactContents5",
+                                            "contactContents6",
+                                            "pointBattle",
+                                            "pointExplorer",
+                                            "pointFactory"};
 
 // Sounds the code plays by name.
-const std::vector<std::string> kCodeSounds = {"click",    "warn", "levelUp", "develop",  "complete",
-                                              "assign",   "win",  "lose",    "chatHero", "chatGate"};
+const std::vector<std::string> kCodeSounds = {"click",  "warn", "levelUp", "develop",  "complete",
+                                              "assign", "win",  "lose",    "chatHero", "chatGate"};
 
 struct ArtEntry {
     std::string kind, path, usedBy;
@@ -74,9 +148,12 @@ std::vector<std::string> SplitCsvLine(const std::string& line) {
     std::string cell;
     bool quoted = false;
     for (char c : line) {
-        if (c == '"') quoted = !quoted;
-        else if (c == ',' && !quoted) out.push_back(std::exchange(cell, {}));
-        else cell += c;
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            out.push_back(std::exchange(cell, {}));
+        else
+            cell += c;
     }
     out.push_back(cell);
     return out;
@@ -150,7 +227,8 @@ protected:
         if (engine::Resources::Exists(path)) {
             EXPECT_NE(engine::Resources::LoadTemplate(path), nullptr) << where << ": " << path;
         } else {
-            EXPECT_TRUE(artPaths.count(path)) << where << " names '" << path << "', neither present nor listed";
+            EXPECT_TRUE(artPaths.count(path))
+                << where << " names '" << path << "', neither present nor listed";
         }
     }
 
@@ -172,8 +250,10 @@ TEST_F(DesignData, EveryResourceLoadsWithoutAnErrorLine) {
         if (path == "addressables") continue;  // the addressable catalogue, read by its manager
         std::string type = doc->json.is_object() ? doc->json.value("type", "") : "";
         if (type == "engine.Scene") continue;  // scenes are loaded by the scene tests
-        if (type == "engine.Template") EXPECT_NE(engine::Resources::LoadTemplate(path), nullptr) << path;
-        else EXPECT_FALSE(engine::Resources::LoadAssets(path).empty()) << path;
+        if (type == "engine.Template")
+            EXPECT_NE(engine::Resources::LoadTemplate(path), nullptr) << path;
+        else
+            EXPECT_FALSE(engine::Resources::LoadAssets(path).empty()) << path;
     }
     EXPECT_GT(files, 50);
     for (auto& line : h.log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
@@ -193,7 +273,9 @@ TEST_F(DesignData, SettingsAssetsAreLoaded) {
         EXPECT_EQ(entry->_spriteName, PrefGame::GetShipTypeIconName(t));
     }
     for (auto& [name, w] : engine::EnumNames<WeaponType>::entries)
-        if (w != WeaponType::None) EXPECT_FALSE(tuning->GetPrefWeaponType(w)._spriteName.empty()) << name;
+        if (w != WeaponType::None) {
+            EXPECT_FALSE(tuning->GetPrefWeaponType(w)._spriteName.empty()) << name;
+        }
     EXPECT_NE(PrefStandard::Instance(), nullptr);
     EXPECT_NE(GameState::Instance(), nullptr);
     EXPECT_NE(GameSimulData::Instance(), nullptr);
@@ -208,29 +290,38 @@ TEST_F(DesignData, EveryTableHasItsRowsUnderTheirIds) {
         auto row = BuildingModel::GetBuilding(t);
         ASSERT_NE(row, nullptr) << name;
         EXPECT_GT(row->_cost, 0) << name;
-        if (row->_buildType != BuildingType::None)
+        if (row->_buildType != BuildingType::None) {
             EXPECT_TRUE(BuildingModel::GetBuilding(row->_buildType)->_isUpgrade) << name;
+        }
     }
     for (auto& [name, t] : engine::EnumNames<TechType>::entries)
-        if (t != TechType::None) EXPECT_NE(Tech::GetTech(t), nullptr) << name;
+        if (t != TechType::None) {
+            EXPECT_NE(Tech::GetTech(t), nullptr) << name;
+        }
     for (auto& [name, t] : engine::EnumNames<PlanetLVType>::entries)
-        if (t != PlanetLVType::None) EXPECT_NE(PlanetLevel::GetPlanetLevel(t), nullptr) << name;
+        if (t != PlanetLVType::None) {
+            EXPECT_NE(PlanetLevel::GetPlanetLevel(t), nullptr) << name;
+        }
     for (auto& [name, t] : engine::EnumNames<MineralType>::entries)
-        if (t != MineralType::None) EXPECT_NE(MineralModel::GetPlanet(t), nullptr) << name;
-    for (GridType t : {GridType::Asteroid, GridType::Gas, GridType::Comet, GridType::Ice, GridType::BlackHole})
+        if (t != MineralType::None) {
+            EXPECT_NE(MineralModel::GetPlanet(t), nullptr) << name;
+        }
+    for (GridType t :
+         {GridType::Asteroid, GridType::Gas, GridType::Comet, GridType::Ice, GridType::BlackHole})
         EXPECT_NE(EnvModel::GetEnv(t), nullptr) << EnumText(t);
     // Planet visuals: every kind the world places, environment objects included.
-    for (GridType t : {GridType::Planet, GridType::PlanetGas, GridType::PlenetRing, GridType::Star,
-                       GridType::BlackHole, GridType::Asteroid, GridType::Gas, GridType::Ice, GridType::Comet}) {
+    for (GridType t :
+         {GridType::Planet, GridType::PlanetGas, GridType::PlenetRing, GridType::Star, GridType::BlackHole,
+          GridType::Asteroid, GridType::Gas, GridType::Ice, GridType::Comet}) {
         auto row = PlanetModel::GetPlanet(t, 0);
         ASSERT_NE(row, nullptr) << EnumText(t);
         EXPECT_FALSE(row->_template.empty()) << EnumText(t);
     }
     for (auto& [name, t] : engine::EnumNames<ModuleType>::entries) {
         if (t == ModuleType::None) continue;
-        EXPECT_TRUE(std::any_of(AllRows<ModuleModel>().begin(), AllRows<ModuleModel>().end(),
-                                [t](auto& m) { return m->_type == t; }))
-            << name;
+        EXPECT_TRUE(std::any_of(AllRows<ModuleModel>().begin(), AllRows<ModuleModel>().end(), [t](auto& m) {
+            return m->_type == t;
+        })) << name;
     }
     EXPECT_GE(AllRows<ShipCustomParts>().size(), 12u);
     EXPECT_GE(AllRows<Background>().size(), 3u);
@@ -253,11 +344,14 @@ TEST_F(DesignData, ShipDesignsAndModulesFitTogether) {
     for (ShipType t : kShipTypesInPlay) {
         auto first = ShipModel::GetShip(t, 1);
         ASSERT_NE(first, nullptr) << EnumText(t);
-        EXPECT_EQ(first->_purchaseCost._type, QXPackage::CostType::Free) << "design 1 is owned from the start";
+        EXPECT_EQ(first->_purchaseCost._type, QXPackage::CostType::Free)
+            << "design 1 is owned from the start";
         EXPECT_GE(ShipModel::_TypeList[t].size(), 3u) << EnumText(t) << ": design 1 and two more to buy";
         // A flagship planet row for every Warden design that a side can fly.
-        if (t == ShipType::Warden)
-            for (auto& w : ShipModel::_TypeList[t]) EXPECT_NE(PlanetModel::GetPlanet(GridType::PlanetWarden, w->_no), nullptr);
+        if (t == ShipType::Warden) {
+            for (auto& w : ShipModel::_TypeList[t])
+                EXPECT_NE(PlanetModel::GetPlanet(GridType::PlanetWarden, w->_no), nullptr);
+        }
     }
     // Stage opponents draw their Warden design by race; every design drawn has its rows.
     for (TeamType race : {TeamType::Nakar, TeamType::Mir, TeamType::Union})
@@ -267,7 +361,8 @@ TEST_F(DesignData, ShipDesignsAndModulesFitTogether) {
             side.SetEquipUnit();
             const int no = side._equipUnit[ShipType::Warden];
             EXPECT_NE(ShipModel::GetShip(ShipType::Warden, no), nullptr) << "Warden design " << no;
-            EXPECT_NE(PlanetModel::GetPlanet(GridType::PlanetWarden, no), nullptr) << "flagship planet " << no;
+            EXPECT_NE(PlanetModel::GetPlanet(GridType::PlanetWarden, no), nullptr)
+                << "flagship planet " << no;
         }
     for (auto& ship : AllRows<ShipModel>()) {
         SCOPED_TRACE(ship->id);
@@ -277,8 +372,12 @@ TEST_F(DesignData, ShipDesignsAndModulesFitTogether) {
         EXPECT_GT(ship->_move, 0);
         EXPECT_GE(ship->_size.x, 2);
         EXPECT_GE(ship->_size.y, 2);
-        if (ship->_no > 1) EXPECT_NE(ship->_purchaseCost._type, QXPackage::CostType::Free);
-        if (ship->_techType != TechType::None) EXPECT_NE(Tech::GetTech(ship->_techType), nullptr);
+        if (ship->_no > 1) {
+            EXPECT_NE(ship->_purchaseCost._type, QXPackage::CostType::Free);
+        }
+        if (ship->_techType != TechType::None) {
+            EXPECT_NE(Tech::GetTech(ship->_techType), nullptr);
+        }
         ExpectTemplate(ship->_template, ship->id);
         ExpectTemplate(ship->_showcaseTemplate, ship->id);
         ExpectTemplate(ship->_battleTemplate, ship->id);
@@ -313,7 +412,8 @@ TEST_F(DesignData, TechTreeIsOneConsistentTree) {
         for (TechType n : t->_nextLink) {
             auto next = Tech::GetTech(n);
             ASSERT_NE(next, nullptr);
-            EXPECT_TRUE(std::count(next->_prevLink.begin(), next->_prevLink.end(), t->_type)) << "forward link";
+            EXPECT_TRUE(std::count(next->_prevLink.begin(), next->_prevLink.end(), t->_type))
+                << "forward link";
         }
         EXPECT_NE(t->FindRootTech(), nullptr);
         EXPECT_GT(t->_cost, 0);
@@ -356,19 +456,24 @@ TEST_F(DesignData, ChaptersAndStagesNameExistingRows) {
         ASSERT_FALSE(chapter->_enemys.empty());
         for (auto& force : chapter->_enemys) {
             EXPECT_NE(force._teamType, TeamType::None);
-            std::pair<ShipType, int> designs[] = {
-                {ShipType::Fighter, force._fighter},      {ShipType::Fighter2, force._fighter2},
-                {ShipType::Cruiser, force._cruiser},      {ShipType::Cruiser2, force._cruiser2},
-                {ShipType::Patrol, force._patrol},        {ShipType::Patrol2, force._patrol2},
-                {ShipType::WardenKiller, force._wardenKiller}, {ShipType::Observer, force._observer},
-                {ShipType::Warden, force._warden}};
-            for (auto& [type, no] : designs) EXPECT_NE(ShipModel::GetShip(type, no), nullptr) << EnumText(type) << no;
+            std::pair<ShipType, int> designs[] = {{ShipType::Fighter, force._fighter},
+                                                  {ShipType::Fighter2, force._fighter2},
+                                                  {ShipType::Cruiser, force._cruiser},
+                                                  {ShipType::Cruiser2, force._cruiser2},
+                                                  {ShipType::Patrol, force._patrol},
+                                                  {ShipType::Patrol2, force._patrol2},
+                                                  {ShipType::WardenKiller, force._wardenKiller},
+                                                  {ShipType::Observer, force._observer},
+                                                  {ShipType::Warden, force._warden}};
+            for (auto& [type, no] : designs)
+                EXPECT_NE(ShipModel::GetShip(type, no), nullptr) << EnumText(type) << no;
             EXPECT_NE(PlanetModel::GetPlanet(GridType::PlanetWarden, force._warden), nullptr);
         }
     }
     ASSERT_FALSE(AllRows<StageModel>().empty());
     auto stage = AllRows<StageModel>()[0];
-    for (auto* list : {&stage->_smallMap, &stage->_mediumMap, &stage->_largeMap, &stage->_extraLargeMap, &stage->_megaMap}) {
+    for (auto* list : {&stage->_smallMap, &stage->_mediumMap, &stage->_largeMap, &stage->_extraLargeMap,
+                       &stage->_megaMap}) {
         EXPECT_GE(list->size(), 3u);
         for (auto& id : *list) EXPECT_NE(HexaMapModel::GetHexaMap(id), nullptr) << id;
     }
@@ -406,19 +511,25 @@ TEST_F(DesignData, EveryLayoutFitsItsMapWithAFlagshipPerTeam) {
             if (e._entity == GridType::BlackHole) blackHoles.push_back(e._grid);
             if (e._entity == GridType::PlanetWarden && !map->_randomSelection) {
                 EXPECT_TRUE(e._angle >= 0 && e._angle < teamCount) << "flagship of team " << e._angle;
-                EXPECT_TRUE(flagships.emplace(e._angle, e._grid).second) << "two flagships of team " << e._angle;
+                EXPECT_TRUE(flagships.emplace(e._angle, e._grid).second)
+                    << "two flagships of team " << e._angle;
             }
         }
-        if (map->_randomSelection) EXPECT_GE(onMap, teamCount);
-        else EXPECT_EQ(int(flagships.size()), teamCount);
+        if (map->_randomSelection)
+            EXPECT_GE(onMap, teamCount);
+        else
+            EXPECT_EQ(int(flagships.size()), teamCount);
         // A black hole's zone (two rings) swallows no planet.
         for (auto& bh : blackHoles)
             for (auto& e : map->_planetEntities)
-                if (e._grid != bh) EXPECT_GT(HexDistance(bh, e._grid), 2) << "planet inside a black-hole zone";
+                if (e._grid != bh) {
+                    EXPECT_GT(HexDistance(bh, e._grid), 2) << "planet inside a black-hole zone";
+                }
         for (auto& e : map->_envEntities) {
             EXPECT_TRUE(OnMap(*map, e._grid));
             EXPECT_NE(e._entity, GridType::BlackHole);
-            EXPECT_TRUE(taken.insert({e._grid.x, e._grid.y}).second) << "feature on a taken cell " << e._grid.x << "," << e._grid.y;
+            EXPECT_TRUE(taken.insert({e._grid.x, e._grid.y}).second)
+                << "feature on a taken cell " << e._grid.x << "," << e._grid.y;
             if (e._entity == GridType::Comet && e._angle >= 0) {
                 ASSERT_LT(e._angle, 6);
                 Point tail = Neighbours(e._grid)[size_t(e._angle)];
@@ -450,7 +561,8 @@ TEST_F(DesignData, EveryKeyOfDataAndCodeHasItsTexts) {
     EXPECT_EQ(dict.at("KEY"), kLanguages);
     for (auto& [key, values] : dict) {
         EXPECT_EQ(values.size(), kLanguages.size()) << key;
-        for (size_t i = 0; i < values.size(); ++i) EXPECT_FALSE(values[i].empty()) << key << " " << kLanguages[i];
+        for (size_t i = 0; i < values.size(); ++i)
+            EXPECT_FALSE(values[i].empty()) << key << " " << kLanguages[i];
     }
 
     std::vector<std::string> keys = kCodeKeys;
@@ -483,7 +595,8 @@ TEST_F(DesignData, EveryKeyOfDataAndCodeHasItsTexts) {
         if (w != WeaponType::None) keys.push_back(std::string(name));
     auto settings = QXPackage::PrefQXPackage::Instance();
     ASSERT_NE(settings, nullptr);
-    for (auto* k : {&settings->freeName, &settings->notAvailableName, &settings->rewardAdName}) keys.push_back(*k);
+    for (auto* k : {&settings->freeName, &settings->notAvailableName, &settings->rewardAdName})
+        keys.push_back(*k);
     for (auto& key : keys) EXPECT_TRUE(dict.count(key)) << "no text for key '" << key << "'";
 }
 
@@ -496,14 +609,23 @@ TEST_F(DesignData, TemplatesAndArtNamedByDataExistOrWaitInTheArtList) {
         for (auto& t : r->_template) ExpectTemplate(t, r->id);
         for (auto& t : r->_showcaseTemplate) ExpectTemplate(t, r->id);
     }
-    std::set<std::string> kinds = {"Sprite", "SpriteAtlas", "Template", "Material", "Comic", "InlineSprite", "Sound"};
+    std::set<std::string> kinds = {"Sprite", "SpriteAtlas",  "Template", "Material",
+                                   "Comic",  "InlineSprite", "Sound"};
     for (auto& a : art) {
         EXPECT_TRUE(kinds.count(a.kind)) << a.kind;
         if (!engine::Resources::Exists(a.path)) continue;
-        if (a.kind == "Template") EXPECT_NE(engine::Resources::LoadTemplate(a.path), nullptr) << a.path;
-        if (a.kind == "Sprite") EXPECT_NE(engine::Resources::Load<engine::Sprite>(a.path), nullptr) << a.path;
-        if (a.kind == "Material") EXPECT_NE(engine::Resources::Load<engine::Material>(a.path), nullptr) << a.path;
-        if (a.kind == "Sound") EXPECT_NE(engine::Resources::Load<engine::AudioClip>(a.path), nullptr) << a.path;
+        if (a.kind == "Template") {
+            EXPECT_NE(engine::Resources::LoadTemplate(a.path), nullptr) << a.path;
+        }
+        if (a.kind == "Sprite") {
+            EXPECT_NE(engine::Resources::Load<engine::Sprite>(a.path), nullptr) << a.path;
+        }
+        if (a.kind == "Material") {
+            EXPECT_NE(engine::Resources::Load<engine::Material>(a.path), nullptr) << a.path;
+        }
+        if (a.kind == "Sound") {
+            EXPECT_NE(engine::Resources::Load<engine::AudioClip>(a.path), nullptr) << a.path;
+        }
     }
     // The sounds the code plays are in the audio registry with a clip.
     std::set<std::string> sounds;
@@ -541,11 +663,18 @@ const std::map<CommandType, CommandNeeds>& BuildCommandNeeds() {
         {CommandType::Ship_PT1, {ComCategory::Ship, {S::Patrol}, {}, {}}},
         {CommandType::Ship_PT2, {ComCategory::Ship, {S::Patrol2}, {}, {}}},
         {CommandType::B_R1,
-         {ComCategory::Building, {}, {B::MeteorOutpos, B::GasExtractor, B::CometStation, B::IceHarvester, B::SolarCollector}, {}}},
+         {ComCategory::Building,
+          {},
+          {B::MeteorOutpos, B::GasExtractor, B::CometStation, B::IceHarvester, B::SolarCollector},
+          {}}},
         {CommandType::B_R2,
-         {ComCategory::Building, {}, {B::MeteorFortress, B::GasRefinery, B::CryoFacility, B::CometObservatory, B::StellarHub}, {}}},
+         {ComCategory::Building,
+          {},
+          {B::MeteorFortress, B::GasRefinery, B::CryoFacility, B::CometObservatory, B::StellarHub},
+          {}}},
         {CommandType::B_R3, {ComCategory::Building, {}, {B::StellarHub2, B::CometObservatory2}, {}}},
-        {CommandType::B_RN, {ComCategory::Building, {}, {B::LunarColony2, B::LunarColony, B::CosmicShelter, B::ExoStation}, {}}},
+        {CommandType::B_RN,
+         {ComCategory::Building, {}, {B::LunarColony2, B::LunarColony, B::CosmicShelter, B::ExoStation}, {}}},
         {CommandType::B_StarLink, {ComCategory::Building, {}, {B::StarLink}, {}}},
         {CommandType::T_R3, {ComCategory::Tech, {}, {}, {TechType::Rock_3}}},
         {CommandType::T_G3, {ComCategory::Tech, {}, {}, {TechType::Gas_3}}},
@@ -601,12 +730,13 @@ TEST_F(DesignData, OpponentOrdersLoadAndNameExistingRows) {
             }
         }
     }
-    EXPECT_TRUE(kinds.count(ComCategory::Ship) && kinds.count(ComCategory::Building) && kinds.count(ComCategory::Tech))
+    EXPECT_TRUE(kinds.count(ComCategory::Ship) && kinds.count(ComCategory::Building) &&
+                kinds.count(ComCategory::Tech))
         << "an opponent produces ships, builds and learns techs";
     // The terrain techs that a pending request asks for, and the follow-up techs
     // bought after a ship of a line.
-    for (TechType t : {TechType::Ice_a2, TechType::Gas_a2, TechType::Rock_a2, TechType::Ice_b2, TechType::Gas_b2,
-                       TechType::Comet_b2, TechType::Star_3})
+    for (TechType t : {TechType::Ice_a2, TechType::Gas_a2, TechType::Rock_a2, TechType::Ice_b2,
+                       TechType::Gas_b2, TechType::Comet_b2, TechType::Star_3})
         EXPECT_NE(Tech::GetTech(t), nullptr) << EnumText(t);
 
     const std::set<ShipActionType> known = {ShipActionType::Defense, ShipActionType::Combat,
@@ -619,7 +749,8 @@ TEST_F(DesignData, OpponentOrdersLoadAndNameExistingRows) {
         EXPECT_EQ(order->_type, task) << "falls back to another task's order";
         ASSERT_FALSE(order->_orders.empty());
         for (const ShipCommDetail& action : order->_orders)
-            EXPECT_TRUE(known.count(action._category)) << "an action no unit takes: " << EnumText(action._category);
+            EXPECT_TRUE(known.count(action._category))
+                << "an action no unit takes: " << EnumText(action._category);
     }
     for (auto& ship : AllRows<ShipModel>())
         EXPECT_EQ(orders->GetShipAction(ship->_shipActionType)->_type, ship->_shipActionType) << ship->id;

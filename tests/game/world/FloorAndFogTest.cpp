@@ -138,7 +138,9 @@ TEST_F(FloorAndFog, ABlackHoleAtTheEdgeClaimsOnlyMapCells) {
     SquareMap(3);
     world->MakePlanet(GridType::BlackHole, Point(3, 0));
     for (const Point& p : user->GetPlanetData(1)->_orbitalRegion)
-        if (!world->IsOnMap(p)) EXPECT_NE(user->GetGridInfo(p)->_type, GridType::BlackHole) << p;
+        if (!world->IsOnMap(p)) {
+            EXPECT_NE(user->GetGridInfo(p)->_type, GridType::BlackHole) << p;
+        }
     EXPECT_EQ(user->GetGridInfo(Point(2, 0))->_type, GridType::BlackHole);
     EXPECT_EQ(user->GetGridInfo(Point(3, 0))->_angle, 1);
 }

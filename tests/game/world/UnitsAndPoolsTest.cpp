@@ -69,7 +69,9 @@ TEST_F(UnitsAndPools, FirstObserversMayActAndThePlayersRevealTheirView) {
     ASSERT_GE(fov, 1);
     EXPECT_EQ(user->GetGridInfo(Point(0, 1))->_explorationType, 1) << "its own cell stays as it was";
     for (const Point& p : world->NeighborsArea(Point(0, 1), fov))
-        if (world->IsOnMap(p)) EXPECT_NE(user->GetGridInfo(p)->_explorationType, 1) << p;
+        if (world->IsOnMap(p)) {
+            EXPECT_NE(user->GetGridInfo(p)->_explorationType, 1) << p;
+        }
     ASSERT_FALSE(scores.empty());
     EXPECT_EQ(scores.back()._type, ScoreType::Combat);
 }

@@ -121,8 +121,9 @@ TEST_F(WorldGeneration, EveryAuthoredLayoutBuildsAWholeWorld) {
             if (planet->_type == GridType::BlackHole)
                 for (const Point& p : planet->_orbitalRegion)
                     // A planet of a later entry keeps its own cell.
-                    if (world->IsOnMap(p) && !user->GetGridInfo(p)->CheckInPlanet())
+                    if (world->IsOnMap(p) && !user->GetGridInfo(p)->CheckInPlanet()) {
                         EXPECT_EQ(user->GetGridInfo(p)->_type, GridType::BlackHole) << p;
+                    }
         EXPECT_FALSE(h.log.HasErrors());
     }
 }
