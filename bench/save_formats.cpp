@@ -422,7 +422,7 @@ struct BenchEnvelope {
 
 }  // namespace
 
-VORLANE_REGISTER_RECORD(BenchProgress);
+ENGINE_REGISTER_RECORD(BenchProgress);
 
 namespace {
 

@@ -629,6 +629,6 @@ void FileManager::InsertFileDataToCache(const std::string& name, std::shared_ptr
     fileCache[name] = std::move(data);
 }
 
-VORLANE_REGISTER_RECORD(FileData);
+ENGINE_REGISTER_RECORD(FileData);
 
 }  // namespace QXPackage

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/AppIdentity.h"
+
 namespace engine {
 namespace {
 
@@ -22,21 +24,21 @@ std::filesystem::path Home() {
 std::filesystem::path Xdg(const char* var, const char* fallback) {
     const char* v = std::getenv(var);
     std::filesystem::path base = v && *v ? std::filesystem::path(v) : Home() / fallback;
-    return base / "vorlane";
+    return base / AppIdentity::Current().folderName;
 }
 
 }  // namespace
 
 std::filesystem::path Paths::ResourceDir() {
     if (!S().resources.empty()) return S().resources;
-    if (const char* e = std::getenv("VORLANE_RESOURCES"); e && *e) return e;
+    if (const char* e = AppIdentity::Env("RESOURCES")) return e;
     return VORLANE_RESOURCE_DIR;
 }
 void Paths::SetResourceDir(std::filesystem::path dir) { S().resources = std::move(dir); }
 
 std::filesystem::path Paths::GeneratedResourceDir() {
     if (!S().generated.empty()) return S().generated;
-    if (const char* e = std::getenv("VORLANE_GENERATED_RESOURCES"); e && *e) return e;
+    if (const char* e = AppIdentity::Env("GENERATED_RESOURCES")) return e;
 #ifdef VORLANE_GENERATED_RESOURCE_DIR
     return VORLANE_GENERATED_RESOURCE_DIR;
 #else

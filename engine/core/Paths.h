@@ -9,18 +9,18 @@ namespace engine {
 
 class Paths {
 public:
-    // VORLANE_RESOURCES, else the source tree's resources folder.
+    // <prefix>_RESOURCES (see AppIdentity), else the source tree's resources folder.
     static std::filesystem::path ResourceDir();
     static void SetResourceDir(std::filesystem::path dir);
     // Resources made at build time by tools/ (the built-in default progress):
-    // VORLANE_GENERATED_RESOURCES, else the build tree's folder. A test can point
+    // <prefix>_GENERATED_RESOURCES, else the build tree's folder. A test can point
     // it at a folder of its own; an empty path restores the default.
     static std::filesystem::path GeneratedResourceDir();
     static void SetGeneratedResourceDir(std::filesystem::path dir);
-    // $XDG_DATA_HOME/vorlane (or ~/.local/share/vorlane), unless overridden.
+    // $XDG_DATA_HOME/<folder> (or ~/.local/share/<folder>), unless overridden.
     static std::filesystem::path DataDir();
     static void SetDataDir(std::filesystem::path dir);
-    // $XDG_CONFIG_HOME/vorlane (or ~/.config/vorlane), unless overridden.
+    // $XDG_CONFIG_HOME/<folder> (or ~/.config/<folder>), unless overridden.
     static std::filesystem::path ConfigDir();
     static void SetConfigDir(std::filesystem::path dir);
 };

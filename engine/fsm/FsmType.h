@@ -1,7 +1,7 @@
 // The declared type of a state-machine variable or untyped holder: int, float,
 // bool, string, object (of a class), enum (by its full name) or an array of one of
 // those. The type decides the runtime name a method parameter must carry
-// ("System.Int32", "System.Single", ..., "QXPackage.Vorlane.ShipType",
+// ("System.Int32", "System.Single", ..., "Sample.ShipKind",
 // "System.Int32[]") and how a boxed value is converted on assignment.
 //
 // In graph data a type is written as {"type": "int"} and, where needed,

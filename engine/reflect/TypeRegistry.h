@@ -2,9 +2,9 @@
 // them, and call their public methods by name and exact parameter types.
 //
 // Registration, in a .cpp file:
-//   ENGINE_REFLECT(QXPackage::Vorlane::GameController) {
-//       type.Method("MyTurn", &GameController::MyTurn);
-//       type.StaticMethod("NextTurn", &GameController::NextTurn);
+//   ENGINE_REFLECT(Sample::TurnClock) {
+//       type.Method("MyTurn", &TurnClock::MyTurn);
+//       type.StaticMethod("NextTurn", &TurnClock::NextTurn);
 //   }
 // The class gives its full name as `static constexpr std::string_view ClassName`.
 #pragma once

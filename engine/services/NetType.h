@@ -127,7 +127,7 @@ inline NetType MakeSystemType(NrbfBinaryType binary, NrbfPrimitive primitive, st
 
 inline NetType MakeUserType(std::string name) {
     NetType t{NrbfBinaryType::Class, NrbfPrimitive::None, false, std::move(name), {}};
-    t.qualified = t.name + ", " + std::string(kNrbfLibraryName);
+    t.qualified = t.name + ", " + std::string(NrbfLibraryName());
     return t;
 }
 

@@ -9,10 +9,10 @@
 
 namespace engine {
 
-// The library (assembly) our record classes belong to in the file. Every saved
-// file names it, so it never changes.
-inline constexpr std::string_view kNrbfLibraryName =
-    "Vorlane, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+// The library (assembly) the program's record classes belong to in the file:
+// the program's AppIdentity. Every saved file names it, so a program never
+// changes it.
+std::string_view NrbfLibraryName();
 // The .NET system library that the collections and primitive types belong to.
 inline constexpr std::string_view kNrbfSystemLibrary =
     "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";

@@ -104,7 +104,7 @@ void NrbfReader::ReadBoxedValue(Boxed& out, const Value& v) {
         Fail(fmt::format("an object member holds the system class {}, not a saved record", c.name));
         return;
     }
-    if (_graph.LibraryName(c.library) != kNrbfLibraryName) {
+    if (_graph.LibraryName(c.library) != NrbfLibraryName()) {
         Fail(fmt::format("class {} is from library '{}', not ours", c.name, _graph.LibraryName(c.library)));
         return;
     }
@@ -126,7 +126,7 @@ bool NrbfReader::TypeMatches(const NrbfGraph::TypeRef& t, const NetType& expecte
         case NrbfBinaryType::SystemClass:
             return t.className == expected.name;
         case NrbfBinaryType::Class:
-            return t.className == expected.name && _graph.LibraryName(t.library) == kNrbfLibraryName;
+            return t.className == expected.name && _graph.LibraryName(t.library) == NrbfLibraryName();
         default:
             return true;
     }
@@ -174,7 +174,7 @@ bool NrbfReader::CheckClass(const Node& n, const NetType& expected) {
     const ClassInfo& c = _graph.ClassOf(n);
     if (c.name != expected.name || c.system != expected.system)
         return Fail(fmt::format("object {} is a {} where {} is expected", n.id, c.name, expected.name));
-    if (!c.system && _graph.LibraryName(c.library) != kNrbfLibraryName)
+    if (!c.system && _graph.LibraryName(c.library) != NrbfLibraryName())
         return Fail(
             fmt::format("class {} is from library '{}', not ours", c.name, _graph.LibraryName(c.library)));
     checked = &expected;

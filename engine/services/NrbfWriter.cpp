@@ -85,7 +85,7 @@ void NrbfWriter::Begin(const void* root, BodyFn write) {
     Int32(0);   // minor version
     Record(NrbfRecord::BinaryLibrary);
     Int32(kLibraryId);
-    String(kNrbfLibraryName);
+    String(NrbfLibraryName());
     _nextId = kLibraryId + 1;
     _sharedIds.emplace(root, kRootId);
     Enqueue(kRootId, write, root);

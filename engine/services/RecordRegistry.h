@@ -2,7 +2,7 @@
 // is bound to. A Boxed member (a .NET object member) can only hold a class listed
 // here, and the reader builds nothing else for it. Each record class is listed
 // with one line in a source file:
-//     VORLANE_REGISTER_RECORD(QXPackage::FileData);
+//     ENGINE_REGISTER_RECORD(QXPackage::FileData);
 // (the macro is in engine/services/RegisterRecord.h).
 #pragma once
 

@@ -1,6 +1,6 @@
 // The one line that lists a saved record class in the record registry, so that
 // a Boxed member can hold it and the save-file reader may build it:
-//     VORLANE_REGISTER_RECORD(QXPackage::FileData);
+//     ENGINE_REGISTER_RECORD(QXPackage::FileData);
 // Put it in the record's source file, at namespace scope.
 #pragma once
 
@@ -19,8 +19,8 @@ bool RegisterRecord() {
 
 }  // namespace engine
 
-#define VORLANE_RECORD_CONCAT2(a, b) a##b
-#define VORLANE_RECORD_CONCAT(a, b) VORLANE_RECORD_CONCAT2(a, b)
-#define VORLANE_REGISTER_RECORD(Type)                                                       \
-    [[maybe_unused]] static const bool VORLANE_RECORD_CONCAT(vorlaneRecord_, __COUNTER__) = \
+#define ENGINE_RECORD_CONCAT2(a, b) a##b
+#define ENGINE_RECORD_CONCAT(a, b) ENGINE_RECORD_CONCAT2(a, b)
+#define ENGINE_REGISTER_RECORD(Type)                                                       \
+    [[maybe_unused]] static const bool ENGINE_RECORD_CONCAT(engineRecord_, __COUNTER__) = \
         ::engine::RegisterRecord<Type>()

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -20,7 +21,8 @@ namespace engine::testing {
 Harness::Harness(float frameDelta) : _delta(frameDelta) {
     static std::atomic<int> counter{0};
     _dir = std::filesystem::temp_directory_path() /
-           ("vorlane-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+           (AppIdentity::Current().folderName + "-test-" + std::to_string(getpid()) + "-" +
+            std::to_string(counter++));
     std::filesystem::remove_all(_dir);
     std::filesystem::create_directories(_dir / "data");
     std::filesystem::create_directories(_dir / "config");

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <fstream>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Paths.h"
 #include "engine/resources/Resources.h"
 
@@ -13,7 +14,8 @@ namespace engine::testing {
 ResourceFolder::ResourceFolder() : _previous(Paths::ResourceDir()) {
     static std::atomic<int> counter{0};
     _dir = std::filesystem::temp_directory_path() /
-           ("vorlane-res-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+           (AppIdentity::Current().folderName + "-res-" + std::to_string(getpid()) + "-" +
+            std::to_string(counter++));
     std::filesystem::remove_all(_dir);
     std::filesystem::create_directories(_dir);
     Paths::SetResourceDir(_dir);

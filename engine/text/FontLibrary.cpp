@@ -10,6 +10,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/text/TextSettings.h"
@@ -55,11 +56,12 @@ void Resolve() {
     if (s.resolved) return;
     s.resolved = true;
     std::vector<std::string> wanted;
-    if (const char* env = std::getenv("VORLANE_FONT"); env && *env) {
+    if (const char* env = AppIdentity::Env("FONT")) {
         if (Readable(env))
             wanted.push_back(env);
         else
-            Log::Warningf("VORLANE_FONT names no readable font file: '{}'", env);
+            Log::Warningf("{}_FONT names no readable font file: '{}'", AppIdentity::Current().envPrefix,
+                          env);
     }
     for (auto& f : TextSettings::Current().fonts) {
         fs::path p(f);

@@ -1,9 +1,9 @@
 // Where labels find their fonts and sprite assets. The resource "TextSettings"
 // (an engine.TextSettings asset) can name font files (absolute, or under
 // resources/) to use before the system's; the environment variable
-// VORLANE_FONT names one font file that comes before all of them. The system
-// fonts are DejaVu Sans (Latin) and Nanum Gothic (Hangul); a character missing
-// from one font is taken from the next.
+// <prefix>_FONT (see AppIdentity) names one font file that comes before all of
+// them. The system fonts are DejaVu Sans (Latin) and Nanum Gothic (Hangul); a
+// character missing from one font is taken from the next.
 #pragma once
 
 #include <memory>

@@ -211,6 +211,6 @@ void UserData::UpdateDebugShipInspector() {
     for (auto& [id, design] : _spaceUnitAll) _debugShipInspector.push_back(design);
 }
 
-VORLANE_REGISTER_RECORD(UserData);
+ENGINE_REGISTER_RECORD(UserData);
 
 }  // namespace QXPackage::Vorlane

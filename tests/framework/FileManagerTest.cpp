@@ -40,8 +40,8 @@ struct OtherProbe {
         v("turn", turn);
     }
 };
-VORLANE_REGISTER_RECORD(SaveProbe);
-VORLANE_REGISTER_RECORD(OtherProbe);
+ENGINE_REGISTER_RECORD(SaveProbe);
+ENGINE_REGISTER_RECORD(OtherProbe);
 
 std::shared_ptr<FileData> Envelope(int turn) {
     auto probe = std::make_shared<SaveProbe>();

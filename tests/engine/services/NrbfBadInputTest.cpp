@@ -52,7 +52,7 @@ struct Stream {
         return *this;
     }
     Stream& Header(int32_t root = 1) { return U8(0).I32(root).I32(-1).I32(1).I32(0); }
-    Stream& Library(int32_t id = 2) { return U8(12).I32(id).Str(engine::kNrbfLibraryName); }
+    Stream& Library(int32_t id = 2) { return U8(12).I32(id).Str(engine::NrbfLibraryName()); }
     // A TestLink class record: _n (Int32), _next (TestLink).
     Stream& LinkClass(int32_t id) {
         return U8(5)

@@ -12,17 +12,17 @@
 
 // The envelope is not registered: the framework registers the real FileData under
 // that class name, and the tests read envelopes by their type.
-VORLANE_REGISTER_RECORD(nrbftest::TestProgress);
-VORLANE_REGISTER_RECORD(nrbftest::TestDesign);
-VORLANE_REGISTER_RECORD(nrbftest::TestPart);
-VORLANE_REGISTER_RECORD(nrbftest::TestObservable);
-VORLANE_REGISTER_RECORD(nrbftest::TestCell);
-VORLANE_REGISTER_RECORD(nrbftest::TestPlanet);
-VORLANE_REGISTER_RECORD(nrbftest::TestSide);
-VORLANE_REGISTER_RECORD(nrbftest::TestPrimitives);
-VORLANE_REGISTER_RECORD(nrbftest::TestVector3);
-VORLANE_REGISTER_RECORD(nrbftest::TestPoint);
-VORLANE_REGISTER_RECORD(nrbftest::TestLink);
+ENGINE_REGISTER_RECORD(nrbftest::TestProgress);
+ENGINE_REGISTER_RECORD(nrbftest::TestDesign);
+ENGINE_REGISTER_RECORD(nrbftest::TestPart);
+ENGINE_REGISTER_RECORD(nrbftest::TestObservable);
+ENGINE_REGISTER_RECORD(nrbftest::TestCell);
+ENGINE_REGISTER_RECORD(nrbftest::TestPlanet);
+ENGINE_REGISTER_RECORD(nrbftest::TestSide);
+ENGINE_REGISTER_RECORD(nrbftest::TestPrimitives);
+ENGINE_REGISTER_RECORD(nrbftest::TestVector3);
+ENGINE_REGISTER_RECORD(nrbftest::TestPoint);
+ENGINE_REGISTER_RECORD(nrbftest::TestLink);
 
 namespace nrbftest {
 namespace {
