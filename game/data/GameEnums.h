@@ -17,216 +17,247 @@ template <class T>
 struct EnumNames;  // defined with the JSON field reader
 }
 
+// Each enumeration is declared once, as a list of X(Member, number); the enum
+// and its table of member names are both made from that list, so a new member
+// cannot miss its name.
+#define VORLANE_ENUM_MEMBER(Member, Number) Member = Number,
+#define VORLANE_ENUM_NAME_ENTRY(Member, Number) std::pair<std::string_view, E>{#Member, E::Member},
+#define VORLANE_ENUM_NAMES(Type, MEMBERS)                                      \
+    template <>                                                                \
+    struct engine::EnumNames<Type> {                                           \
+        using E = Type;                                                        \
+        static constexpr std::array entries{MEMBERS(VORLANE_ENUM_NAME_ENTRY)}; \
+    }
+
 // A ship type; the nine types in play are Warden, WardenKiller, Patrol, Patrol2,
 // Cruiser, Cruiser2, Fighter, Fighter2 and Observer. The *Remove numbers stay taken.
-enum class ShipType : int32_t {
-    None = 0,
-    Warden = 10,
-    WardenKiller = 20,
-    Patrol = 30,
-    Patrol2 = 31,
-    Cruiser = 40,
-    Cruiser2 = 41,
-    Fighter = 50,
-    Fighter2 = 51,
-    CarrierRemove = 60,
-    StarlinkRemove = 70,
-    HarvestRemove = 80,
-    Observer = 90,
-};
+#define VORLANE_SHIP_TYPE_MEMBERS(X) \
+    X(None, 0)                       \
+    X(Warden, 10)                    \
+    X(WardenKiller, 20)              \
+    X(Patrol, 30)                    \
+    X(Patrol2, 31)                   \
+    X(Cruiser, 40)                   \
+    X(Cruiser2, 41)                  \
+    X(Fighter, 50)                   \
+    X(Fighter2, 51)                  \
+    X(CarrierRemove, 60)             \
+    X(StarlinkRemove, 70)            \
+    X(HarvestRemove, 80)             \
+    X(Observer, 90)
+enum class ShipType : int32_t { VORLANE_SHIP_TYPE_MEMBERS(VORLANE_ENUM_MEMBER) };
 
-enum class MineralType : int32_t { None = 0, Fe = 10, Mg = 20, Co = 30, Ni = 40, He = 50, Pd = 60 };
+#define VORLANE_MINERAL_TYPE_MEMBERS(X) \
+    X(None, 0)                          \
+    X(Fe, 10)                           \
+    X(Mg, 20)                           \
+    X(Co, 30)                           \
+    X(Ni, 40)                           \
+    X(He, 50)                           \
+    X(Pd, 60)
+enum class MineralType : int32_t { VORLANE_MINERAL_TYPE_MEMBERS(VORLANE_ENUM_MEMBER) };
 
 namespace QXPackage::Vorlane {
 
 // What occupies a map cell.
-enum class GridType : int32_t {
-    None = 0,
-    BlackHole = 10,
-    Asteroid = 20,
-    Gas = 30,
-    Comet = 40,
-    Ice = 50,
-    AlienRuins = 90,
-    Planet = 100,
-    PlanetWarden = 110,  // a team's home planet
-    PlanetGas = 120,
-    PlenetRing = 130,
-    Star = 140,
-};
+#define VORLANE_GRID_TYPE_MEMBERS(X)                \
+    X(None, 0)                                      \
+    X(BlackHole, 10)                                \
+    X(Asteroid, 20)                                 \
+    X(Gas, 30)                                      \
+    X(Comet, 40)                                    \
+    X(Ice, 50)                                      \
+    X(AlienRuins, 90)                               \
+    X(Planet, 100)                                  \
+    X(PlanetWarden, 110) /* a team's home planet */ \
+    X(PlanetGas, 120)                               \
+    X(PlenetRing, 130)                              \
+    X(Star, 140)
+enum class GridType : int32_t { VORLANE_GRID_TYPE_MEMBERS(VORLANE_ENUM_MEMBER) };
 
-enum class BuildingType : int32_t {
-    None = 0,
-    MeteorOutpos = 10,
-    MeteorFortress = 11,
-    GasExtractor = 20,
-    GasRefinery = 21,
-    IceHarvester = 30,
-    CryoFacility = 31,
-    CometStation = 40,
-    CometObservatory = 41,
-    CometObservatory2 = 42,
-    SolarCollector = 50,
-    StellarHub = 51,
-    StellarHub2 = 52,
-    LunarColony = 100,
-    LunarColony2 = 101,
-    CosmicShelter = 110,
-    ExoStation = 120,
-    StarLink = 200,
-};
+#define VORLANE_BUILDING_TYPE_MEMBERS(X) \
+    X(None, 0)                           \
+    X(MeteorOutpos, 10)                  \
+    X(MeteorFortress, 11)                \
+    X(GasExtractor, 20)                  \
+    X(GasRefinery, 21)                   \
+    X(IceHarvester, 30)                  \
+    X(CryoFacility, 31)                  \
+    X(CometStation, 40)                  \
+    X(CometObservatory, 41)              \
+    X(CometObservatory2, 42)             \
+    X(SolarCollector, 50)                \
+    X(StellarHub, 51)                    \
+    X(StellarHub2, 52)                   \
+    X(LunarColony, 100)                  \
+    X(LunarColony2, 101)                 \
+    X(CosmicShelter, 110)                \
+    X(ExoStation, 120)                   \
+    X(StarLink, 200)
+enum class BuildingType : int32_t { VORLANE_BUILDING_TYPE_MEMBERS(VORLANE_ENUM_MEMBER) };
 
-enum class WeaponType : int32_t {
-    None = 0,
-    Pulse = 10,
-    Missile = 20,
-    MultipleMissile = 21,
-    Beam = 30,
-    BeamInferno = 31,
-    BeamLowInferno = 32,
-};
+#define VORLANE_WEAPON_TYPE_MEMBERS(X) \
+    X(None, 0)                         \
+    X(Pulse, 10)                       \
+    X(Missile, 20)                     \
+    X(MultipleMissile, 21)             \
+    X(Beam, 30)                        \
+    X(BeamInferno, 31)                 \
+    X(BeamLowInferno, 32)
+enum class WeaponType : int32_t { VORLANE_WEAPON_TYPE_MEMBERS(VORLANE_ENUM_MEMBER) };
 
 // Five groups of six tech nodes: root _0, branches _a1 _a2 _b1 _b2, final _3.
-enum class TechType : int32_t {
-    None = 0,
-    Rock_0 = 10,
-    Rock_a1 = 11,
-    Rock_a2 = 12,
-    Rock_b1 = 13,
-    Rock_b2 = 14,
-    Rock_3 = 15,
-    Gas_0 = 20,
-    Gas_a1 = 21,
-    Gas_a2 = 22,
-    Gas_b1 = 23,
-    Gas_b2 = 24,
-    Gas_3 = 25,
-    Ice_0 = 30,
-    Ice_a1 = 31,
-    Ice_a2 = 32,
-    Ice_b1 = 33,
-    Ice_b2 = 34,
-    Ice_3 = 35,
-    Comet_0 = 40,
-    Comet_a1 = 41,
-    Comet_a2 = 42,
-    Comet_b1 = 43,
-    Comet_b2 = 44,
-    Comet_3 = 45,
-    Star_0 = 50,
-    Star_a1 = 51,
-    Star_a2 = 52,
-    Star_b1 = 53,
-    Star_b2 = 54,
-    Star_3 = 55,
-};
+#define VORLANE_TECH_TYPE_MEMBERS(X) \
+    X(None, 0)                       \
+    X(Rock_0, 10)                    \
+    X(Rock_a1, 11)                   \
+    X(Rock_a2, 12)                   \
+    X(Rock_b1, 13)                   \
+    X(Rock_b2, 14)                   \
+    X(Rock_3, 15)                    \
+    X(Gas_0, 20)                     \
+    X(Gas_a1, 21)                    \
+    X(Gas_a2, 22)                    \
+    X(Gas_b1, 23)                    \
+    X(Gas_b2, 24)                    \
+    X(Gas_3, 25)                     \
+    X(Ice_0, 30)                     \
+    X(Ice_a1, 31)                    \
+    X(Ice_a2, 32)                    \
+    X(Ice_b1, 33)                    \
+    X(Ice_b2, 34)                    \
+    X(Ice_3, 35)                     \
+    X(Comet_0, 40)                   \
+    X(Comet_a1, 41)                  \
+    X(Comet_a2, 42)                  \
+    X(Comet_b1, 43)                  \
+    X(Comet_b2, 44)                  \
+    X(Comet_3, 45)                   \
+    X(Star_0, 50)                    \
+    X(Star_a1, 51)                   \
+    X(Star_a2, 52)                   \
+    X(Star_b1, 53)                   \
+    X(Star_b2, 54)                   \
+    X(Star_3, 55)
+enum class TechType : int32_t { VORLANE_TECH_TYPE_MEMBERS(VORLANE_ENUM_MEMBER) };
 
 // Planet level-up options.
-enum class PlanetLVType : int32_t {
-    None = 0,
-    Expansion = 10,
-    RandomProduction = 20,
-    ProductionBoost = 30,
-    UnitCapIncrease = 40,
-    WardenMobilization = 50,
-    DefenseBoost = 60,
-    AttackBoost = 70,
-};
+#define VORLANE_PLANET_LV_TYPE_MEMBERS(X) \
+    X(None, 0)                            \
+    X(Expansion, 10)                      \
+    X(RandomProduction, 20)               \
+    X(ProductionBoost, 30)                \
+    X(UnitCapIncrease, 40)                \
+    X(WardenMobilization, 50)             \
+    X(DefenseBoost, 60)                   \
+    X(AttackBoost, 70)
+enum class PlanetLVType : int32_t { VORLANE_PLANET_LV_TYPE_MEMBERS(VORLANE_ENUM_MEMBER) };
 
 // A ship class's behaviour on the map.
-enum class ShipActionType : int32_t {
-    None = 0,
-    Defense = 10,
-    Combat = 100,
-    Support = 200,
-    Exploration = 300
-};
+#define VORLANE_SHIP_ACTION_TYPE_MEMBERS(X) \
+    X(None, 0)                              \
+    X(Defense, 10)                          \
+    X(Combat, 100)                          \
+    X(Support, 200)                         \
+    X(Exploration, 300)
+enum class ShipActionType : int32_t { VORLANE_SHIP_ACTION_TYPE_MEMBERS(VORLANE_ENUM_MEMBER) };
 
 // The nation of a side; None is the human player.
-enum class TeamType : int32_t { None = 0, Nakar = 10, Union = 20, Mir = 30 };
+#define VORLANE_TEAM_TYPE_MEMBERS(X) \
+    X(None, 0)                       \
+    X(Nakar, 10)                     \
+    X(Union, 20)                     \
+    X(Mir, 30)
+enum class TeamType : int32_t { VORLANE_TEAM_TYPE_MEMBERS(VORLANE_ENUM_MEMBER) };
 
-enum class ScoreType : int32_t { None = 0, Econmy = 1, Combat = 2, Exploration = 3 };
+#define VORLANE_SCORE_TYPE_MEMBERS(X) \
+    X(None, 0)                        \
+    X(Econmy, 1)                      \
+    X(Combat, 2)                      \
+    X(Exploration, 3)
+enum class ScoreType : int32_t { VORLANE_SCORE_TYPE_MEMBERS(VORLANE_ENUM_MEMBER) };
 
-enum class ModuleType : int32_t {
-    None = 0,
-    Pow = 10,
-    Def = 20,
-    DefP = 21,
-    DefM = 22,
-    DefL = 23,
-    Hp = 30,
-    Move = 40,
-    Energy = 50,
-    Shipyard = 60,
-};
+#define VORLANE_MODULE_TYPE_MEMBERS(X) \
+    X(None, 0)                         \
+    X(Pow, 10)                         \
+    X(Def, 20)                         \
+    X(DefP, 21)                        \
+    X(DefM, 22)                        \
+    X(DefL, 23)                        \
+    X(Hp, 30)                          \
+    X(Move, 40)                        \
+    X(Energy, 50)                      \
+    X(Shipyard, 60)
+enum class ModuleType : int32_t { VORLANE_MODULE_TYPE_MEMBERS(VORLANE_ENUM_MEMBER) };
 
 // One stat line of a module's contents.
-enum class ModuleContentsType : int32_t {
-    None = 0,
-    AddedProdCost = 10,
-    AddedGadCost = 11,
-    EnergySupply = 20,
-    Damage = 30,
-    Hp = 40,
-    Defence = 50,
-    DefenceBeam = 60,
-    DefenceMissile = 70,
-    DefencePulse = 80,
-    Thrust = 90,
-    Shipyard = 100,
-};
+#define VORLANE_MODULE_CONTENTS_TYPE_MEMBERS(X) \
+    X(None, 0)                                  \
+    X(AddedProdCost, 10)                        \
+    X(AddedGadCost, 11)                         \
+    X(EnergySupply, 20)                         \
+    X(Damage, 30)                               \
+    X(Hp, 40)                                   \
+    X(Defence, 50)                              \
+    X(DefenceBeam, 60)                          \
+    X(DefenceMissile, 70)                       \
+    X(DefencePulse, 80)                         \
+    X(Thrust, 90)                               \
+    X(Shipyard, 100)
+enum class ModuleContentsType : int32_t { VORLANE_MODULE_CONTENTS_TYPE_MEMBERS(VORLANE_ENUM_MEMBER) };
 
 // Slot of a cosmetic part.
-enum class ShipCustomPartType : int32_t {
-    Body = 0,
-    Head = 1,
-    Thrust = 2,
-    Wing = 3,
-    Cylinder = 4,
-    Panel = 5,
-    Misc = 6
-};
+#define VORLANE_SHIP_CUSTOM_PART_TYPE_MEMBERS(X) \
+    X(Body, 0)                                   \
+    X(Head, 1)                                   \
+    X(Thrust, 2)                                 \
+    X(Wing, 3)                                   \
+    X(Cylinder, 4)                               \
+    X(Panel, 5)                                  \
+    X(Misc, 6)
+enum class ShipCustomPartType : int32_t { VORLANE_SHIP_CUSTOM_PART_TYPE_MEMBERS(VORLANE_ENUM_MEMBER) };
 
-enum class PartType : int32_t { None = 0 };
+#define VORLANE_PART_TYPE_MEMBERS(X) X(None, 0)
+enum class PartType : int32_t { VORLANE_PART_TYPE_MEMBERS(VORLANE_ENUM_MEMBER) };
 
 // Classification of the opponents' build-order entries.
-enum class ComCategory : int32_t {
-    None = 0,
-    TaskReq = 1,
-    Ship = 10,
-    Building = 100,
-    Tech = 200,
-    Category = 1000
-};
+#define VORLANE_COM_CATEGORY_MEMBERS(X) \
+    X(None, 0)                          \
+    X(TaskReq, 1)                       \
+    X(Ship, 10)                         \
+    X(Building, 100)                    \
+    X(Tech, 200)                        \
+    X(Category, 1000)
+enum class ComCategory : int32_t { VORLANE_COM_CATEGORY_MEMBERS(VORLANE_ENUM_MEMBER) };
 
-enum class CommandType : int32_t {
-    None = 0,
-    Ship_R = 11,
-    Ship_RA = 12,
-    Ship_RD = 13,
-    Ship_RS = 14,
-    Ship_RE = 15,
-    Ship_TK = 20,
-    Ship_OB = 30,
-    Ship_CS1 = 41,
-    Ship_CS2 = 42,
-    Ship_FT1 = 51,
-    Ship_FT2 = 52,
-    Ship_PT1 = 61,
-    Ship_PT2 = 62,
-    Building_R = 101,
-    B_R1 = 111,
-    B_StarLink = 121,
-    B_R2 = 131,
-    B_R3 = 151,
-    B_RN = 171,
-    Tech_R = 201,
-    T_R3 = 211,
-    T_G3 = 221,
-    T_I3 = 231,
-    T_C3 = 241,
-    T_S3 = 251,
-};
+#define VORLANE_COMMAND_TYPE_MEMBERS(X) \
+    X(None, 0)                          \
+    X(Ship_R, 11)                       \
+    X(Ship_RA, 12)                      \
+    X(Ship_RD, 13)                      \
+    X(Ship_RS, 14)                      \
+    X(Ship_RE, 15)                      \
+    X(Ship_TK, 20)                      \
+    X(Ship_OB, 30)                      \
+    X(Ship_CS1, 41)                     \
+    X(Ship_CS2, 42)                     \
+    X(Ship_FT1, 51)                     \
+    X(Ship_FT2, 52)                     \
+    X(Ship_PT1, 61)                     \
+    X(Ship_PT2, 62)                     \
+    X(Building_R, 101)                  \
+    X(B_R1, 111)                        \
+    X(B_StarLink, 121)                  \
+    X(B_R2, 131)                        \
+    X(B_R3, 151)                        \
+    X(B_RN, 171)                        \
+    X(Tech_R, 201)                      \
+    X(T_R3, 211)                        \
+    X(T_G3, 221)                        \
+    X(T_I3, 231)                        \
+    X(T_C3, 241)                        \
+    X(T_S3, 251)
+enum class CommandType : int32_t { VORLANE_COMMAND_TYPE_MEMBERS(VORLANE_ENUM_MEMBER) };
 
 }  // namespace QXPackage::Vorlane
 
@@ -280,211 +311,22 @@ VORLANE_NET_ENUM(CommandType)
 }  // namespace QXPackage::Vorlane
 
 // Member names for designer data and for the ids built from them.
-#define VORLANE_ENUM_ENTRY(Type, Member) \
-    std::pair<std::string_view, Type> {  \
-#Member, Type::Member            \
-    }
+VORLANE_ENUM_NAMES(ShipType, VORLANE_SHIP_TYPE_MEMBERS);
+VORLANE_ENUM_NAMES(MineralType, VORLANE_MINERAL_TYPE_MEMBERS);
+VORLANE_ENUM_NAMES(QXPackage::Vorlane::GridType, VORLANE_GRID_TYPE_MEMBERS);
+VORLANE_ENUM_NAMES(QXPackage::Vorlane::BuildingType, VORLANE_BUILDING_TYPE_MEMBERS);
+VORLANE_ENUM_NAMES(QXPackage::Vorlane::WeaponType, VORLANE_WEAPON_TYPE_MEMBERS);
+VORLANE_ENUM_NAMES(QXPackage::Vorlane::TechType, VORLANE_TECH_TYPE_MEMBERS);
+VORLANE_ENUM_NAMES(QXPackage::Vorlane::PlanetLVType, VORLANE_PLANET_LV_TYPE_MEMBERS);
+VORLANE_ENUM_NAMES(QXPackage::Vorlane::ShipActionType, VORLANE_SHIP_ACTION_TYPE_MEMBERS);
+VORLANE_ENUM_NAMES(QXPackage::Vorlane::TeamType, VORLANE_TEAM_TYPE_MEMBERS);
+VORLANE_ENUM_NAMES(QXPackage::Vorlane::ScoreType, VORLANE_SCORE_TYPE_MEMBERS);
+VORLANE_ENUM_NAMES(QXPackage::Vorlane::ModuleType, VORLANE_MODULE_TYPE_MEMBERS);
+VORLANE_ENUM_NAMES(QXPackage::Vorlane::ModuleContentsType, VORLANE_MODULE_CONTENTS_TYPE_MEMBERS);
+VORLANE_ENUM_NAMES(QXPackage::Vorlane::ShipCustomPartType, VORLANE_SHIP_CUSTOM_PART_TYPE_MEMBERS);
+VORLANE_ENUM_NAMES(QXPackage::Vorlane::PartType, VORLANE_PART_TYPE_MEMBERS);
+VORLANE_ENUM_NAMES(QXPackage::Vorlane::ComCategory, VORLANE_COM_CATEGORY_MEMBERS);
+VORLANE_ENUM_NAMES(QXPackage::Vorlane::CommandType, VORLANE_COMMAND_TYPE_MEMBERS);
 
-template <>
-struct engine::EnumNames<ShipType> {
-    using E = ShipType;
-    static constexpr std::array entries{
-        VORLANE_ENUM_ENTRY(E, None),           VORLANE_ENUM_ENTRY(E, Warden),
-        VORLANE_ENUM_ENTRY(E, WardenKiller),   VORLANE_ENUM_ENTRY(E, Patrol),
-        VORLANE_ENUM_ENTRY(E, Patrol2),        VORLANE_ENUM_ENTRY(E, Cruiser),
-        VORLANE_ENUM_ENTRY(E, Cruiser2),       VORLANE_ENUM_ENTRY(E, Fighter),
-        VORLANE_ENUM_ENTRY(E, Fighter2),       VORLANE_ENUM_ENTRY(E, CarrierRemove),
-        VORLANE_ENUM_ENTRY(E, StarlinkRemove), VORLANE_ENUM_ENTRY(E, HarvestRemove),
-        VORLANE_ENUM_ENTRY(E, Observer),
-    };
-};
-
-template <>
-struct engine::EnumNames<MineralType> {
-    using E = MineralType;
-    static constexpr std::array entries{
-        VORLANE_ENUM_ENTRY(E, None), VORLANE_ENUM_ENTRY(E, Fe), VORLANE_ENUM_ENTRY(E, Mg),
-        VORLANE_ENUM_ENTRY(E, Co),   VORLANE_ENUM_ENTRY(E, Ni), VORLANE_ENUM_ENTRY(E, He),
-        VORLANE_ENUM_ENTRY(E, Pd),
-    };
-};
-
-template <>
-struct engine::EnumNames<QXPackage::Vorlane::GridType> {
-    using E = QXPackage::Vorlane::GridType;
-    static constexpr std::array entries{
-        VORLANE_ENUM_ENTRY(E, None),         VORLANE_ENUM_ENTRY(E, BlackHole),
-        VORLANE_ENUM_ENTRY(E, Asteroid),     VORLANE_ENUM_ENTRY(E, Gas),
-        VORLANE_ENUM_ENTRY(E, Comet),        VORLANE_ENUM_ENTRY(E, Ice),
-        VORLANE_ENUM_ENTRY(E, AlienRuins),   VORLANE_ENUM_ENTRY(E, Planet),
-        VORLANE_ENUM_ENTRY(E, PlanetWarden), VORLANE_ENUM_ENTRY(E, PlanetGas),
-        VORLANE_ENUM_ENTRY(E, PlenetRing),   VORLANE_ENUM_ENTRY(E, Star),
-    };
-};
-
-template <>
-struct engine::EnumNames<QXPackage::Vorlane::BuildingType> {
-    using E = QXPackage::Vorlane::BuildingType;
-    static constexpr std::array entries{
-        VORLANE_ENUM_ENTRY(E, None),
-        VORLANE_ENUM_ENTRY(E, MeteorOutpos),
-        VORLANE_ENUM_ENTRY(E, MeteorFortress),
-        VORLANE_ENUM_ENTRY(E, GasExtractor),
-        VORLANE_ENUM_ENTRY(E, GasRefinery),
-        VORLANE_ENUM_ENTRY(E, IceHarvester),
-        VORLANE_ENUM_ENTRY(E, CryoFacility),
-        VORLANE_ENUM_ENTRY(E, CometStation),
-        VORLANE_ENUM_ENTRY(E, CometObservatory),
-        VORLANE_ENUM_ENTRY(E, CometObservatory2),
-        VORLANE_ENUM_ENTRY(E, SolarCollector),
-        VORLANE_ENUM_ENTRY(E, StellarHub),
-        VORLANE_ENUM_ENTRY(E, StellarHub2),
-        VORLANE_ENUM_ENTRY(E, LunarColony),
-        VORLANE_ENUM_ENTRY(E, LunarColony2),
-        VORLANE_ENUM_ENTRY(E, CosmicShelter),
-        VORLANE_ENUM_ENTRY(E, ExoStation),
-        VORLANE_ENUM_ENTRY(E, StarLink),
-    };
-};
-
-template <>
-struct engine::EnumNames<QXPackage::Vorlane::WeaponType> {
-    using E = QXPackage::Vorlane::WeaponType;
-    static constexpr std::array entries{
-        VORLANE_ENUM_ENTRY(E, None),           VORLANE_ENUM_ENTRY(E, Pulse),
-        VORLANE_ENUM_ENTRY(E, Missile),        VORLANE_ENUM_ENTRY(E, MultipleMissile),
-        VORLANE_ENUM_ENTRY(E, Beam),           VORLANE_ENUM_ENTRY(E, BeamInferno),
-        VORLANE_ENUM_ENTRY(E, BeamLowInferno),
-    };
-};
-
-template <>
-struct engine::EnumNames<QXPackage::Vorlane::TechType> {
-    using E = QXPackage::Vorlane::TechType;
-    static constexpr std::array entries{
-        VORLANE_ENUM_ENTRY(E, None),     VORLANE_ENUM_ENTRY(E, Rock_0),   VORLANE_ENUM_ENTRY(E, Rock_a1),
-        VORLANE_ENUM_ENTRY(E, Rock_a2),  VORLANE_ENUM_ENTRY(E, Rock_b1),  VORLANE_ENUM_ENTRY(E, Rock_b2),
-        VORLANE_ENUM_ENTRY(E, Rock_3),   VORLANE_ENUM_ENTRY(E, Gas_0),    VORLANE_ENUM_ENTRY(E, Gas_a1),
-        VORLANE_ENUM_ENTRY(E, Gas_a2),   VORLANE_ENUM_ENTRY(E, Gas_b1),   VORLANE_ENUM_ENTRY(E, Gas_b2),
-        VORLANE_ENUM_ENTRY(E, Gas_3),    VORLANE_ENUM_ENTRY(E, Ice_0),    VORLANE_ENUM_ENTRY(E, Ice_a1),
-        VORLANE_ENUM_ENTRY(E, Ice_a2),   VORLANE_ENUM_ENTRY(E, Ice_b1),   VORLANE_ENUM_ENTRY(E, Ice_b2),
-        VORLANE_ENUM_ENTRY(E, Ice_3),    VORLANE_ENUM_ENTRY(E, Comet_0),  VORLANE_ENUM_ENTRY(E, Comet_a1),
-        VORLANE_ENUM_ENTRY(E, Comet_a2), VORLANE_ENUM_ENTRY(E, Comet_b1), VORLANE_ENUM_ENTRY(E, Comet_b2),
-        VORLANE_ENUM_ENTRY(E, Comet_3),  VORLANE_ENUM_ENTRY(E, Star_0),   VORLANE_ENUM_ENTRY(E, Star_a1),
-        VORLANE_ENUM_ENTRY(E, Star_a2),  VORLANE_ENUM_ENTRY(E, Star_b1),  VORLANE_ENUM_ENTRY(E, Star_b2),
-        VORLANE_ENUM_ENTRY(E, Star_3),
-    };
-};
-
-template <>
-struct engine::EnumNames<QXPackage::Vorlane::PlanetLVType> {
-    using E = QXPackage::Vorlane::PlanetLVType;
-    static constexpr std::array entries{
-        VORLANE_ENUM_ENTRY(E, None),
-        VORLANE_ENUM_ENTRY(E, Expansion),
-        VORLANE_ENUM_ENTRY(E, RandomProduction),
-        VORLANE_ENUM_ENTRY(E, ProductionBoost),
-        VORLANE_ENUM_ENTRY(E, UnitCapIncrease),
-        VORLANE_ENUM_ENTRY(E, WardenMobilization),
-        VORLANE_ENUM_ENTRY(E, DefenseBoost),
-        VORLANE_ENUM_ENTRY(E, AttackBoost),
-    };
-};
-
-template <>
-struct engine::EnumNames<QXPackage::Vorlane::ShipActionType> {
-    using E = QXPackage::Vorlane::ShipActionType;
-    static constexpr std::array entries{
-        VORLANE_ENUM_ENTRY(E, None),    VORLANE_ENUM_ENTRY(E, Defense),     VORLANE_ENUM_ENTRY(E, Combat),
-        VORLANE_ENUM_ENTRY(E, Support), VORLANE_ENUM_ENTRY(E, Exploration),
-    };
-};
-
-template <>
-struct engine::EnumNames<QXPackage::Vorlane::TeamType> {
-    using E = QXPackage::Vorlane::TeamType;
-    static constexpr std::array entries{
-        VORLANE_ENUM_ENTRY(E, None),
-        VORLANE_ENUM_ENTRY(E, Nakar),
-        VORLANE_ENUM_ENTRY(E, Union),
-        VORLANE_ENUM_ENTRY(E, Mir),
-    };
-};
-
-template <>
-struct engine::EnumNames<QXPackage::Vorlane::ScoreType> {
-    using E = QXPackage::Vorlane::ScoreType;
-    static constexpr std::array entries{
-        VORLANE_ENUM_ENTRY(E, None),
-        VORLANE_ENUM_ENTRY(E, Econmy),
-        VORLANE_ENUM_ENTRY(E, Combat),
-        VORLANE_ENUM_ENTRY(E, Exploration),
-    };
-};
-
-template <>
-struct engine::EnumNames<QXPackage::Vorlane::ModuleType> {
-    using E = QXPackage::Vorlane::ModuleType;
-    static constexpr std::array entries{
-        VORLANE_ENUM_ENTRY(E, None),     VORLANE_ENUM_ENTRY(E, Pow),  VORLANE_ENUM_ENTRY(E, Def),
-        VORLANE_ENUM_ENTRY(E, DefP),     VORLANE_ENUM_ENTRY(E, DefM), VORLANE_ENUM_ENTRY(E, DefL),
-        VORLANE_ENUM_ENTRY(E, Hp),       VORLANE_ENUM_ENTRY(E, Move), VORLANE_ENUM_ENTRY(E, Energy),
-        VORLANE_ENUM_ENTRY(E, Shipyard),
-    };
-};
-
-template <>
-struct engine::EnumNames<QXPackage::Vorlane::ModuleContentsType> {
-    using E = QXPackage::Vorlane::ModuleContentsType;
-    static constexpr std::array entries{
-        VORLANE_ENUM_ENTRY(E, None),           VORLANE_ENUM_ENTRY(E, AddedProdCost),
-        VORLANE_ENUM_ENTRY(E, AddedGadCost),   VORLANE_ENUM_ENTRY(E, EnergySupply),
-        VORLANE_ENUM_ENTRY(E, Damage),         VORLANE_ENUM_ENTRY(E, Hp),
-        VORLANE_ENUM_ENTRY(E, Defence),        VORLANE_ENUM_ENTRY(E, DefenceBeam),
-        VORLANE_ENUM_ENTRY(E, DefenceMissile), VORLANE_ENUM_ENTRY(E, DefencePulse),
-        VORLANE_ENUM_ENTRY(E, Thrust),         VORLANE_ENUM_ENTRY(E, Shipyard),
-    };
-};
-
-template <>
-struct engine::EnumNames<QXPackage::Vorlane::ShipCustomPartType> {
-    using E = QXPackage::Vorlane::ShipCustomPartType;
-    static constexpr std::array entries{
-        VORLANE_ENUM_ENTRY(E, Body), VORLANE_ENUM_ENTRY(E, Head),     VORLANE_ENUM_ENTRY(E, Thrust),
-        VORLANE_ENUM_ENTRY(E, Wing), VORLANE_ENUM_ENTRY(E, Cylinder), VORLANE_ENUM_ENTRY(E, Panel),
-        VORLANE_ENUM_ENTRY(E, Misc),
-    };
-};
-
-template <>
-struct engine::EnumNames<QXPackage::Vorlane::PartType> {
-    using E = QXPackage::Vorlane::PartType;
-    static constexpr std::array entries{VORLANE_ENUM_ENTRY(E, None)};
-};
-
-template <>
-struct engine::EnumNames<QXPackage::Vorlane::ComCategory> {
-    using E = QXPackage::Vorlane::ComCategory;
-    static constexpr std::array entries{
-        VORLANE_ENUM_ENTRY(E, None),     VORLANE_ENUM_ENTRY(E, TaskReq), VORLANE_ENUM_ENTRY(E, Ship),
-        VORLANE_ENUM_ENTRY(E, Building), VORLANE_ENUM_ENTRY(E, Tech),    VORLANE_ENUM_ENTRY(E, Category),
-    };
-};
-
-template <>
-struct engine::EnumNames<QXPackage::Vorlane::CommandType> {
-    using E = QXPackage::Vorlane::CommandType;
-    static constexpr std::array entries{
-        VORLANE_ENUM_ENTRY(E, None),     VORLANE_ENUM_ENTRY(E, Ship_R),     VORLANE_ENUM_ENTRY(E, Ship_RA),
-        VORLANE_ENUM_ENTRY(E, Ship_RD),  VORLANE_ENUM_ENTRY(E, Ship_RS),    VORLANE_ENUM_ENTRY(E, Ship_RE),
-        VORLANE_ENUM_ENTRY(E, Ship_TK),  VORLANE_ENUM_ENTRY(E, Ship_OB),    VORLANE_ENUM_ENTRY(E, Ship_CS1),
-        VORLANE_ENUM_ENTRY(E, Ship_CS2), VORLANE_ENUM_ENTRY(E, Ship_FT1),   VORLANE_ENUM_ENTRY(E, Ship_FT2),
-        VORLANE_ENUM_ENTRY(E, Ship_PT1), VORLANE_ENUM_ENTRY(E, Ship_PT2),   VORLANE_ENUM_ENTRY(E, Building_R),
-        VORLANE_ENUM_ENTRY(E, B_R1),     VORLANE_ENUM_ENTRY(E, B_StarLink), VORLANE_ENUM_ENTRY(E, B_R2),
-        VORLANE_ENUM_ENTRY(E, B_R3),     VORLANE_ENUM_ENTRY(E, B_RN),       VORLANE_ENUM_ENTRY(E, Tech_R),
-        VORLANE_ENUM_ENTRY(E, T_R3),     VORLANE_ENUM_ENTRY(E, T_G3),       VORLANE_ENUM_ENTRY(E, T_I3),
-        VORLANE_ENUM_ENTRY(E, T_C3),     VORLANE_ENUM_ENTRY(E, T_S3),
-    };
-};
-
-#undef VORLANE_ENUM_ENTRY
+#undef VORLANE_ENUM_NAMES
+#undef VORLANE_ENUM_NAME_ENTRY

@@ -71,3 +71,47 @@ TEST(GameEnums, RuntimeNamesFollowTheSaveFile) {
     EXPECT_EQ(engine::TypeNameOf<GridType>(), "QXPackage.Vorlane.GridType");
     EXPECT_EQ(engine::TypeNameOf<TechType>(), "QXPackage.Vorlane.TechType");
 }
+
+// A member added to an enumeration's one list is in the enum and in its name
+// table alike, so designer data can name it and ids print it.
+#define MEMBER_ROW(Member, Number) Row{#Member, Number},
+TEST(GameEnums, NameTableIsMadeFromTheOneDeclaration) {
+    struct Row {
+        std::string_view name;
+        int number;
+    };
+    auto check = [](auto type, std::initializer_list<Row> declared) {
+        using E = decltype(type);
+        const auto& entries = engine::EnumNames<E>::entries;
+        ASSERT_EQ(entries.size(), declared.size()) << engine::TypeNameOf<E>();
+        size_t i = 0;
+        for (const Row& row : declared) {
+            EXPECT_EQ(entries[i].first, row.name);
+            EXPECT_EQ(int(entries[i].second), row.number) << row.name;
+            EXPECT_EQ(EnumText(static_cast<E>(row.number)), row.name);
+            engine::LoadContext ctx("test");
+            E parsed{};
+            engine::FromJson(nlohmann::json(std::string(row.name)), parsed, ctx);
+            EXPECT_EQ(int(parsed), row.number) << row.name;
+            EXPECT_FALSE(ctx.failed()) << row.name;
+            ++i;
+        }
+    };
+    check(ShipType{}, {VORLANE_SHIP_TYPE_MEMBERS(MEMBER_ROW)});
+    check(MineralType{}, {VORLANE_MINERAL_TYPE_MEMBERS(MEMBER_ROW)});
+    check(GridType{}, {VORLANE_GRID_TYPE_MEMBERS(MEMBER_ROW)});
+    check(BuildingType{}, {VORLANE_BUILDING_TYPE_MEMBERS(MEMBER_ROW)});
+    check(WeaponType{}, {VORLANE_WEAPON_TYPE_MEMBERS(MEMBER_ROW)});
+    check(TechType{}, {VORLANE_TECH_TYPE_MEMBERS(MEMBER_ROW)});
+    check(PlanetLVType{}, {VORLANE_PLANET_LV_TYPE_MEMBERS(MEMBER_ROW)});
+    check(ShipActionType{}, {VORLANE_SHIP_ACTION_TYPE_MEMBERS(MEMBER_ROW)});
+    check(TeamType{}, {VORLANE_TEAM_TYPE_MEMBERS(MEMBER_ROW)});
+    check(ScoreType{}, {VORLANE_SCORE_TYPE_MEMBERS(MEMBER_ROW)});
+    check(ModuleType{}, {VORLANE_MODULE_TYPE_MEMBERS(MEMBER_ROW)});
+    check(ModuleContentsType{}, {VORLANE_MODULE_CONTENTS_TYPE_MEMBERS(MEMBER_ROW)});
+    check(ShipCustomPartType{}, {VORLANE_SHIP_CUSTOM_PART_TYPE_MEMBERS(MEMBER_ROW)});
+    check(PartType{}, {VORLANE_PART_TYPE_MEMBERS(MEMBER_ROW)});
+    check(ComCategory{}, {VORLANE_COM_CATEGORY_MEMBERS(MEMBER_ROW)});
+    check(CommandType{}, {VORLANE_COMMAND_TYPE_MEMBERS(MEMBER_ROW)});
+}
+#undef MEMBER_ROW
