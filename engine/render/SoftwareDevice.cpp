@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/render/SoftwareRaster.h"
@@ -32,10 +33,12 @@ void SoftwareDevice::Create(int width, int height) {
         return;
     }
     Attach(r);
+    _depth.assign(size_t(_surface->pitch / 4) * size_t(_height), std::numeric_limits<float>::infinity());
 }
 
 void SoftwareDevice::Destroy() {
     _pixels.clear();
+    _depth.clear();
     SDL_Renderer* r = renderer();
     Release();
     if (r) SDL_DestroyRenderer(r);
@@ -73,6 +76,33 @@ const SoftwareDevice::Pixels* SoftwareDevice::PixelsOf(const DeviceTexture* text
 
 void SoftwareDevice::DrawTriangles(const DeviceTexture* texture, const DeviceVertex* vertices,
                                    int vertexCount, const int* indices, int indexCount) {
+    Raster(texture, vertices, nullptr, vertexCount, indices, indexCount);
+}
+
+bool SoftwareDevice::hasDepthBuffer() const {
+    return _surface && renderer() && !currentTarget() && !SDL_MUSTLOCK(_surface) && !_depth.empty();
+}
+
+void SoftwareDevice::ClearDepth() {
+    if (!hasDepthBuffer()) return;
+    DeviceRect clip = currentClip().value_or(DeviceRect{0, 0, _width, _height});
+    int x0 = std::max(clip.x, 0), y0 = std::max(clip.y, 0);
+    int x1 = std::min(clip.x + clip.width, _width), y1 = std::min(clip.y + clip.height, _height);
+    const size_t pitch = size_t(_surface->pitch / 4);
+    for (int y = y0; y < y1; ++y)
+        std::fill(_depth.begin() + ptrdiff_t(size_t(y) * pitch + size_t(x0)),
+                  _depth.begin() + ptrdiff_t(size_t(y) * pitch + size_t(x1)),
+                  std::numeric_limits<float>::infinity());
+}
+
+void SoftwareDevice::DrawTrianglesDepth(const DeviceTexture* texture, const DeviceVertex* vertices,
+                                        const float* depths, int vertexCount, const int* indices,
+                                        int indexCount) {
+    Raster(texture, vertices, hasDepthBuffer() ? depths : nullptr, vertexCount, indices, indexCount);
+}
+
+void SoftwareDevice::Raster(const DeviceTexture* texture, const DeviceVertex* vertices, const float* depths,
+                            int vertexCount, const int* indices, int indexCount) {
     const Pixels* texels = texture ? PixelsOf(texture) : nullptr;
     if (!_surface || currentTarget() || (texture && !texels) || SDL_MUSTLOCK(_surface)) {
         SdlDevice::DrawTriangles(texture, vertices, vertexCount, indices, indexCount);
@@ -92,9 +122,10 @@ void SoftwareDevice::DrawTriangles(const DeviceTexture* texture, const DeviceVer
     int x1 = std::min(clip.x + clip.width, _width), y1 = std::min(clip.y + clip.height, _height);
     if (x1 <= x0 || y1 <= y0) return;
     target.clip = {x0, y0, x1 - x0, y1 - y0};
+    if (depths) target.depth = _depth.data();
     RasterTexture tex;
     if (texels) tex = {texels->rgba.data(), texels->width, texels->height, texels->argb.data()};
-    SoftwareRaster::Draw(target, texels ? &tex : nullptr, vertices, vertexCount, indices, indexCount);
+    SoftwareRaster::Draw(target, texels ? &tex : nullptr, vertices, vertexCount, indices, indexCount, depths);
 }
 
 bool SoftwareDevice::SavePng(const std::string& path) const {

@@ -1,8 +1,8 @@
 // The headless backend: SDL's software renderer drawing into a surface in
 // memory. Needs no display and no video driver; writes PNG screenshots.
 // Triangles drawn on the screen surface go through its own filler
-// (SoftwareRaster), which keeps a copy of each texture's pixels for it;
-// render targets are left to SDL.
+// (SoftwareRaster), which keeps a copy of each texture's pixels for it, and
+// a depth buffer for the opaque triangles; render targets are left to SDL.
 #pragma once
 
 #include <memory>
@@ -30,6 +30,10 @@ public:
     bool valid() const { return renderer() != nullptr; }
     void DrawTriangles(const DeviceTexture* texture, const DeviceVertex* vertices, int vertexCount,
                        const int* indices, int indexCount) override;
+    bool hasDepthBuffer() const override;
+    void ClearDepth() override;
+    void DrawTrianglesDepth(const DeviceTexture* texture, const DeviceVertex* vertices, const float* depths,
+                            int vertexCount, const int* indices, int indexCount) override;
     std::shared_ptr<DeviceTexture> CreateTexture(int width, int height, const uint8_t* rgba) override;
 
 private:
@@ -42,6 +46,9 @@ private:
     const Pixels* PixelsOf(const DeviceTexture* texture);
     std::unordered_map<const DeviceTexture*, Pixels> _pixels;
 
+    std::vector<float> _depth;  // one per pixel of the screen surface, rows of the surface's pitch
+    void Raster(const DeviceTexture* texture, const DeviceVertex* vertices, const float* depths,
+                int vertexCount, const int* indices, int indexCount);
     void Create(int width, int height);
     void Destroy();
     SDL_Surface* _surface = nullptr;
