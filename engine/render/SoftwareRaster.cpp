@@ -57,6 +57,10 @@ inline bool TopLeft(float ax, float ay, float bx, float by) {
 template <bool kDepth>
 void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVertex* a, const DeviceVertex* b,
               const DeviceVertex* c, float za = 0, float zb = 0, float zc = 0) {
+    // Wholly above or below the band (with a row to spare): nothing to do here.
+    if (!(std::max({a->y, b->y, c->y}) >= float(t.rowBegin) - 1.0f) ||
+        !(std::min({a->y, b->y, c->y}) <= float(t.rowEnd) + 1.0f))
+        return;
     float area = (b->x - a->x) * (c->y - a->y) - (c->x - a->x) * (b->y - a->y);
     if (!(std::abs(area) > 1e-12f)) return;  // also drops NaN
     if (area < 0) {
@@ -71,7 +75,10 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         x1 = std::min(t.clip.x + t.clip.width - 1, CeilToInt(maxX));
     int y0 = std::max(t.clip.y, FloorToInt(minY)),
         y1 = std::min(t.clip.y + t.clip.height - 1, CeilToInt(maxY));
-    if (x0 > x1 || y0 > y1) return;
+    if (x0 > x1 || y0 > y1 || y1 < t.rowBegin || y0 >= t.rowEnd) return;
+    // Rows above the band are stepped over, not skipped by arithmetic, so that every
+    // row's values come out the same whichever band draws it.
+    const int yEnd = std::min(y1, t.rowEnd - 1);
 
     // Edge functions at pixel centres: e0 against edge b-c (weight of a), e1 c-a (b), e2 a-b (c).
     const float ax = a->x, ay = a->y, bx = b->x, by = b->y, cx = c->x, cy = c->y;
@@ -106,7 +113,8 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         // A pixel is in unless an edge value is negative, or zero on an edge that does not own it;
         // worked out without branches, as the outcome flips unpredictably along a small triangle.
         const bool own0 = !tl0, own1 = !tl1, own2 = !tl2;
-        for (int y = y0; y <= y1; ++y, row0 += dy0, row1 += dy1, row2 += dy2, zRow += zY) {
+        for (int y = y0; y <= yEnd; ++y, row0 += dy0, row1 += dy1, row2 += dy2, zRow += zY) {
+            if (y < t.rowBegin) continue;
             float e0 = row0, e1 = row1, e2 = row2;
             uint32_t* line = t.pixels + size_t(y) * size_t(t.pitch);
             for (int x = x0; x <= x1; ++x, e0 += dx0, e1 += dx1, e2 += dx2) {
@@ -140,8 +148,9 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         plane(a->a, b->a, c->a, cRow[3], cX[3], cY[3]);
     }
     const int span = x1 - x0;
-    for (int y = y0; y <= y1; ++y, row0 += dy0, row1 += dy1, row2 += dy2, uRow += uY, vRow += vY,
+    for (int y = y0; y <= yEnd; ++y, row0 += dy0, row1 += dy1, row2 += dy2, uRow += uY, vRow += vY,
              cRow[0] += cY[0], cRow[1] += cY[1], cRow[2] += cY[2], cRow[3] += cY[3], zRow += zY) {
+        if (y < t.rowBegin) continue;
         // The run of pixels of this row inside all three edges.
         auto inside = [&](int k) {
             float e0 = row0 + dx0 * float(k), e1 = row1 + dx1 * float(k), e2 = row2 + dx2 * float(k);

@@ -21,6 +21,9 @@ struct RasterTarget {
     int width = 0, height = 0;
     DeviceRect clip;         // already inside the target
     float* depth = nullptr;  // one value per pixel, same pitch, for depth-tested draws
+    // The rows this call may write (a band of the clip, for drawing bands in parallel);
+    // a pixel comes out the same whichever band it is drawn in.
+    int rowBegin = 0, rowEnd = 1 << 30;
 };
 
 struct RasterTexture {
