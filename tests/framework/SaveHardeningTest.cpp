@@ -32,7 +32,7 @@ struct NamesProbe {
         v("names", names);
     }
 };
-VORLANE_REGISTER_RECORD(NamesProbe);
+ENGINE_REGISTER_RECORD(NamesProbe);
 
 // A hand-made envelope around a NamesProbe whose names are `count` references to
 // one string of `length` bytes: a few kilobytes on the disk, count * length in memory.
@@ -50,7 +50,7 @@ Bytes ExpandingEnvelope(uint32_t count, uint32_t length) {
         b.insert(b.end(), s.begin(), s.end());
     };
     u8(0), i32(1), i32(-1), i32(1), i32(0);  // header, root 1
-    u8(12), i32(2), str(engine::kNrbfLibraryName);
+    u8(12), i32(2), str(engine::NrbfLibraryName());
     u8(5), i32(1), str("QXPackage.FileData"), i32(4);
     str("correctField"), str("readTime"), str("writeTime"), str("fileBody");
     u8(1), u8(0), u8(0), u8(2), u8(13), u8(13), i32(2);
