@@ -1,5 +1,6 @@
 #include "engine/core/FramePacer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -34,9 +35,10 @@ void FramePacer::Wait(int targetFrameRate, bool vsync) {
     _next += period;
     // A frame that ran past its slot starts the schedule afresh: no burst of short frames to catch up.
     if (_next < now) _next = now;
-    // With vertical sync the present call has waited already; a quarter slot of slack
-    // keeps this wait from making the loop miss the next refresh.
-    double until = vsync ? _next - period * 0.25 : _next;
+    // With vertical sync the present call has waited for the refresh already, so the wait
+    // leaves a little slack (it must not make the loop miss the next refresh); a display
+    // that only claims to wait is still held close to the target rate.
+    double until = vsync ? _next - std::min(kVsyncSlack, period * 0.25) : _next;
     if (until > now) _sleep(until - now);
 }
 

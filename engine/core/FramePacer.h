@@ -17,6 +17,8 @@ public:
     using Sleep = std::function<void(double)>;  // seconds to wait
     // The rate used when no target frame rate is set (0 or less).
     static constexpr int kDefaultFrameRate = 60;
+    // How early a frame may start before its slot when vertical sync paces presentation.
+    static constexpr double kVsyncSlack = 0.002;
 
     FramePacer();  // the steady clock and a real sleep
     FramePacer(Clock clock, Sleep sleep);

@@ -195,11 +195,20 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
     ndc.resize(n);
     screen.resize(n);
     projected.assign(n, 0);
+    // Which sides of the view volume every vertex lies beyond (bit 2k: above axis k, 2k+1: below).
+    unsigned outsideAll = 0x3F;
     for (size_t i = 0; i < n; ++i) {
         world[i] = glm::vec3(model * glm::vec4(mesh->vertices[i], 1));
         glm::vec2 uv = hasUv ? glm::vec2(mesh->uv[i].x, 1 - mesh->uv[i].y) : glm::vec2(0);
         clip[i] = pr.Make(world[i], Color::White(), uv);
+        const glm::vec4& c = clip[i].clip;
+        unsigned outside = 0;
+        for (int axis = 0; axis < 3; ++axis)
+            outside |= unsigned(c[axis] > c.w) << (2 * axis) | unsigned(c[axis] < -c.w) << (2 * axis + 1);
+        outsideAll &= outside;
     }
+    // A mesh wholly beyond one side of the view is skipped whole: each of its faces would be.
+    if (outsideAll != 0) return;
     auto project = [&](size_t k) {
         if (projected[k]) return;
         projected[k] = 1;

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -44,6 +48,37 @@ struct FlatBlend {
                ((g + dg * inv) / 255) << 8 | (b + db * inv) / 255;
     }
 };
+
+// Pixels lo..hi of a row take the colour where z = zAt + zPerX * k is no farther than
+// the depth there, which then takes z; four pixels at a time where SSE2 is there,
+// with the same arithmetic as one at a time.
+inline void DepthTestedFill(uint32_t* line, float* depth, int lo, int hi, float zAt, float zPerX,
+                            uint32_t colour) {
+    int k = lo;
+#if defined(__SSE2__)
+    const __m128 at = _mm_set1_ps(zAt), perX = _mm_set1_ps(zPerX);
+    const __m128i fill = _mm_set1_epi32(int(colour));
+    __m128i index = _mm_setr_epi32(k, k + 1, k + 2, k + 3);
+    const __m128i four = _mm_set1_epi32(4);
+    for (; k + 3 <= hi; k += 4, index = _mm_add_epi32(index, four)) {
+        const __m128 z = _mm_add_ps(at, _mm_mul_ps(perX, _mm_cvtepi32_ps(index)));
+        const __m128 d = _mm_loadu_ps(depth + k);
+        const __m128 pass = _mm_cmple_ps(z, d);
+        _mm_storeu_ps(depth + k, _mm_or_ps(_mm_and_ps(pass, z), _mm_andnot_ps(pass, d)));
+        const __m128i mask = _mm_castps_si128(pass);
+        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + k));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(line + k),
+                         _mm_or_si128(_mm_and_si128(mask, fill), _mm_andnot_si128(mask, old)));
+    }
+#endif
+    for (; k <= hi; ++k) {
+        const float z = zAt + zPerX * float(k);
+        if (z <= depth[k]) {
+            depth[k] = z;
+            line[k] = colour;
+        }
+    }
+}
 
 // Whether an edge (a to b) of a triangle wound with positive area owns the pixels on it.
 inline bool TopLeft(float ax, float ay, float bx, float by) {
@@ -219,8 +254,7 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         if (!tex && flat && a->a == 255) {
             const uint32_t colour = 0xFF000000u | uint32_t(a->r) << 16 | uint32_t(a->g) << 8 | a->b;
             if constexpr (kDepth) {
-                for (int k = kLo; k <= kHi; ++k)
-                    if (visible(k)) line[k] = colour;
+                DepthTestedFill(line, depthLine, kLo, kHi, zRow, zX, colour);
             } else {
                 std::fill(line + kLo, line + kHi + 1, colour);
             }

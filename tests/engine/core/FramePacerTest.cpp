@@ -27,7 +27,8 @@ struct FakeClock {
 };
 
 // Runs frames through the pacer; each frame takes the given seconds of work.
-void RunFrames(engine::FramePacer& pacer, FakeClock& clock, const std::vector<double>& work, bool vsync = false) {
+void RunFrames(engine::FramePacer& pacer, FakeClock& clock, const std::vector<double>& work,
+               bool vsync = false) {
     for (double w : work)
         pacer.RunFrame(
             [&](float delta) {
@@ -111,7 +112,7 @@ TEST(FramePacerTest, VerticalSyncLeavesTheWaitToThePresent) {
     EXPECT_TRUE(clock.sleeps.empty());
     pacer.RunFrame([&](float) { clock.now += 0.001; }, 60, true);
     ASSERT_EQ(clock.sleeps.size(), 1u);
-    EXPECT_NEAR(clock.sleeps[0], 0.75 / 60 - 0.001, 1e-9);
+    EXPECT_NEAR(clock.sleeps[0], 2.0 / 60 - engine::FramePacer::kVsyncSlack - (1.0 / 60 + 0.001), 1e-9);
 }
 
 TEST(FramePacerTest, NoTargetRateFallsBackToSixtyFrames) {

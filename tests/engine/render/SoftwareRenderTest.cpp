@@ -215,3 +215,18 @@ TEST_F(RenderFixture, OpaqueTrianglesAreDepthTestedAndTransparentOnesPaintedOver
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderFixture, AMeshIsSkippedOnlyWhenItLiesWhollyBeyondOneSideOfTheView) {
+    // Every corner of the big quad is off screen, each beyond a different side: it still
+    // covers the whole view. The small one lies wholly to the right and is skipped.
+    MakeQuad("wall", {0, 0, 5}, 200, Color{0, 0, 1, 1});
+    MakeQuad("aside", {60, 0, 0}, 2, Color{1, 0, 0, 1});
+    h.Step();
+    EXPECT_EQ(Pixel(0, 0), Rgb(0, 0, 255));
+    EXPECT_EQ(Pixel(W / 2, H / 2), Rgb(0, 0, 255));
+    EXPECT_EQ(Pixel(W - 1, H - 1), Rgb(0, 0, 255));
+}
+
+}  // namespace
