@@ -9,11 +9,12 @@ namespace engine {
 
 class Paths {
 public:
-    // VORLANE_RESOURCES, else the source tree's resources folder.
+    // VORLANE_RESOURCES, else the resources of the install the program runs from
+    // (InstallLayout); empty when there is none.
     static std::filesystem::path ResourceDir();
     static void SetResourceDir(std::filesystem::path dir);
     // Resources made at build time by tools/ (the built-in default progress):
-    // VORLANE_GENERATED_RESOURCES, else the build tree's folder. A test can point
+    // VORLANE_GENERATED_RESOURCES, else the install's generated folder. A test can point
     // it at a folder of its own; an empty path restores the default.
     static std::filesystem::path GeneratedResourceDir();
     static void SetGeneratedResourceDir(std::filesystem::path dir);

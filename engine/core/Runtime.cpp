@@ -81,6 +81,15 @@ void Runtime::Post(std::function<void()> fn) {
     g_posted.push_back(std::move(fn));
 }
 
+void Runtime::RunPosted() {
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(g_postMutex);
+        posted.swap(g_posted);
+    }
+    for (auto& fn : posted) fn();
+}
+
 int Runtime::AddPhaseHook(FramePhase phase, std::function<void()> fn) {
     int id = _nextHookId++;
     _hooks.push_back({id, phase, std::move(fn)});
@@ -101,7 +110,9 @@ void Runtime::RunHooks(FramePhase phase) {
     std::erase_if(_hooks, [](const Hook& h) { return !h.fn; });
 }
 
-size_t Runtime::liveBehaviourCount() const { return _live.size() - _liveHoles; }
+size_t Runtime::liveBehaviourCount() const {
+    return _live.size() - _liveHoles;
+}
 
 // ---- frame -------------------------------------------------------------------
 
@@ -117,12 +128,7 @@ void Runtime::Frame(float realDelta) {
     s.realtime += realDelta;
 
     ProcessSceneLoads();
-    std::vector<std::function<void()>> posted;
-    {
-        std::lock_guard lock(g_postMutex);
-        posted.swap(g_posted);
-    }
-    for (auto& fn : posted) fn();
+    RunPosted();
 
     RunHooks(FramePhase::Input);
     RunStarts();
@@ -366,8 +372,10 @@ void Runtime::ProcessDestroyQueue() {
             _destroyQueue.push_back(e);
             continue;
         }
-        if (auto* so = dynamic_cast<SceneObject*>(o)) DestroyNow(so);
-        else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
+        if (auto* so = dynamic_cast<SceneObject*>(o))
+            DestroyNow(so);
+        else if (auto* c = dynamic_cast<Component*>(o))
+            DestroyComponentNow(c);
     }
 }
 
@@ -492,7 +500,8 @@ Scene* Runtime::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     return scene;
 }
 
-void Runtime::QueueSceneLoad(const std::string& name, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op) {
+void Runtime::QueueSceneLoad(const std::string& name, LoadSceneMode mode,
+                             std::shared_ptr<AsyncOperation> op) {
     _sceneLoads.push_back({name, mode, std::move(op), op ? 3 : 0});
 }
 

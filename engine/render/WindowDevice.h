@@ -23,6 +23,8 @@ public:
     void Resize(int width, int height) override;
     void Present() override;
     SDL_Window* window() const { return _window; }
+    // The window's icon from a PNG file; false (logged) when it does not load.
+    bool SetIcon(const std::string& pngFile);
     // The window's size in the units of its mouse events.
     void WindowSize(int& width, int& height) const;
 
