@@ -52,13 +52,11 @@ std::string LanguageFromLocale() {
         const char* code;
         const char* name;
     };
-    static const Pair table[] = {{"en", "English"},  {"ko", "Korean"},  {"de", "German"},
-                                 {"ja", "Japanese"}, {"pl", "Polish"},  {"es", "Spanish"},
-                                 {"fr", "French"},   {"it", "Italian"}, {"pt", "Portuguese"},
-                                 {"ru", "Russian"},  {"nl", "Dutch"}};
+    static const Pair table[] = {{"en", "English"}, {"ko", "Korean"},    {"de", "German"},  {"ja", "Japanese"},
+                                 {"pl", "Polish"},  {"es", "Spanish"},   {"fr", "French"},  {"it", "Italian"},
+                                 {"pt", "Portuguese"}, {"ru", "Russian"}, {"nl", "Dutch"}};
     if (code == "zh") {
-        if (loc.find("TW") != std::string::npos || loc.find("HK") != std::string::npos)
-            return "ChineseTraditional";
+        if (loc.find("TW") != std::string::npos || loc.find("HK") != std::string::npos) return "ChineseTraditional";
         return "ChineseSimplified";
     }
     for (auto& p : table)
@@ -67,11 +65,9 @@ std::string LanguageFromLocale() {
 }
 
 bool SafeUrl(const std::string& url) {
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0 && url.rfind("mailto:", 0) != 0)
-        return false;
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0 && url.rfind("mailto:", 0) != 0) return false;
     for (char c : url)
-        if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\'' || c == '`' || c == '\\')
-            return false;
+        if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\'' || c == '`' || c == '\\') return false;
     return true;
 }
 
@@ -81,17 +77,13 @@ void Application::Quit() {
     S().quit = true;
     Log::Info("application quit requested");
 }
-bool Application::quitRequested() {
-    return S().quit;
-}
+bool Application::quitRequested() { return S().quit; }
 
 void Application::FailToStart(std::string reason) {
     Log::Error(reason);
     if (S().startFailure.empty()) S().startFailure = std::move(reason);
 }
-const std::string& Application::startFailure() {
-    return S().startFailure;
-}
+const std::string& Application::startFailure() { return S().startFailure; }
 
 int Application::AddQuitWait(std::function<void()> wait) {
     int id = W().next++;
@@ -108,9 +100,7 @@ void Application::RunQuitWaits() {
     for (auto& [id, wait] : waits)
         if (wait) wait();
 }
-std::string Application::version() {
-    return VORLANE_VERSION;
-}
+std::string Application::version() { return VORLANE_VERSION; }
 
 void Application::OpenURL(const std::string& url) {
     S().urls.push_back(url);
@@ -127,30 +117,18 @@ void Application::OpenURL(const std::string& url) {
         _exit(127);
     }
 }
-const std::vector<std::string>& Application::openedUrls() {
-    return S().urls;
-}
+const std::vector<std::string>& Application::openedUrls() { return S().urls; }
 
 std::string Application::systemLanguage() {
     if (S().language.empty()) S().language = LanguageFromLocale();
     return S().language;
 }
-void Application::setSystemLanguage(std::string language) {
-    S().language = std::move(language);
-}
+void Application::setSystemLanguage(std::string language) { S().language = std::move(language); }
 
-int Application::screenWidth() {
-    return S().width;
-}
-int Application::screenHeight() {
-    return S().height;
-}
-float Application::dpi() {
-    return S().dpi;
-}
-SafeArea Application::safeArea() {
-    return {0, 0, float(S().width), float(S().height)};
-}
+int Application::screenWidth() { return S().width; }
+int Application::screenHeight() { return S().height; }
+float Application::dpi() { return S().dpi; }
+SafeArea Application::safeArea() { return {0, 0, float(S().width), float(S().height)}; }
 void Application::SetScreen(int width, int height, float dpi) {
     S().width = width;
     S().height = height;
@@ -162,33 +140,15 @@ void Application::SetResolution(int width, int height) {
     S().renderW = width;
     S().renderH = height;
 }
-int Application::renderWidth() {
-    return S().renderW;
-}
-int Application::renderHeight() {
-    return S().renderH;
-}
-int Application::targetFrameRate() {
-    return S().fps;
-}
-void Application::setTargetFrameRate(int fps) {
-    S().fps = fps;
-}
-int Application::sleepTimeout() {
-    return S().sleep;
-}
-void Application::setSleepTimeout(int value) {
-    S().sleep = value;
-}
-bool Application::isHeadless() {
-    return S().headless;
-}
-void Application::setHeadless(bool headless) {
-    S().headless = headless;
-}
-void Application::setUrlOpenerEnabled(bool on) {
-    S().opener = on;
-}
+int Application::renderWidth() { return S().renderW; }
+int Application::renderHeight() { return S().renderH; }
+int Application::targetFrameRate() { return S().fps; }
+void Application::setTargetFrameRate(int fps) { S().fps = fps; }
+int Application::sleepTimeout() { return S().sleep; }
+void Application::setSleepTimeout(int value) { S().sleep = value; }
+bool Application::isHeadless() { return S().headless; }
+void Application::setHeadless(bool headless) { S().headless = headless; }
+void Application::setUrlOpenerEnabled(bool on) { S().opener = on; }
 
 void Application::ResetState() {
     bool headless = S().headless;

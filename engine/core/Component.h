@@ -38,6 +38,7 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+
     bool isAwake() const { return _awake; }
     bool isStarted() const { return _started; }
     bool isLive() const { return _live; }

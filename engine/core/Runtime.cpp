@@ -110,9 +110,7 @@ void Runtime::RunHooks(FramePhase phase) {
     std::erase_if(_hooks, [](const Hook& h) { return !h.fn; });
 }
 
-size_t Runtime::liveBehaviourCount() const {
-    return _live.size() - _liveHoles;
-}
+size_t Runtime::liveBehaviourCount() const { return _live.size() - _liveHoles; }
 
 // ---- frame -------------------------------------------------------------------
 
@@ -372,10 +370,8 @@ void Runtime::ProcessDestroyQueue() {
             _destroyQueue.push_back(e);
             continue;
         }
-        if (auto* so = dynamic_cast<SceneObject*>(o))
-            DestroyNow(so);
-        else if (auto* c = dynamic_cast<Component*>(o))
-            DestroyComponentNow(c);
+        if (auto* so = dynamic_cast<SceneObject*>(o)) DestroyNow(so);
+        else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
     }
 }
 
@@ -500,8 +496,7 @@ Scene* Runtime::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     return scene;
 }
 
-void Runtime::QueueSceneLoad(const std::string& name, LoadSceneMode mode,
-                             std::shared_ptr<AsyncOperation> op) {
+void Runtime::QueueSceneLoad(const std::string& name, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op) {
     _sceneLoads.push_back({name, mode, std::move(op), op ? 3 : 0});
 }
 
