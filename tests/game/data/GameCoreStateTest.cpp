@@ -10,9 +10,9 @@
 #include <sstream>
 #include <thread>
 
-#include "SavingFixture.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
+#include "tests/game/SavingFixture.h"
 #include "engine/services/Base64.h"
 #include "game/screens/frontend/GameServiceManager.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFixtures = fs::path(__FILE__).parent_path() / "fixtures";
+const fs::path kFixtures = fs::path(__FILE__).parent_path().parent_path() / "fixtures";
 
 class CoreState : public SavingFixture {
 protected:
