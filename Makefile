@@ -1,29 +1,27 @@
-# Build, test and run Vorlane. Every target installs what the machine lacks first.
+# Build, test and run Vorlane. Every target installs what the machine lacks first;
+# the work is done by tools/build.sh, which needs only bash.
 BUILD_TEST    ?= build/test
 BUILD_RELEASE ?= build/release
+BUILD_BENCH   ?= build/bench
 JOBS          ?= $(shell nproc)
+export BUILD_TEST BUILD_RELEASE BUILD_BENCH JOBS
 
-.PHONY: deps test run bench build-test build-release clean
+.PHONY: deps deps-run test run bench clean
 
 deps:
-	bash tools/install-deps.sh
+	bash tools/install-deps.sh test
 
-build-test: deps
-	cmake -S . -B $(BUILD_TEST) -DCMAKE_BUILD_TYPE=Debug -DVORLANE_SANITIZE=ON -DVORLANE_BENCH=OFF
-	cmake --build $(BUILD_TEST) -j $(JOBS)
+deps-run:
+	bash tools/install-deps.sh run
 
-build-release: deps
-	cmake -S . -B $(BUILD_RELEASE) -DCMAKE_BUILD_TYPE=Release -DVORLANE_TESTS=OFF
-	cmake --build $(BUILD_RELEASE) -j $(JOBS)
+test:
+	bash tools/build.sh test
 
-test: build-test
-	ctest --test-dir $(BUILD_TEST) --output-on-failure -j $(JOBS) --timeout 600
+run:
+	bash tools/build.sh run
 
-run: build-release
-	$(BUILD_RELEASE)/app/vorlane
-
-bench: build-release
-	@set -e; for b in $(BUILD_RELEASE)/bench/bench_*; do echo "== $$b"; $$b; done
+bench:
+	bash tools/build.sh bench
 
 clean:
 	rm -rf build

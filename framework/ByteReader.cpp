@@ -1,5 +1,7 @@
 #include "framework/ByteReader.h"
 
+#include "engine/core/Log.h"
+
 namespace QXPackage {
 namespace {
 
@@ -44,24 +46,57 @@ std::optional<std::string> ByteReader::ReadLine(bool skipEmptyLines) {
     return line;
 }
 
+int ByteReader::LineAt(size_t offset) {
+    if (offset < mCountedTo) {
+        mCountedTo = 0;
+        mLinesCounted = 0;
+    }
+    for (; mCountedTo < offset && mCountedTo < mBuffer.size(); ++mCountedTo)
+        if (mBuffer[mCountedTo] == '\n' ||
+            (mBuffer[mCountedTo] == '\r' &&
+             (mCountedTo + 1 >= mBuffer.size() || mBuffer[mCountedTo + 1] != '\n')))
+            ++mLinesCounted;
+    return mLinesCounted + 1;
+}
+
 BetterList<std::string>* ByteReader::ReadCSV() {
     mTemp.Clear();
+    mTrailingEmptyCell = false;
     std::string line;
     bool insideQuotes = false;
     size_t wordStart = 0;
-    while (canRead()) {
+    // Where the record's first line ends, and its cells before the open quote: what
+    // the record falls back to when its quote is never closed.
+    size_t afterFirstLine = 0;
+    std::string firstLine;
+    size_t openedAt = 0;
+    int cellsBeforeQuote = 0;
+    while (true) {
         if (insideQuotes) {
-            auto next = ReadLine(false);
-            if (!next) return nullptr;
+            auto next = canRead() ? ReadLine(false) : std::nullopt;
+            if (!next) {
+                engine::Log::Warningf(
+                    "{} line {}: a quoted cell is not closed; it is read to the end of its line", mSource,
+                    mRecordLine);
+                while (mTemp.size > cellsBeforeQuote) mTemp.RemoveAt(mTemp.size - 1);
+                mTemp.Add(Unquote(firstLine, openedAt, firstLine.size()));
+                mOffset = afterFirstLine;
+                return &mTemp;
+            }
             ReplaceAll(*next, "\\n", "\n");
             line += "\n";
             line += *next;
         } else {
+            if (!canRead()) return nullptr;
+            while (mOffset < mBuffer.size() && mBuffer[mOffset] < 32) ++mOffset;
+            mRecordLine = LineAt(mOffset);
             auto first = ReadLine(true);
             if (!first) return nullptr;
             line = std::move(*first);
             ReplaceAll(line, "\\n", "\n");
             wordStart = 0;
+            afterFirstLine = mOffset;
+            firstLine = line;
         }
         for (size_t i = wordStart, imax = line.size(); i < imax; ++i) {
             char ch = line[i];
@@ -90,16 +125,21 @@ BetterList<std::string>* ByteReader::ReadCSV() {
                 } else {
                     wordStart = i + 1;
                     insideQuotes = true;
+                    if (i < firstLine.size() && line.size() == firstLine.size()) {
+                        openedAt = wordStart;
+                        cellsBeforeQuote = mTemp.size;
+                    }
                 }
             }
         }
         if (wordStart < line.size()) {
             if (insideQuotes) continue;  // the cell goes on in the next line
             mTemp.Add(line.substr(wordStart));
+        } else {
+            mTrailingEmptyCell = !insideQuotes && !line.empty() && line.back() == ',';
         }
         return &mTemp;
     }
-    return nullptr;
 }
 
 std::unordered_map<std::string, std::string> ByteReader::ReadDictionary() {

@@ -94,7 +94,7 @@ void Localization::setLanguage(const std::string& value) {
         std::optional<std::string> table;
         if (!localizationHasBeenSet) table = engine::Resources::LoadText("Local/" + LocalAssetName());
         localizationHasBeenSet = true;
-        if (!(table && LoadCSV(*table))) {
+        if (!(table && LoadCSV(*table, "Local/" + LocalAssetName()))) {
             if (IsPlainName(value) && engine::Resources::Exists(value) && LoadFallbackText(value, value))
                 return;
         }
@@ -134,14 +134,21 @@ bool Localization::SelectLanguage(const std::string& language) {
     return false;
 }
 
-bool Localization::LoadCSV(std::string_view text) {
-    ByteReader reader(text);
+bool Localization::LoadCSV(std::string_view text, std::string_view source) {
+    ByteReader reader(text, std::string(source));
     BetterList<std::string>* header = reader.ReadCSV();
     if (!header || header->size < 2) return false;
     (*header)[0] = "KEY";
+    const int columns = header->size;
     mDictionary.clear();
     AddRow(*header);
-    while (BetterList<std::string>* record = reader.ReadCSV()) AddRow(*record);
+    while (BetterList<std::string>* record = reader.ReadCSV()) {
+        if (reader.recordCells() < columns)
+            engine::Log::Warningf("{} line {}: the row '{}' has {} of the {} columns", source,
+                                  reader.recordLine(), record->size > 0 ? (*record)[0] : std::string(),
+                                  reader.recordCells(), columns);
+        AddRow(*record);
+    }
     return true;
 }
 

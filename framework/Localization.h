@@ -69,7 +69,8 @@ public:
     static bool SelectLanguage(const std::string& language);
     // Replaces the table with the rows of the text; false (table unchanged) when
     // it has no header of at least two cells.
-    static bool LoadCSV(std::string_view text);
+    // `source` names the table in warnings (a short row, an unclosed quote).
+    static bool LoadCSV(std::string_view text, std::string_view source = "the text table");
     // Uses a key=value text as the table of the language it is named after.
     static void Load(const std::string& assetName, std::string_view text);
     static void Set(const std::string& languageName, std::unordered_map<std::string, std::string> dictionary);

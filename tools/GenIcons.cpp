@@ -11,8 +11,9 @@
 //
 // Usage: GenIcons <generated resource dir>
 // Writes SpriteAssets/icons.png, SpriteAssets/iconsTexture.json (engine.Texture)
-// and SpriteAssets/icons.json (engine.SpriteAtlas), and each promotion badge
-// as SpriteAssets/shipLv<n>.json (engine.Sprite).
+// and SpriteAssets/icons.json (engine.SpriteAtlas), each promotion badge
+// as SpriteAssets/shipLv<n>.json (engine.Sprite), and the program's icon
+// vorlane.png (256 x 256, the flagship).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -298,5 +299,13 @@ int main(int argc, char** argv) {
              out / "SpriteAssets/icons.json",
              {{"type", "engine.SpriteAtlas"}, {"name", "icons"}, {"fields", {{"sprites", sprites}}}}) &&
          ok;
+    // The program's own icon (desktop entry and window): the flagship icon at 256 pixels.
+    for (const auto& icon : icons) {
+        if (icon.name != "warden") continue;
+        art::Canvas app(256, 256);
+        for (auto& layer : icon.layers) app.Paint(0, 0, 256, U, layer.shape, layer.colour);
+        app.Outline(0, 0, 256, art::Hex(0x0B1020, 0.85f), 6);
+        ok = app.SavePng(out / "vorlane.png") && ok;
+    }
     return ok ? 0 : 1;
 }

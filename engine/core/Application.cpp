@@ -20,7 +20,19 @@ struct AppState {
     int sleep = -2;
     bool headless = false;
     bool opener = false;
+    std::string startFailure;
 };
+
+struct QuitWaits {
+    int next = 1;
+    std::vector<std::pair<int, std::function<void()>>> waits;
+};
+
+// Never destroyed: records that hold a wait may outlive the statics at exit.
+QuitWaits& W() {
+    static QuitWaits* w = new QuitWaits;
+    return *w;
+}
 
 AppState& S() {
     static AppState s;
@@ -66,6 +78,28 @@ void Application::Quit() {
     Log::Info("application quit requested");
 }
 bool Application::quitRequested() { return S().quit; }
+
+void Application::FailToStart(std::string reason) {
+    Log::Error(reason);
+    if (S().startFailure.empty()) S().startFailure = std::move(reason);
+}
+const std::string& Application::startFailure() { return S().startFailure; }
+
+int Application::AddQuitWait(std::function<void()> wait) {
+    int id = W().next++;
+    W().waits.emplace_back(id, std::move(wait));
+    return id;
+}
+
+void Application::RemoveQuitWait(int id) {
+    std::erase_if(W().waits, [id](const auto& w) { return w.first == id; });
+}
+
+void Application::RunQuitWaits() {
+    auto waits = W().waits;
+    for (auto& [id, wait] : waits)
+        if (wait) wait();
+}
 std::string Application::version() { return VORLANE_VERSION; }
 
 void Application::OpenURL(const std::string& url) {

@@ -2,6 +2,7 @@
 // frame-rate settings. Values are plain state that the executable fills in.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,17 @@ public:
     static bool isHeadless();
     static void setHeadless(bool headless);
     static void setUrlOpenerEnabled(bool on);
+
+    // Something the game cannot go on without failed (the first scene, the world
+    // from the shipped data): the program stops with this reason and a failure status.
+    static void FailToStart(std::string reason);
+    static const std::string& startFailure();
+
+    // Waits that the stop runs before anything is torn down, so that work in flight
+    // (a save on its worker thread) ends first. Main thread only.
+    static int AddQuitWait(std::function<void()> wait);
+    static void RemoveQuitWait(int id);
+    static void RunQuitWaits();
 
     static void ResetState();
 };

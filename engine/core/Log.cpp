@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <mutex>
 
@@ -11,6 +12,8 @@ struct LogState {
     std::mutex mutex;
     bool enabled = true;
     LogLevel consoleLevel = LogLevel::Info;
+    std::FILE* file = nullptr;
+    LogLevel fileLevel = LogLevel::Info;
     int nextId = 1;
     std::map<int, Log::Sink> sinks;
 };
@@ -22,12 +25,28 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
+}
+
+// Under the state's lock.
+void ToFile(LogState& s, LogLevel level, std::string_view text) {
+    if (!s.file || level < s.fileLevel) return;
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tm);
+    std::fprintf(s.file, "%s [%s] %.*s\n", stamp, LevelName(level), int(text.size()), text.data());
+    std::fflush(s.file);
 }
 
 }  // namespace
@@ -41,10 +60,49 @@ void Log::Write(LogLevel level, std::string_view text) {
         if (level >= s.consoleLevel) {
             std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(text.size()), text.data());
         }
+        ToFile(s, level, text);
         sinks = s.sinks;
     }
     std::string line(text);
     for (auto& [id, sink] : sinks) sink(level, line);
+}
+
+void Log::Notice(std::string_view text) {
+    auto& s = State();
+    std::map<int, Sink> sinks;
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.enabled) return;
+        std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
+        ToFile(s, LogLevel::Info, text);
+        sinks = s.sinks;
+    }
+    std::string line(text);
+    for (auto& [id, sink] : sinks) sink(LogLevel::Info, line);
+}
+
+bool Log::OpenFile(const std::filesystem::path& path, LogLevel level) {
+    std::FILE* f = std::fopen(path.c_str(), "ae");
+    if (!f) return false;
+    std::lock_guard lock(State().mutex);
+    if (State().file) std::fclose(State().file);
+    State().file = f;
+    State().fileLevel = level;
+    return true;
+}
+
+void Log::CloseFile() {
+    std::lock_guard lock(State().mutex);
+    if (State().file) std::fclose(State().file);
+    State().file = nullptr;
+}
+
+std::optional<LogLevel> Log::ParseLevel(std::string_view name) {
+    if (name == "debug") return LogLevel::Debug;
+    if (name == "info") return LogLevel::Info;
+    if (name == "warning") return LogLevel::Warning;
+    if (name == "error") return LogLevel::Error;
+    return std::nullopt;
 }
 
 void Log::SetEnabled(bool on) {
@@ -81,7 +139,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(_id); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(_id);
+}
 
 void LogCapture::Clear() {
     std::lock_guard lock(_mutex);
@@ -95,7 +155,9 @@ bool LogCapture::Contains(std::string_view part) const {
     return false;
 }
 
-bool LogCapture::HasErrors() const { return Count(LogLevel::Error) > 0; }
+bool LogCapture::HasErrors() const {
+    return Count(LogLevel::Error) > 0;
+}
 
 int LogCapture::Count(LogLevel level) const {
     std::lock_guard lock(_mutex);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/AppIdentity.h"
+#include "engine/core/InstallLayout.h"
 
 namespace engine {
 namespace {
@@ -32,31 +33,37 @@ std::filesystem::path Xdg(const char* var, const char* fallback) {
 std::filesystem::path Paths::ResourceDir() {
     if (!S().resources.empty()) return S().resources;
     if (const char* e = AppIdentity::Env("RESOURCES")) return e;
-    return VORLANE_RESOURCE_DIR;
+    if (auto root = InstallLayout::DataRoot(); !root.empty()) return root / "resources";
+    return {};
 }
-void Paths::SetResourceDir(std::filesystem::path dir) { S().resources = std::move(dir); }
+void Paths::SetResourceDir(std::filesystem::path dir) {
+    S().resources = std::move(dir);
+}
 
 std::filesystem::path Paths::GeneratedResourceDir() {
     if (!S().generated.empty()) return S().generated;
     if (const char* e = AppIdentity::Env("GENERATED_RESOURCES")) return e;
-#ifdef VORLANE_GENERATED_RESOURCE_DIR
-    return VORLANE_GENERATED_RESOURCE_DIR;
-#else
+    if (auto root = InstallLayout::DataRoot(); !root.empty()) return root / "generated";
     return {};
-#endif
 }
-void Paths::SetGeneratedResourceDir(std::filesystem::path dir) { S().generated = std::move(dir); }
+void Paths::SetGeneratedResourceDir(std::filesystem::path dir) {
+    S().generated = std::move(dir);
+}
 
 std::filesystem::path Paths::DataDir() {
     if (!S().data.empty()) return S().data;
     return Xdg("XDG_DATA_HOME", ".local/share");
 }
-void Paths::SetDataDir(std::filesystem::path dir) { S().data = std::move(dir); }
+void Paths::SetDataDir(std::filesystem::path dir) {
+    S().data = std::move(dir);
+}
 
 std::filesystem::path Paths::ConfigDir() {
     if (!S().config.empty()) return S().config;
     return Xdg("XDG_CONFIG_HOME", ".config");
 }
-void Paths::SetConfigDir(std::filesystem::path dir) { S().config = std::move(dir); }
+void Paths::SetConfigDir(std::filesystem::path dir) {
+    S().config = std::move(dir);
+}
 
 }  // namespace engine

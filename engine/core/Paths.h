@@ -9,11 +9,12 @@ namespace engine {
 
 class Paths {
 public:
-    // <prefix>_RESOURCES (see AppIdentity), else the source tree's resources folder.
+    // <prefix>_RESOURCES (see AppIdentity), else the resources of the install the
+    // program runs from (InstallLayout); empty when there is none.
     static std::filesystem::path ResourceDir();
     static void SetResourceDir(std::filesystem::path dir);
     // Resources made at build time by tools/ (the built-in default progress):
-    // <prefix>_GENERATED_RESOURCES, else the build tree's folder. A test can point
+    // <prefix>_GENERATED_RESOURCES, else the install's generated folder. A test can point
     // it at a folder of its own; an empty path restores the default.
     static std::filesystem::path GeneratedResourceDir();
     static void SetGeneratedResourceDir(std::filesystem::path dir);

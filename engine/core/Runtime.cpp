@@ -81,6 +81,15 @@ void Runtime::Post(std::function<void()> fn) {
     g_posted.push_back(std::move(fn));
 }
 
+void Runtime::RunPosted() {
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(g_postMutex);
+        posted.swap(g_posted);
+    }
+    for (auto& fn : posted) fn();
+}
+
 int Runtime::AddPhaseHook(FramePhase phase, std::function<void()> fn) {
     int id = _nextHookId++;
     _hooks.push_back({id, phase, std::move(fn)});
@@ -117,12 +126,7 @@ void Runtime::Frame(float realDelta) {
     s.realtime += realDelta;
 
     ProcessSceneLoads();
-    std::vector<std::function<void()>> posted;
-    {
-        std::lock_guard lock(g_postMutex);
-        posted.swap(g_posted);
-    }
-    for (auto& fn : posted) fn();
+    RunPosted();
 
     RunHooks(FramePhase::Input);
     RunStarts();

@@ -45,6 +45,9 @@ public:
     static bool AddStandingHook(FramePhase phase, int order, std::function<void()> fn);
     // Thread-safe: runs fn on the main thread at the start of the next frame.
     static void Post(std::function<void()> fn);
+    // Runs what was posted so far (the frame does it first thing; the stop does it
+    // once the waits for work in flight are over).
+    static void RunPosted();
 
     // Scenes.
     Scene* activeScene() const { return _active; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -32,7 +33,7 @@ void StartupHooks::Run(StartupMoment moment) {
 void StartupHooks::Boot(const std::string& firstScene) {
     Run(StartupMoment::BeforeSceneLoad);
     if (!firstScene.empty() && !SceneManager::LoadSceneNow(firstScene))
-        Log::Errorf("the first scene '{}' could not be loaded", firstScene);
+        Application::FailToStart("the first scene '" + firstScene + "' could not be loaded");
     Run(StartupMoment::AfterSceneLoad);
 }
 

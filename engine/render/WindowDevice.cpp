@@ -1,6 +1,7 @@
 #include "engine/render/WindowDevice.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
 #include <string>
@@ -8,6 +9,17 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+
+bool WindowDevice::SetIcon(const std::string& pngFile) {
+    SDL_Surface* icon = IMG_Load(pngFile.c_str());
+    if (!icon) {
+        Log::Warningf("the window icon {} does not load: {}", pngFile, IMG_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
 
 std::unique_ptr<WindowDevice> WindowDevice::Create(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -25,6 +25,8 @@ public:
     SDL_Window* window() const { return _window; }
     // Whether presenting waits for the display's vertical refresh.
     bool vsync() const { return _vsync; }
+    // The window's icon from a PNG file; false (logged) when it does not load.
+    bool SetIcon(const std::string& pngFile);
     // The window's size in the units of its mouse events.
     void WindowSize(int& width, int& height) const;
 

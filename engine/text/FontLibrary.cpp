@@ -1,5 +1,7 @@
 #include "engine/text/FontLibrary.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <SDL_ttf.h>
 
 #include <array>
@@ -86,6 +88,23 @@ void Resolve() {
 }  // namespace
 
 std::string FontLibrary::FindSystemFont(const std::string& fileName, const std::string& family) {
+    // fontconfig's own match for the family; taken when it is the file asked for.
+    if (FcPattern* pattern = FcPatternCreate()) {
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        std::string found;
+        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+                found = reinterpret_cast<const char*>(file);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+        if (!found.empty() && fs::path(found).filename() == fileName && Readable(found)) return found;
+    }
+    // Where Debian puts the two packages' fonts, for a system whose fontconfig lacks them.
     for (const char* dir : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/nanum"}) {
         fs::path p = fs::path(dir) / fileName;
         if (Readable(p)) return p.string();
@@ -97,17 +116,6 @@ std::string FontLibrary::FindSystemFont(const std::string& fileName, const std::
              it.increment(ec)) {
             if (ec) break;
             if (it->path().filename() == fileName) return it->path().string();
-        }
-    }
-    // fontconfig, with a fixed family name only: nothing from outside reaches the command.
-    if (family == "DejaVu Sans" || family == "NanumGothic") {
-        std::string cmd = "fc-match -f '%{file}' '" + family + "' 2>/dev/null";
-        if (FILE* p = popen(cmd.c_str(), "r")) {
-            std::array<char, 512> buf{};
-            std::string out;
-            while (fgets(buf.data(), int(buf.size()), p)) out += buf.data();
-            pclose(p);
-            if (!out.empty() && fs::path(out).filename() == fileName && Readable(out)) return out;
         }
     }
     return {};

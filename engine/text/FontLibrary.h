@@ -28,7 +28,8 @@ public:
     static void Reload();
     // Closes every face and the font system; the next use starts it again.
     static void Shutdown();
-    // The system font file with that name, found under the system's font folders or by fontconfig.
+    // The system font file with that name: fontconfig's match for the family when it is
+    // that file, else the first found under the system's font folders.
     static std::string FindSystemFont(const std::string& fileName, const std::string& family);
 };
 

@@ -4,20 +4,36 @@ namespace engine {
 
 char32_t Utf8::Next(std::string_view s, size_t& i) {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = byte(i);
+    const unsigned char c = byte(i);
     if (c < 0x80) {
         ++i;
         return c;
     }
-    int extra = (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (extra < 0) {
-        ++i;
+    // The well-formed sequences of the Unicode standard: the lead byte fixes the
+    // length and the range of the second byte, which rules out overlong forms,
+    // surrogates (U+D800..U+DFFF) and code points past U+10FFFF.
+    int extra;
+    unsigned char low = 0x80, high = 0xBF;
+    char32_t cp;
+    if (c >= 0xC2 && c <= 0xDF) {
+        extra = 1, cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        extra = 2, cp = c & 0x0F;
+        if (c == 0xE0) low = 0xA0;
+        if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        extra = 3, cp = c & 0x07;
+        if (c == 0xF0) low = 0x90;
+        if (c == 0xF4) high = 0x8F;
+    } else {
+        ++i;  // a continuation byte out of place, C0, C1 or F5..FF
         return 0xFFFD;
     }
-    char32_t cp = c & (0x3F >> extra);
     for (size_t k = 1; k <= size_t(extra); ++k) {
-        if (i + k >= s.size() || (byte(i + k) & 0xC0) != 0x80) {
-            ++i;
+        const bool ok =
+            i + k < s.size() && byte(i + k) >= (k == 1 ? low : 0x80) && byte(i + k) <= (k == 1 ? high : 0xBF);
+        if (!ok) {
+            i += k;  // one U+FFFD for the longest start of a sequence that was valid
             return 0xFFFD;
         }
         cp = (cp << 6) | (byte(i + k) & 0x3F);
@@ -27,6 +43,7 @@ char32_t Utf8::Next(std::string_view s, size_t& i) {
 }
 
 void Utf8::Append(std::string& out, char32_t c) {
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;  // not characters
     if (c < 0x80) {
         out += char(c);
     } else if (c < 0x800) {

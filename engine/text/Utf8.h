@@ -1,5 +1,7 @@
 // Small UTF-8 helpers for labels and text entry: decoding to code points and
-// cutting texts by characters rather than bytes. Bad bytes decode as U+FFFD.
+// cutting texts by characters rather than bytes. Ill-formed input (stray or
+// missing continuation bytes, overlong forms, surrogates, code points past
+// U+10FFFF) decodes as U+FFFD, one for each longest start of a valid sequence.
 #pragma once
 
 #include <cstdint>

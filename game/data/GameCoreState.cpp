@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -46,9 +47,12 @@ void AddCost(UserState& side, int32_t star, int32_t gas) {
 
 }  // namespace
 
-GameCoreState::GameCoreState() : _userData(std::make_shared<UserData>()) {}
+GameCoreState::GameCoreState() : _userData(std::make_shared<UserData>()) {
+    _quitWait = engine::Application::AddQuitWait([this] { WaitForSaveWorker(); });
+}
 
 GameCoreState::~GameCoreState() {
+    engine::Application::RemoveQuitWait(_quitWait);
     WaitForSaveWorker();
 }
 

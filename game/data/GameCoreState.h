@@ -44,6 +44,7 @@ public:
     static inline QXAction<> onUserDataSaveExit;
     float _recentSaveTime = 0;
     std::thread _thread;
+    int _quitWait = 0;  // the program's stop waits for a save in flight
     int32_t _testFirstLoginDay = 0;
     // The storage path of the two developer storage commands; empty, so they only log.
     std::string _storagePath;

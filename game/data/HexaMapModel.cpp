@@ -19,7 +19,26 @@ int RandomInt(int min, int maxExclusive) {
 }  // namespace
 
 std::shared_ptr<HexaMapModel> HexaMapModel::GetHexaMap(const std::string& id) {
-    return FindRow<HexaMapModel>(id);
+    auto row = FindRow<HexaMapModel>(id);
+    std::string why;
+    if (row && !row->FitsTheFloor(&why)) {
+        engine::Log::Errorf("map layout \"{}\" is skipped: {}", id, why);
+        return nullptr;
+    }
+    return row;
+}
+
+bool HexaMapModel::FitsTheFloor(std::string* why) const {
+    auto fits = [](int32_t v) { return v >= 0 && v <= kMaxHalfExtent; };
+    std::string problem;
+    if (!fits(_hexMapSize.x) || !fits(_hexMapSize.y))
+        problem = fmt::format("its half extent {} is outside 0..{}", _hexMapSize.ToString(), kMaxHalfExtent);
+    for (size_t i = 0; i < _size.size() && problem.empty(); ++i)
+        if (!fits(_size[i]))
+            problem = fmt::format("its size class {} has half extent {}, outside 0..{}", i, _size[i],
+                                  kMaxHalfExtent);
+    if (why) *why = problem;
+    return problem.empty();
 }
 
 int32_t HexaMapModel::GetPlanetLevel() const {

@@ -33,8 +33,15 @@ public:
     std::array<int32_t, 6> _sqrtCount{2, 3, 4, 5, 6, 7};
     std::array<int32_t, 6> _size{5, 7, 9, 11, 13, 15};
 
-    // Null when absent.
+    // The largest half extent a map may have: the floor mesh of the game scene
+    // holds 33 x 33 cells, -16..+16 on both axes.
+    static constexpr int32_t kMaxHalfExtent = 16;
+
+    // Null when absent, and (logged) when the layout is larger than the floor holds.
     static std::shared_ptr<HexaMapModel> GetHexaMap(const std::string& id);
+    // Whether the half extent and every size class lie in 0..kMaxHalfExtent; `why`
+    // says what does not.
+    bool FitsTheFloor(std::string* why = nullptr) const;
 
     // Authoring operations.
     void RandomMapFromPlanet();

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/Localization.h"
+#include "game/data/HexaMapModel.h"
 #include "game/data/Rows.h"
 
 namespace QXPackage::Vorlane {
@@ -38,11 +39,21 @@ std::string StageModel::GetRandomMap(int32_t lv) const {
         maps = &_largeMap;
     else if (k >= 3)
         maps = &_extraLargeMap;
-    if (maps->empty()) {
+    // Layouts the floor cannot hold are left out of the draw (logged).
+    std::vector<std::string> usable;
+    for (const auto& m : *maps) {
+        auto row = FindRow<HexaMapModel>(m);
+        std::string why;
+        if (row && !row->FitsTheFloor(&why))
+            engine::Log::Errorf("StageModel {}: map layout \"{}\" is skipped: {}", id, m, why);
+        else
+            usable.push_back(m);
+    }
+    if (usable.empty()) {
         engine::Log::Errorf("StageModel {}: no map layout for level {}", id, lv);
         return "";
     }
-    return (*maps)[size_t(engine::Random::Shared().Range(0, int(maps->size())))];
+    return usable[size_t(engine::Random::Shared().Range(0, int(usable.size())))];
 }
 
 int32_t StageModel::GetMapSize(int32_t lv) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -89,7 +90,7 @@ void MakeWorldHexa::EndBuild(bool ok, const std::string& why) {
         FsmEntity::SendEvent("ASYNC_END");
         return;
     }
-    engine::Log::Errorf("MakeWorldHexa: the world could not be built: {}", why);
+    engine::Application::FailToStart("MakeWorldHexa: the world could not be built: " + why);
     FsmEntity::SendEvent("ASYNC_FAIL");
 }
 
@@ -196,9 +197,10 @@ engine::Routine MakeWorldHexa::MakeWorldAsync(std::shared_ptr<HexaMapModel> mapM
     if (!user || !mapModel || !playData) co_return;
     PauseAwaiter pause{double(_delayBetweenSpawns) / 1000.0};
     Point size = mapModel->_hexMapSize;
-    if (size.x < 0 || size.y < 0) {
-        engine::Log::Errorf("MakeWorldHexa: map \"{}\" has a negative half extent {}", mapModel->id,
-                            size.ToString());
+    if (size.x < 0 || size.y < 0 || size.x > HexaMapModel::kMaxHalfExtent ||
+        size.y > HexaMapModel::kMaxHalfExtent) {
+        engine::Log::Errorf("MakeWorldHexa: map \"{}\" has a half extent {} outside 0..{}", mapModel->id,
+                            size.ToString(), HexaMapModel::kMaxHalfExtent);
         co_return;
     }
     _hexMapSize = size;

@@ -389,7 +389,13 @@ TEST(ByteReader, RecordsShareOneCellList) {
     ASSERT_EQ(second->size, 2);
     EXPECT_EQ((*second)[0], "c, d");
     EXPECT_EQ((*second)[1], "e\"f");
-    // A quote opened and never closed is no record.
+    // A quote opened and never closed runs to the end of its line, with a warning.
+    engine::LogCapture log;
+    auto* third = reader.ReadCSV();
+    ASSERT_NE(third, nullptr);
+    ASSERT_EQ(third->size, 1);
+    EXPECT_EQ((*third)[0], "open");
+    EXPECT_TRUE(log.Contains("text line 3: a quoted cell is not closed"));
     EXPECT_EQ(reader.ReadCSV(), nullptr);
 }
 
@@ -404,3 +410,49 @@ TEST(ByteReader, KeyValueLines) {
 }
 
 }  // namespace
+
+// A stray quote or a short row in the text table: a warning naming the table and
+// the line, and the rows after it still read.
+TEST_F(LocalizationTest, AnUnclosedQuoteOrAShortRowIsAWarningWithTheLine) {
+    struct Case {
+        const char* what;
+        const char* table;
+        std::vector<const char*> warnings;
+        std::vector<std::pair<const char*, const char*>> texts;  // key, English text
+    };
+    const std::vector<Case> cases = {
+        {"unclosed quote",
+         "KEY,english,korean\n"
+         "a,Alpha,알파\n"
+         "b,\"Beta, open,베타\n"
+         "c,Gamma,감마\n"
+         "d,Delta,델타\n",
+         {"Local/Test line 3: a quoted cell is not closed; it is read to the end of its line",
+          "Local/Test line 3: the row 'b' has 2 of the 3 columns"},
+         {{"a", "Alpha"}, {"b", "Beta, open,베타"}, {"c", "Gamma"}, {"d", "Delta"}}},
+        {"short row",
+         "KEY,english,korean\r\n"
+         "a,Alpha,알파\r\n"
+         "\r\n"
+         "b,Beta\r\n"
+         "c,Gamma,\r\n",
+         {"Local/Test line 4: the row 'b' has 2 of the 3 columns"},
+         {{"b", "Beta"}, {"c", "Gamma"}}},
+        {"closed quote over two lines",
+         "KEY,english,korean\n"
+         "a,\"two\n"
+         "lines\",둘\n"
+         "b,Beta,베타\n",
+         {},
+         {{"a", "two\nlines"}, {"b", "Beta"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture log;
+        ASSERT_TRUE(Localization::LoadCSV(c.table, "Local/Test"));
+        ASSERT_TRUE(Localization::SelectLanguage("english"));
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), int(c.warnings.size()));
+        for (const char* w : c.warnings) EXPECT_TRUE(log.Contains(w)) << w;
+        for (auto [key, text] : c.texts) EXPECT_EQ(Localization::Get(key), text) << key;
+    }
+}

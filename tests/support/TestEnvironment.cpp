@@ -3,14 +3,19 @@
 // source tree's resource folder. CTest's ENVIRONMENT property of the
 // discovered tests carries only its first variable, so the programs set the
 // rest themselves; values already in the environment win. Leak detection is
-// off because the system's graphics and font libraries keep memory until exit.
+// on, with tests/lsan.supp for what the system's graphics and font libraries
+// keep until exit.
 #include <cstdlib>
 
 extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
+    return "detect_leaks=1";
 }
 extern "C" const char* __lsan_default_options() {
-    return "detect_leaks=0";
+#ifdef VORLANE_LSAN_SUPPRESSIONS
+    return "suppressions=" VORLANE_LSAN_SUPPRESSIONS ":print_suppressions=0";
+#else
+    return "";
+#endif
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "engine/services/NetType.h"
 #include "engine/services/RegisterRecord.h"
+#include "framework/FileData.h"
 
 // The envelope is not registered: the framework registers the real FileData under
 // that class name, and the tests read envelopes by their type.
@@ -34,6 +35,9 @@ using engine::DateTimeKind;
 // Calls f with the record a Boxed holds, for each class of this set.
 template <class F>
 bool WithBoxed(const Boxed& b, F&& f) {
+    if (auto p = b.As<TestEnvelope>()) return f(p), true;
+    // The name of the envelope is the framework's too: a root read by name may be either.
+    if (auto p = b.As<QXPackage::FileData>()) return f(p), true;
     if (auto p = b.As<TestProgress>()) return f(p), true;
     if (auto p = b.As<TestDesign>()) return f(p), true;
     if (auto p = b.As<TestPart>()) return f(p), true;

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
 #include "tests/game/SavingFixture.h"
 #include "engine/services/Base64.h"
 #include "game/screens/frontend/GameServiceManager.h"
@@ -244,6 +246,29 @@ TEST_F(CoreState, TheWorkerWritesASnapshotAndPostsItsCompletionToTheMainThread) 
     EXPECT_TRUE(core->lastSaveSucceeded());
     EXPECT_EQ(FileCoins(), 40);
     EXPECT_FALSE(fs::exists(SaveDir() / "userData_copy.bytes"));
+}
+
+TEST_F(CoreState, TheQuitWaitsForASaveInFlightBeforeAnythingIsTornDown) {
+    // The stop of the program: its quit waits, then what the worker posted back.
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        auto core = Start();
+        UserData::Instance->_wallet->_coin.SetValue(100 + round);
+        h.log.Clear();
+        GameCoreState::ImmediatelySaveUserData();
+        engine::Application::RunQuitWaits();
+        EXPECT_FALSE(core->_isInSaving) << "the worker has ended when the waits return";
+        engine::Runtime::RunPosted();
+        EXPECT_TRUE(core->lastSaveSucceeded());
+        EXPECT_TRUE(h.log.Contains("save user data complete"));
+        EXPECT_EQ(h.log.Count(engine::LogLevel::Error), 0);
+        EXPECT_FALSE(fs::exists(SaveDir() / "userData_copy.bytes")) << "no stray copy";
+        const size_t linesAtStop = h.log.Lines().size();
+        core.reset();  // what the teardown after the stop does
+        CoreAccess::Clear();
+        EXPECT_EQ(h.log.Lines().size(), linesAtStop) << "nothing is logged after the stop";
+        EXPECT_EQ(FileCoins(), 100 + round);
+    }
 }
 
 TEST_F(CoreState, AFailedSaveKeepsTheProgressMarkedChangedAndTheNextSaveWritesIt) {

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "game/data/CampaignModel.h"
 #include "game/data/PlanetData.h"
+#include "game/data/StageModel.h"
 #include "game/data/UnitData.h"
 
 namespace gametest {
@@ -186,6 +187,57 @@ TEST_F(WorldGeneration, RandomSelectionMakesDrawnEntitiesFlagships) {
         (planet->_type == GridType::PlanetWarden ? wardens : others) += 1;
     EXPECT_GE(wardens, 2);
     EXPECT_EQ(wardens + others, 3);
+}
+
+TEST_F(WorldGeneration, ALayoutLargerThanTheFloorIsSkippedWithOneLine) {
+    mesh->_gridWidthCount = 33;
+    mesh->_startPoint = Point(-16, 16);
+    mesh->_grid.assign(33 * 33, 0);
+    mesh->Init();
+    struct Case {
+        const char* id;
+        Point size;
+        std::array<int32_t, 6> classes;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"huge",
+         Point(100000, 100000),
+         {5, 7, 9, 11, 13, 15},
+         "its half extent (100000, 100000) is outside 0..16"},
+        {"one_too_wide", Point(17, 4), {5, 7, 9, 11, 13, 15}, "outside 0..16"},
+        {"huge_class", Point(4, 4), {5, 7, 9, 11, 13, 100000}, "size class 5 has half extent 100000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto map = std::make_shared<HexaMapModel>();
+        map->id = c.id;
+        map->_hexMapSize = c.size;
+        map->_size = c.classes;
+        map->_planetEntities = {{GridType::PlanetWarden, {-3, 0}, 0}, {GridType::PlanetWarden, {3, 0}, 1}};
+        Register(map);
+        h.log.Clear();
+        Build(map, 1);
+        ASSERT_TRUE(world->_buildDone);
+        EXPECT_TRUE(h.log.Contains("'ASYNC_FAIL'"));
+        EXPECT_TRUE(h.log.Contains(std::string("map layout \"") + c.id + "\" is skipped: "));
+        EXPECT_TRUE(h.log.Contains(c.says));
+        EXPECT_LT(h.log.Lines().size(), 200u) << "one line for the layout, not one per cell";
+        EXPECT_LT(user->GetGridDataDic().size(), 2000u);
+    }
+
+    // A stage draws among the layouts that fit and leaves the others out.
+    auto fits = std::make_shared<HexaMapModel>();
+    fits->id = "fits";
+    fits->_hexMapSize = Point(4, 3);
+    Register(fits);
+    auto stage = std::make_shared<StageModel>();
+    stage->id = "stage";
+    stage->_smallMap = {"huge", "fits", "huge_class"};
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(stage->GetRandomMap(3), "fits");
+    EXPECT_TRUE(h.log.Contains("StageModel stage: map layout \"huge\" is skipped"));
+    stage->_smallMap = {"huge"};
+    EXPECT_EQ(stage->GetRandomMap(3), "");
 }
 
 }  // namespace
