@@ -3,7 +3,7 @@ BUILD_TEST    ?= build/test
 BUILD_RELEASE ?= build/release
 JOBS          ?= $(shell nproc)
 
-.PHONY: deps test run bench build-test build-release clean
+.PHONY: deps test run bench build-test build-release format-check clean
 
 deps:
 	bash tools/install-deps.sh
@@ -18,6 +18,10 @@ build-release: deps
 
 test: build-test
 	ctest --test-dir $(BUILD_TEST) --output-on-failure -j $(JOBS) --timeout 600
+
+# The C++ files of the newest commit against .clang-format (tools/check-format.sh --all for the tree).
+format-check: deps
+	bash tools/check-format.sh
 
 run: build-release
 	$(BUILD_RELEASE)/app/vorlane

@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth python3-aiosmtpd openssl
   mono-mcs mono-runtime
   clang libclang-rt-14-dev
+  clang-format-14
 )
 
 missing=()
