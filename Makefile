@@ -6,7 +6,7 @@ BUILD_BENCH   ?= build/bench
 JOBS          ?= $(shell nproc)
 export BUILD_TEST BUILD_RELEASE BUILD_BENCH JOBS
 
-.PHONY: deps deps-run test run bench clean
+.PHONY: deps deps-run test run bench format-check clean
 
 deps:
 	bash tools/install-deps.sh test
@@ -22,6 +22,10 @@ run:
 
 bench:
 	bash tools/build.sh bench
+
+# The C++ files of the newest commit against .clang-format (tools/check-format.sh --all for the tree).
+format-check: deps
+	bash tools/check-format.sh
 
 clean:
 	rm -rf build

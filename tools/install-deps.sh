@@ -17,6 +17,7 @@ TEST_PACKAGES=(
   xvfb xauth python3-aiosmtpd openssl
   mono-mcs mono-runtime
   clang libclang-rt-14-dev
+  clang-format-14
 )
 
 case "${1:-test}" in

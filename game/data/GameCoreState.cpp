@@ -13,7 +13,7 @@
 #include "framework/FileManager.h"
 #include "framework/Utility.h"
 #include "framework/ui/TutorialManager.h"
-#include "game/world/GameController.h"
+#include "game/data/GameContext.h"
 
 namespace QXPackage::Vorlane {
 namespace {

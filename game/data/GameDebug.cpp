@@ -5,9 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/UserData.h"
-#include "game/world/GameController.h"
 #include "game/world/HexaGridProceduralMesh.h"
 #include "game/world/MakeWorldHexa.h"
 

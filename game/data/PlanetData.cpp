@@ -10,6 +10,7 @@
 #include "framework/Pref.h"
 #include "game/data/BuildingModel.h"
 #include "game/data/EnumText.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/PlanetLevel.h"
 #include "game/data/PlanetModel.h"
@@ -22,7 +23,6 @@
 #include "game/units/GridMover.h"
 #include "game/units/TerritoryExtendEffect.h"
 #include "game/units/UIBuilding.h"
-#include "game/world/GameController.h"
 #include "game/world/MakeWorldHexa.h"
 #include "game/world/PtcPoolManager.h"
 
@@ -167,7 +167,7 @@ std::vector<std::shared_ptr<PlanetLevel>> PlanetData::GetRandomOptions() {
     }
     if (_type != GridType::PlanetWarden) removeType(PlanetLVType::WardenMobilization);
     auto user = UserData::Instance;
-    if (!user || !user->CanProduceUnit(_teamID, GameController::_gameMode))
+    if (!user || !user->CanProduceUnit(_teamID, GameContext::_gameMode))
         removeType(PlanetLVType::RandomProduction);
 
     // Options unlocked exactly at this level are always offered (in reverse table order).

@@ -1,11 +1,11 @@
 #include "game/data/PlayerScores.h"
 
-#include "game/world/GameController.h"
+#include "game/data/GameContext.h"
 
 namespace QXPackage::Vorlane {
 
 void RaiseScore(const PlayerScores& scores) {
-    if (auto* controller = GameController::Instance()) controller->_onScoreChange.Raise(scores);
+    if (GameContext::_onScore) GameContext::_onScore(scores);
 }
 
 }  // namespace QXPackage::Vorlane

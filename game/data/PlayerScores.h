@@ -20,7 +20,7 @@ struct PlayerScores {
         : _teamID(teamID), _type(type), _score(score), _grid(grid) {}
 };
 
-// Raises the turn controller's score event; nothing when no game scene runs.
+// Raises the turn controller's score event; nothing when no turn controller runs.
 void RaiseScore(const PlayerScores& scores);
 
 }  // namespace QXPackage::Vorlane

@@ -7,6 +7,7 @@
 #include "framework/ModelStable.h"
 #include "framework/Pref.h"
 #include "game/data/EnumText.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameState.h"
 #include "game/data/ModuleData.h"
 #include "game/data/PlanetData.h"
@@ -17,7 +18,6 @@
 #include "game/data/UnitData.h"
 #include "game/data/UserData.h"
 #include "game/units/GridMover.h"
-#include "game/world/GameController.h"
 
 namespace QXPackage::Vorlane {
 
@@ -38,7 +38,7 @@ SpaceUnitData::SpaceUnitData(ShipType type, int32_t teamID, int32_t saveID)
         return;
     }
     if (teamID != 0) {
-        _no = user->GetEquippedEnemyShip(type, teamID, GameController::_gameMode);
+        _no = user->GetEquippedEnemyShip(type, teamID, GameContext::_gameMode);
         auto state = ModelStable<GameState>::Instance();
         _level = state ? state->_mapLevel : 0;
         if (auto row = ShipModel::GetShip(type, _no)) {

@@ -13,8 +13,8 @@
 #include "framework/Utility.h"
 #include "framework/Wallet.h"
 #include "framework/ui/RewardAdHandler.h"
+#include "game/data/GameContext.h"
 #include "game/data/ModuleModel.h"
-#include "game/world/GameController.h"
 
 namespace QXPackage::Vorlane {
 
@@ -109,7 +109,7 @@ ObservableDouble& UserData::RecentDate() {
 // ---------------------------------------------------------------- mode pairs
 
 std::shared_ptr<HexaPlayData> UserData::GetPlayData() const {
-    return GetPlayData(GameController::_gameMode);
+    return GetPlayData(GameContext::_gameMode);
 }
 
 std::shared_ptr<HexaPlayData> UserData::GetPlayData(int32_t mode) const {
@@ -117,7 +117,7 @@ std::shared_ptr<HexaPlayData> UserData::GetPlayData(int32_t mode) const {
 }
 
 engine::Dictionary<UserData::MapPoint, std::shared_ptr<GridData>>& UserData::GetGridDataDic() {
-    return GetGridDataDic(GameController::_gameMode);
+    return GetGridDataDic(GameContext::_gameMode);
 }
 
 engine::Dictionary<UserData::MapPoint, std::shared_ptr<GridData>>& UserData::GetGridDataDic(int32_t mode) {

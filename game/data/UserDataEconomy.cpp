@@ -10,11 +10,11 @@
 #include "framework/ui/ToasterMessage.h"
 #include "game/data/BuildingModel.h"
 #include "game/data/EnumText.h"
+#include "game/data/GameContext.h"
 #include "game/data/ShipModel.h"
 #include "game/data/Tech.h"
 #include "game/data/UserData.h"
 #include "game/units/GridMover.h"
-#include "game/world/GameController.h"
 
 namespace QXPackage::Vorlane {
 namespace {
@@ -63,7 +63,7 @@ bool BuyTechChain(UserData& user, TechType data, int32_t teamID, int32_t mode, i
 
 // The player's recall share: the sale rate of the first of the player's flagships.
 float PlayerSaleRate() {
-    for (auto& warden : GameController::_myWarden) {
+    for (auto& warden : GameContext::_myWarden) {
         if (!warden) continue;
         if (auto record = warden->GetShipInfo()) return record->_saleRate;
         break;
@@ -138,7 +138,7 @@ bool UserData::IsPurchasable(int32_t teamID, int32_t star, int32_t gas, int32_t 
 }
 
 bool UserData::ValidateAndConsume(int32_t teamID, int32_t star, int32_t gas) {
-    return ValidateAndConsume(teamID, star, gas, GameController::_gameMode);
+    return ValidateAndConsume(teamID, star, gas, GameContext::_gameMode);
 }
 
 bool UserData::ValidateAndConsume(int32_t teamID, int32_t star, int32_t gas, int32_t mode) {
@@ -190,7 +190,7 @@ bool UserData::ConsumeCost(const ShipModel& shipModel) const {
 // ---------------------------------------------------------------- techs
 
 bool UserData::IsLearned(TechType tech, int32_t teamID) {
-    return IsLearned(tech, teamID, GameController::_gameMode);
+    return IsLearned(tech, teamID, GameContext::_gameMode);
 }
 
 bool UserData::IsLearned(TechType tech, int32_t teamID, int32_t mode) {
@@ -200,7 +200,7 @@ bool UserData::IsLearned(TechType tech, int32_t teamID, int32_t mode) {
 }
 
 bool UserData::IsExistProdPointForTechLearn(TechType techType, int32_t teamId) {
-    return IsExistProdPointForTechLearn(techType, teamId, GameController::_gameMode);
+    return IsExistProdPointForTechLearn(techType, teamId, GameContext::_gameMode);
 }
 
 bool UserData::IsExistProdPointForTechLearn(TechType techType, int32_t teamId, int32_t mode) {
@@ -210,7 +210,7 @@ bool UserData::IsExistProdPointForTechLearn(TechType techType, int32_t teamId, i
 }
 
 bool UserData::BuyTech(TechType data, int32_t teamID) {
-    return BuyTech(data, teamID, GameController::_gameMode);
+    return BuyTech(data, teamID, GameContext::_gameMode);
 }
 
 bool UserData::BuyTech(TechType data, int32_t teamID, int32_t mode) {
@@ -240,7 +240,7 @@ bool UserData::BuyTech(TechType data, int32_t teamID, int32_t mode) {
 }
 
 bool UserData::BuyTechAll(TechType data, int32_t teamID) {
-    return BuyTechAll(data, teamID, GameController::_gameMode);
+    return BuyTechAll(data, teamID, GameContext::_gameMode);
 }
 
 bool UserData::BuyTechAll(TechType data, int32_t teamID, int32_t mode) {
@@ -307,7 +307,7 @@ std::vector<std::string> UserData::GetMakeSpaceship(int32_t teamID, int32_t mode
 }
 
 void UserData::UpdateScore(const PlayerScores& scores) {
-    if (auto side = Team(scores._teamID, GameController::_gameMode)) side->UpdateScore(scores);
+    if (auto side = Team(scores._teamID, GameContext::_gameMode)) side->UpdateScore(scores);
 }
 
 }  // namespace QXPackage::Vorlane

@@ -2,9 +2,9 @@
 // mode with ids counted from 1, a new game, the design snapshot, re-tiling after
 // a passage tech, and the nearest-target searches of the opponents' units.
 #include "engine/core/Log.h"
+#include "game/data/GameContext.h"
 #include "game/data/UserData.h"
 #include "game/units/GridMover.h"
-#include "game/world/GameController.h"
 #include "game/world/MakeWorldHexa.h"
 
 namespace QXPackage::Vorlane {
@@ -12,7 +12,7 @@ namespace QXPackage::Vorlane {
 // ---------------------------------------------------------------- cells
 
 std::shared_ptr<GridData> UserData::GetGridInfo(MapPoint pos) {
-    return GetGridInfo(pos, GameController::_gameMode);
+    return GetGridInfo(pos, GameContext::_gameMode);
 }
 
 std::shared_ptr<GridData> UserData::GetGridInfo(MapPoint pos, int32_t mode) {
@@ -22,7 +22,7 @@ std::shared_ptr<GridData> UserData::GetGridInfo(MapPoint pos, int32_t mode) {
 }
 
 void UserData::SetGridInfo(MapPoint pos, std::shared_ptr<GridData> data) {
-    SetGridInfo(pos, GameController::_gameMode, std::move(data));
+    SetGridInfo(pos, GameContext::_gameMode, std::move(data));
 }
 
 void UserData::SetGridInfo(MapPoint pos, int32_t mode, std::shared_ptr<GridData> data) {
@@ -44,7 +44,7 @@ std::shared_ptr<SpaceUnitData> UserData::CreateSpaceShipData(ShipType type, int3
 }
 
 std::shared_ptr<SpaceUnitData> UserData::GetSpaceShipData(int32_t shipID) {
-    return GetSpaceShipData(shipID, GameController::_gameMode);
+    return GetSpaceShipData(shipID, GameContext::_gameMode);
 }
 
 std::shared_ptr<SpaceUnitData> UserData::GetSpaceShipData(int32_t shipID, int32_t mode) {
@@ -60,7 +60,7 @@ void UserData::RemoveSpaceUnit(GridMover* mover, int32_t teamID) {
 // ---------------------------------------------------------------- planets
 
 std::shared_ptr<PlanetData> UserData::CreatePlanetData(GridType type, MapPoint grid) {
-    return CreatePlanetData(type, grid, GameController::_gameMode);
+    return CreatePlanetData(type, grid, GameContext::_gameMode);
 }
 
 std::shared_ptr<PlanetData> UserData::CreatePlanetData(GridType type, MapPoint grid, int32_t mode) {
@@ -86,7 +86,7 @@ int32_t UserData::AddPlanetData(const std::shared_ptr<PlanetData>& data, int32_t
 }
 
 std::shared_ptr<PlanetData> UserData::GetPlanetData(int32_t id) {
-    return GetPlanetData(id, GameController::_gameMode);
+    return GetPlanetData(id, GameContext::_gameMode);
 }
 
 std::shared_ptr<PlanetData> UserData::GetPlanetData(int32_t id, int32_t mode) {
@@ -120,7 +120,7 @@ int32_t UserData::GetEquippedEnemyShip(ShipType type, int32_t teamID, int32_t mo
 
 std::shared_ptr<HexaPlayData> UserData::NewPlayData(const std::string& id) {
     auto game = std::make_shared<HexaPlayData>(id);
-    (GameController::_gameMode == 0 ? _playData : _playStageData) = game;
+    (GameContext::_gameMode == 0 ? _playData : _playStageData) = game;
     return game;
 }
 
@@ -132,14 +132,14 @@ void UserData::InitGridInfo(int32_t mode) {
     GetGridDataDic(mode).clear();
     GetSpaceUnitDataDic(mode).clear();
     (mode == 0 ? _unitID : _unitStageID) = 0;
-    GameController::_myWarden.clear();
-    GameController::_enemyWarden.clear();
+    GameContext::_myWarden.clear();
+    GameContext::_enemyWarden.clear();
     GetPlanetDataDic(mode).clear();
     (mode == 0 ? _planetID : _planetStageID) = 0;
 }
 
 void UserData::SettingEquipment() {
-    auto& snapshot = GameController::_gameMode == 0 ? _equipmentStroy : _equipmentStage;
+    auto& snapshot = GameContext::_gameMode == 0 ? _equipmentStroy : _equipmentStage;
     snapshot.clear();
     for (ShipType type :
          {ShipType::Cruiser, ShipType::Cruiser2, ShipType::Fighter, ShipType::Fighter2, ShipType::Patrol,
@@ -148,7 +148,7 @@ void UserData::SettingEquipment() {
 }
 
 std::shared_ptr<UnitData> UserData::GetEquipment(ShipType type) {
-    auto& snapshot = GameController::_gameMode == 0 ? _equipmentStroy : _equipmentStage;
+    auto& snapshot = GameContext::_gameMode == 0 ? _equipmentStroy : _equipmentStage;
     auto it = snapshot.find(type);
     return it == snapshot.end() ? nullptr : it->second;
 }
@@ -218,7 +218,7 @@ bool UserData::GetGridMyPlanet(const GridMover& mover, MapPoint& grid) {
 }
 
 bool UserData::GetGridOtherPlanet(const GridMover& mover, MapPoint& grid) {
-    return FindNearestPlanet(GetPlanetDataDic(GameController::_gameMode), mover, grid);
+    return FindNearestPlanet(GetPlanetDataDic(GameContext::_gameMode), mover, grid);
 }
 
 bool UserData::GetGridOtherUnit(const GridMover& mover, MapPoint& grid) {
@@ -227,7 +227,7 @@ bool UserData::GetGridOtherUnit(const GridMover& mover, MapPoint& grid) {
 
 bool UserData::FindNearestMyPlanet(const GridMover& mover, MapPoint& grid) {
     grid = MapPoint(0, 0);
-    auto side = Team(mover._teamID, GameController::_gameMode);
+    auto side = Team(mover._teamID, GameContext::_gameMode);
     if (!side) return false;
     float best = 0;
     bool found = false;
@@ -265,7 +265,7 @@ bool UserData::FindNearestPlanet(const engine::Dictionary<int32_t, std::shared_p
 
 bool UserData::FindNearestUnit(const GridMover& mover, MapPoint& grid) {
     grid = MapPoint(0, 0);
-    auto side = Team(0, GameController::_gameMode);
+    auto side = Team(0, GameContext::_gameMode);
     if (!side) return false;
     float best = 0;
     bool found = false;

@@ -115,7 +115,8 @@ public:
     void SetUIInfo(UIShipInfo* ui);
     void SetUIWardin(UIPlanetInfo* ui);
 
-    // ---- movement (Part of the map unit's rules) ----
+    // ---- moving and acting: a move to a cell, the defence stance, the end of
+    // the action and its reset at the turn start, a jump, the targets in reach ----
     void MovePositon(Point targetPos, bool retry);
     void EnableDefenseMode();
     void ActivateDefense();

@@ -38,7 +38,6 @@
 
 namespace QXPackage::Vorlane {
 
-int32_t GameController::_gameMode = 0;
 
 namespace {
 
@@ -70,12 +69,14 @@ void GameController::OnEnable() {
     _onShipDestroy += QXListener<GridMover*>(this, &GameController::RemoveUnit);
     _onScoreChange += QXListener<PlayerScores>(this, &GameController::ScoreChange);
     onShipActionChange += QXListener<int32_t, GridMover*>(this, &GameController::ShipActionChange);
+    GameContext::_onScore = [this](const PlayerScores& scores) { _onScoreChange.Raise(scores); };
 }
 
 void GameController::OnDisable() {
     _onShipDestroy -= QXListener<GridMover*>(this, &GameController::RemoveUnit);
     _onScoreChange -= QXListener<PlayerScores>(this, &GameController::ScoreChange);
     onShipActionChange -= QXListener<int32_t, GridMover*>(this, &GameController::ShipActionChange);
+    GameContext::_onScore = nullptr;
 }
 
 // ---------------------------------------------------------------- game start

@@ -20,6 +20,7 @@
 #include "engine/routines/Routine.h"
 #include "framework/QXAction.h"
 #include "framework/Singleton.h"
+#include "game/data/GameContext.h"
 #include "game/data/GameEnums.h"
 #include "game/data/PlayerScores.h"
 #include "game/data/Point.h"
@@ -55,15 +56,14 @@ public:
     Point _currentGird;
     std::vector<BuildingType> _currentBuildings;
     std::vector<std::string> _spaceshipList;
-    // The player's flagships and those of every opponent team. Static, so that the
-    // saved progress can empty them for a new world and read the player's first.
-    static inline std::vector<engine::Ref<GridMover>> _myWarden;
-    static inline std::vector<engine::Ref<GridMover>> _enemyWarden;
+    // The player's flagships and those of every opponent team (the game context's).
+    static inline std::vector<engine::Ref<GridMover>>& _myWarden = GameContext::_myWarden;
+    static inline std::vector<engine::Ref<GridMover>>& _enemyWarden = GameContext::_enemyWarden;
     std::function<void()> onSimulBattleCallback;
     QXAction<bool> onBattleChange;
     int32_t _turnOrder = 0;
-    // 0 story, 1 stage; set by the chapter and stage selection screens.
-    static int32_t _gameMode;
+    // 0 story, 1 stage (the game context's); set by the chapter and stage selection screens.
+    static inline int32_t& _gameMode = GameContext::_gameMode;
     // The selected game continues the kept game of that mode.
     static inline bool _continue = false;
     bool isEnemysMove = false;

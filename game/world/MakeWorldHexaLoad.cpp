@@ -11,6 +11,7 @@
 // ship design) is logged and left out; a kept game that leaves the player
 // nothing to play takes "ASYNC_FAIL". The saved values themselves stay as they
 // were: only the run-time links and the tiles are written.
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -82,6 +83,46 @@ struct MakeWorldHexa::KeptLoad {
         ++skipped;
         engine::Log::Warningf("MakeWorldHexa.LoadWorldAsync: {}",
                               fmt::format(format, std::forward<A>(args)...));
+    }
+
+    // The lines a failed unit check logs. Each is given the cell (argument 0), the
+    // unit's id (1), the team checked (2), and the unit's type and design number (3, 4).
+    struct UnitLines {
+        fmt::string_view missing, foreignTeam, noDesign;
+    };
+    // The kept unit a cell names, or null with its line logged when the kept game
+    // lacks it or the team (`team`, else the unit's own), the unit has no ship design
+    // or it already stands on another cell.
+    std::shared_ptr<SpaceUnitData> CheckUnit(Point p, int32_t shipID, std::optional<int32_t> team,
+                                             const UnitLines& lines) {
+        const std::string cell = p.ToString();
+        auto ship = user->GetSpaceShipData(shipID, mode);
+        if (!ship) {
+            SkipLine(lines.missing, cell, shipID, team.value_or(-1), std::string(), 0);
+            return nullptr;
+        }
+        const int32_t checked = team.value_or(ship->_teamID);
+        if (!IsTeam(checked)) {
+            SkipLine(lines.foreignTeam, cell, ship->_saveID, checked, EnumText(ship->_type), ship->_no);
+            return nullptr;
+        }
+        if (!ship->Model()) {
+            SkipLine(lines.noDesign, cell, ship->_saveID, checked, EnumText(ship->_type), ship->_no);
+            return nullptr;
+        }
+        if (!placedUnits.insert(ship->_saveID).second) {
+            Skip("unit {} stands on more than one cell; {} is left empty", ship->_saveID, cell);
+            return nullptr;
+        }
+        return ship;
+    }
+
+private:
+    void SkipLine(fmt::string_view format, const std::string& cell, int32_t id, int32_t team,
+                  const std::string& type, int32_t no) {
+        ++skipped;
+        engine::Log::Warningf("MakeWorldHexa.LoadWorldAsync: {}",
+                              fmt::vformat(format, fmt::make_format_args(cell, id, team, type, no)));
     }
 };
 
@@ -190,26 +231,11 @@ bool MakeWorldHexa::LoadCellObject(Point p, GridData& cell, KeptLoad& load) {
 
     if (type == GridType::PlanetWarden) {
         const int32_t owner = cell._teamID;
-        auto ship = user.GetSpaceShipData(cell._shipID, load.mode);
-        if (!ship) {
-            load.Skip("the flagship planet on {} names unit {}, which the kept game lacks", p.ToString(),
-                      cell._shipID);
-            return false;
-        }
-        if (!load.IsTeam(owner)) {
-            load.Skip("the flagship planet on {} belongs to team {}, which the kept game lacks", p.ToString(),
-                      owner);
-            return false;
-        }
-        if (!ship->Model()) {
-            load.Skip("the flagship {} on {} has no ship design {} {}", ship->_saveID, p.ToString(),
-                      EnumText(ship->_type), ship->_no);
-            return false;
-        }
-        if (!load.placedUnits.insert(ship->_saveID).second) {
-            load.Skip("unit {} stands on more than one cell; {} is left empty", ship->_saveID, p.ToString());
-            return false;
-        }
+        auto ship = load.CheckUnit(p, cell._shipID, owner,
+                                   {"the flagship planet on {0} names unit {1}, which the kept game lacks",
+                                    "the flagship planet on {0} belongs to team {2}, which the kept game lacks",
+                                    "the flagship {1} on {0} has no ship design {3} {4}"});
+        if (!ship) return false;
         auto* units = UnitPoolManager::Instance();
         engine::SceneObject* obj =
             units ? units->Spawn(ship->Template(), centre) : engine::SceneObject::Create("Warden");
@@ -295,25 +321,11 @@ bool MakeWorldHexa::LoadBuilding(Point p, GridData& cell, KeptLoad& load) {
 bool MakeWorldHexa::LoadUnit(Point p, GridData& cell, KeptLoad& load) {
     if (cell._type == GridType::BlackHole || cell._type == GridType::PlanetWarden || cell._shipID < 1)
         return false;
-    auto ship = load.user->GetSpaceShipData(cell._shipID, load.mode);
-    if (!ship) {
-        load.Skip("cell {} holds unit {}, which the kept game lacks", p.ToString(), cell._shipID);
-        return false;
-    }
-    if (!load.IsTeam(ship->_teamID)) {
-        load.Skip("unit {} on {} belongs to team {}, which the kept game lacks", ship->_saveID, p.ToString(),
-                  ship->_teamID);
-        return false;
-    }
-    if (!ship->Model()) {
-        load.Skip("unit {} on {} has no ship design {} {}", ship->_saveID, p.ToString(),
-                  EnumText(ship->_type), ship->_no);
-        return false;
-    }
-    if (!load.placedUnits.insert(ship->_saveID).second) {
-        load.Skip("unit {} stands on more than one cell; {} is left empty", ship->_saveID, p.ToString());
-        return false;
-    }
+    auto ship = load.CheckUnit(p, cell._shipID, std::nullopt,
+                               {"cell {0} holds unit {1}, which the kept game lacks",
+                                "unit {1} on {0} belongs to team {2}, which the kept game lacks",
+                                "unit {1} on {0} has no ship design {3} {4}"});
+    if (!ship) return false;
     auto* units = UnitPoolManager::Instance();
     engine::SceneObject* obj =
         units ? units->Spawn(ship->Template(), GetPointFromMat(p)) : engine::SceneObject::Create("Unit");

@@ -134,6 +134,7 @@ protected:
         UserData::Instance = user;
 
         world = engine::SceneObject::Create("world")->AddComponent<MakeWorldHexa>();
+        if (!withController) return;
         controller = engine::SceneObject::Create("controller")->AddComponent<GameController>();
         controller->_onScoreChange +=
             QXPackage::QXListener<PlayerScores>(this, [this](PlayerScores s) { scores.push_back(s); });
@@ -254,6 +255,8 @@ protected:
     std::shared_ptr<GameState> state;
     std::shared_ptr<UserData> user;
     MakeWorldHexa* world = nullptr;
+    // A test of the records alone clears this in its constructor: no turn controller then.
+    bool withController = true;
     GameController* controller = nullptr;
     std::vector<PlayerScores> scores;
     bool ownResources = false;
