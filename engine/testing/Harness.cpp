@@ -1,19 +1,20 @@
 #include "engine/testing/Harness.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Prefs.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine::testing {
 
@@ -34,6 +35,8 @@ Harness::Harness(float frameDelta) : _delta(frameDelta) {
     Input::Reset();
     EventSystem::Reset();
     RenderSettings::Reset();
+    Physics::ResetContacts();
+    Physics::autoSimulation = true;
 }
 
 Harness::~Harness() {
@@ -47,7 +50,9 @@ Harness::~Harness() {
     std::filesystem::remove_all(_dir, ec);
 }
 
-void Harness::Step(int frames) { StepWithDelta(_delta, frames); }
+void Harness::Step(int frames) {
+    StepWithDelta(_delta, frames);
+}
 
 void Harness::StepSeconds(float seconds) {
     int frames = int(std::ceil(seconds / _delta - 1e-4f));
@@ -58,9 +63,15 @@ void Harness::StepWithDelta(float delta, int frames) {
     for (int i = 0; i < frames; ++i) Runtime::Get().Frame(delta);
 }
 
-void Harness::TouchDown(glm::vec2 p, int finger) { Input::QueuePointerDown(finger, p); }
-void Harness::TouchMove(glm::vec2 p, int finger) { Input::QueuePointerMove(finger, p); }
-void Harness::TouchUp(glm::vec2 p, int finger) { Input::QueuePointerUp(finger, p); }
+void Harness::TouchDown(glm::vec2 p, int finger) {
+    Input::QueuePointerDown(finger, p);
+}
+void Harness::TouchMove(glm::vec2 p, int finger) {
+    Input::QueuePointerMove(finger, p);
+}
+void Harness::TouchUp(glm::vec2 p, int finger) {
+    Input::QueuePointerUp(finger, p);
+}
 
 void Harness::Touch(glm::vec2 p, int finger) {
     TouchDown(p, finger);
