@@ -523,19 +523,20 @@ nlohmann::json BattleTemplate(const std::string& name, const std::string& mesh, 
         {{"type", "QXPackage.Vorlane.ShipPhysics"}},
         {{"type", "engine.Rigidbody"}, {"fields", {{"isKinematic", true}, {"useGravity", false}}}},
         {{"type", "engine.CapsuleCollider"},
-         {"fields", {{"radius", warden ? 1.4 : 0.8}, {"height", warden ? 3.2 : 2.4}, {"direction", 2}}}}};
-    float scale = warden ? 1.3f : 1.0f;
+         {"fields", {{"radius", warden ? 2.6 : 1.6}, {"height", warden ? 6.0 : 4.6}, {"direction", 2}}}}};
+    // Drawn about twice the map size, so that a squad reads across the battle area.
+    float scale = warden ? 2.6f : 2.0f;
     nlohmann::json model = {{"name", "model"},
                             {"transform", {{"scale", {scale, scale, scale}}}},
                             {"components",
                              {{{"type", "engine.MeshRenderer"},
                                {"fields", {{"mesh", mesh}, {"materials", {"Materials/TeamColor"}}}}}}},
-                            {"children", {{{"name", "pFire"}, {"transform", {{"position", {0, 0, 1.0}}}}}}}};
+                            {"children", {{{"name", "pFire"}, {"transform", {{"position", {0, 0, 0.8}}}}}}}};
     nlohmann::json children = {model};
     for (size_t i = 0; i < lasers.size(); ++i) {
-        float x = lasers.size() == 1 ? 0.0f : (i == 0 ? -0.7f : 0.7f);
+        float x = lasers.size() == 1 ? 0.0f : (i == 0 ? -1.4f : 1.4f);
         children.push_back({{"name", lasers[i]},
-                            {"transform", {{"position", {x, 0.2, 0.9}}}},
+                            {"transform", {{"position", {x, 0.4, 1.8}}}},
                             {"components",
                              {{{"type", "QXPackage.Vorlane.LaserCannon"},
                                {"fields", {{"_laser", "Object/BattleFx/Laser"}}}}}}});

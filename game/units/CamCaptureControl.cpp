@@ -15,8 +15,9 @@ void CamCaptureControl::CaptureScreenshotForMenuBackground(float resolution) {
 }
 
 engine::Routine CamCaptureControl::Capture(float resolution) {
-    auto texture = std::make_shared<engine::RenderTexture>(int(float(engine::Application::screenWidth()) * resolution),
-                                                           int(float(engine::Application::screenHeight()) * resolution));
+    auto texture =
+        std::make_shared<engine::RenderTexture>(int(float(engine::Application::screenWidth()) * resolution),
+                                                int(float(engine::Application::screenHeight()) * resolution));
     GameState::_CaptureBackground = texture;
     engine::Camera* camera = engine::Camera::main();
     if (camera) camera->targetTexture = texture;

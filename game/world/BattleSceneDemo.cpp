@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/data/GameSimulData.h"
+#include "game/data/ShipModel.h"
 #include "game/data/SpaceUnitData.h"
 #include "game/data/UserData.h"
 #include "game/units/GridMover.h"
@@ -21,8 +22,22 @@ GridMover* BattleSceneDemo::Field(ShipType type, int32_t team, int32_t index) {
     auto user = UserData::Instance;
     if (!user) return nullptr;
     int32_t id = ++_nextId;
-    auto data = std::make_shared<SpaceUnitData>(type, team, id);
-    if (data->_hp <= 0) data->_hp = data->_tempHP;
+    // The first design of the type at level 0, as a fresh stage fields it.
+    auto row = ShipModel::GetShip(type, 1);
+    if (!row) {
+        engine::Log::Warning("battle: no ship row for design 1 of that type; it stays out");
+        return nullptr;
+    }
+    auto data = std::make_shared<SpaceUnitData>();
+    data->_type = type;
+    data->_no = 1;
+    data->_teamID = team;
+    data->_saveID = id;
+    data->_powBonus = data->_defBonus = data->_saleRate = 1;
+    data->_tempHP = data->_hp = row->GetHP(0);
+    data->_tempPow = row->GetPow(0);
+    data->_tempDef = row->GetDef(0);
+    data->_tempMove = row->_move;
     user->GetSpaceUnitDataDic(GameController::_gameMode)[id] = data;
     auto* obj = engine::SceneObject::Create("unit" + std::to_string(team) + "_" + std::to_string(index));
     obj->SetActive(false);  // the map unit stays off the battle area
@@ -55,7 +70,8 @@ void BattleSceneDemo::StartBattle() {
     ++battles;
     engine::Ref<BattleSceneDemo> self(this);
     controller->onSimulBattleCallback = [self] {
-        if (self) self->CallLater(self->_restartDelay, [self] {
+        if (self)
+            self->CallLater(self->_restartDelay, [self] {
                 if (self) self->StartBattle();
             });
     };

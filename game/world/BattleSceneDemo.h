@@ -20,8 +20,10 @@ class BattleSceneDemo : public engine::Behaviour {
 public:
     static constexpr std::string_view ClassName = "QXPackage.Vorlane.BattleSceneDemo";
 
-    std::vector<ShipType> _attackers{ShipType::Warden, ShipType::Cruiser, ShipType::Patrol, ShipType::Fighter};
-    std::vector<ShipType> _defenders{ShipType::Fighter2, ShipType::Cruiser2, ShipType::Observer, ShipType::Patrol2};
+    std::vector<ShipType> _attackers{ShipType::Warden, ShipType::Cruiser, ShipType::Patrol,
+                                     ShipType::Fighter};
+    std::vector<ShipType> _defenders{ShipType::Fighter2, ShipType::Cruiser2, ShipType::Observer,
+                                     ShipType::Patrol2};
     int32_t _defenderTeam = 1;
     float _restartDelay = 3;
     int32_t battles = 0;  // battles started so far

@@ -394,6 +394,7 @@ void GameController::WaitIsDONE() {
 
 ENGINE_REFLECT(QXPackage::Vorlane::GameController) {
     type.StaticMethod("SkipSimulation", &QXPackage::Vorlane::GameController::SkipSimulation);
+    type.StaticMethod("CamCapture", &QXPackage::Vorlane::GameController::CamCapture);
     type.StaticMethod("SkipSimulation2", &QXPackage::Vorlane::GameController::SkipSimulation2);
     using GC = QXPackage::Vorlane::GameController;
     type.StaticMethod("StartGame", &GC::StartGame);

@@ -208,6 +208,8 @@ public:
     static inline std::shared_ptr<IErrorReportMail> errorReportMail;
     // ---- render, camera and marker actions (GameControllerCamera.cpp) ----
     // The map camera's switches.
+    // Captures the map for the menus' background.
+    static void CamCapture();
     static void DisableCamera();
     static void EnableCamera();
     static void DisableCameraObj();

@@ -18,6 +18,7 @@
 #include "game/units/LaserCannon.h"
 #include "game/units/MissileBullet.h"
 #include "game/units/PulseBullet.h"
+#include "game/units/ShieldComp.h"
 #include "game/units/ShipAI.h"
 #include "game/units/ShipAgent.h"
 
@@ -52,8 +53,8 @@ TEST(BattleTemplates, EveryShotTemplateDealsDamage) {
 
 TEST(BattleTemplates, BattleShipsCarryTheirActorFlightControlHullAndWeapons) {
     engine::testing::Harness h;
-    for (std::string path : {"Object/Battle/ship_Warden_1", "Object/Battle/ship_Fighter_1", "Object/Battle/ship_Patrol_2",
-                             "Object/BattleFx/Carrier"}) {
+    for (std::string path : {"Object/Battle/ship_Warden_1", "Object/Battle/ship_Fighter_1",
+                             "Object/Battle/ship_Patrol_2", "Object/BattleFx/Carrier"}) {
         SCOPED_TRACE(path);
         engine::SceneObject* t = engine::Resources::LoadTemplate(path);
         ASSERT_NE(t, nullptr);
@@ -73,8 +74,12 @@ TEST(BattleTemplates, BattleShipsCarryTheirActorFlightControlHullAndWeapons) {
         }
     }
     // A carrier's craft.
-    EXPECT_NE(engine::Resources::LoadTemplate("Object/BattleFx/Interceptor")->GetComponent<InterceptorAgent>(), nullptr);
-    EXPECT_TRUE(engine::Resources::LoadTemplate("Object/BattleFx/Carrier")->GetComponent<ShipAgent>()->_isInterceptor);
+    EXPECT_NE(
+        engine::Resources::LoadTemplate("Object/BattleFx/Interceptor")->GetComponent<InterceptorAgent>(),
+        nullptr);
+    EXPECT_TRUE(engine::Resources::LoadTemplate("Object/BattleFx/Carrier")
+                    ->GetComponent<ShipAgent>()
+                    ->_isInterceptor);
 }
 
 }  // namespace
