@@ -18,6 +18,8 @@
 // (designs 1 to 3), Object/Planet/planet_<kind>_<no>_<variant> and
 // Object/Building/bd_<type>, each a root with a child "model" that draws the
 // mesh; ships and buildings carry the team colour set that paints the model.
+// The battle templates that ship rows name (_battleTemplate) are the ships of
+// the detailed battle scene (see BattleTemplate).
 // Given the resource folder, any other template that a ship, building, planet
 // or environment row names gets a plain object drawing its kind's mesh with the
 // kind's material (team or environment).
@@ -27,8 +29,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -494,6 +496,72 @@ nlohmann::json ModelTemplate(const std::string& name, const std::string& mesh, c
             {"root", {{"name", name}, {"components", rootComponents}, {"children", {model}}}}};
 }
 
+// A ship of the detailed battle scene: the firing actor with its flight
+// control, a kinematic body and a capsule to be hit by, the model with its
+// launch point "model/pFire", laser mounts and a shield of two flashes. The
+// shots, beams and explosions are the templates under Object/BattleFx.
+nlohmann::json BattleTemplate(const std::string& name, const std::string& mesh, bool warden) {
+    nlohmann::json lasers = warden ? nlohmann::json{"laser0", "laser1"} : nlohmann::json{"laser0"};
+    nlohmann::json agent = {{"type", "QXPackage.Vorlane.ShipAgent"},
+                            {"fields",
+                             {{"_pBullect", "Object/BattleFx/Pulse"},
+                              {"_mBullect", "Object/BattleFx/Missile"},
+                              {"_exPos", "Object/BattleFx/Explosion"},
+                              {"_laserList", lasers},
+                              {"_firePoints", {"model/pFire"}},
+                              {"_speed", 6},
+                              {"_angleSpeed", 3},
+                              {"_range", 30},
+                              {"_fireCoolTime", 0.3},
+                              {"_laserFireTime", 0.8},
+                              {"_laserFireCoolTime", 0.4},
+                              {"_shield", "shield"}}}};
+    nlohmann::json components = {
+        {{"type", "QXPackage.Vorlane.TeamColorSet"}},
+        agent,
+        {{"type", "QXPackage.Vorlane.ShipAI"}},
+        {{"type", "QXPackage.Vorlane.ShipPhysics"}},
+        {{"type", "engine.Rigidbody"}, {"fields", {{"isKinematic", true}, {"useGravity", false}}}},
+        {{"type", "engine.CapsuleCollider"},
+         {"fields", {{"radius", warden ? 2.6 : 1.6}, {"height", warden ? 6.0 : 4.6}, {"direction", 2}}}}};
+    // Drawn about twice the map size, so that a squad reads across the battle area.
+    float scale = warden ? 2.6f : 2.0f;
+    nlohmann::json model = {{"name", "model"},
+                            {"transform", {{"scale", {scale, scale, scale}}}},
+                            {"components",
+                             {{{"type", "engine.MeshRenderer"},
+                               {"fields", {{"mesh", mesh}, {"materials", {"Materials/TeamColor"}}}}}}},
+                            {"children", {{{"name", "pFire"}, {"transform", {{"position", {0, 0, 0.8}}}}}}}};
+    nlohmann::json children = {model};
+    for (size_t i = 0; i < lasers.size(); ++i) {
+        float x = lasers.size() == 1 ? 0.0f : (i == 0 ? -1.4f : 1.4f);
+        children.push_back({{"name", lasers[i]},
+                            {"transform", {{"position", {x, 0.4, 1.8}}}},
+                            {"components",
+                             {{{"type", "QXPackage.Vorlane.LaserCannon"},
+                               {"fields", {{"_laser", "Object/BattleFx/Laser"}}}}}}});
+    }
+    nlohmann::json flashes = nlohmann::json::array();
+    for (const char* flash : {"flash0", "flash1"})
+        flashes.push_back(
+            {{"name", flash},
+             {"active", false},
+             {"children",
+              {{{"name", "glow"},
+                {"transform", {{"position", {0, 0, warden ? 1.8 : 1.1}}, {"scale", {0.9, 0.9, 0.15}}}},
+                {"components",
+                 {{{"type", "engine.MeshRenderer"},
+                   {"fields",
+                    {{"mesh", "Meshes/Environment/Star"}, {"materials", {"Materials/Glow"}}}}}}}}}}});
+    children.push_back({{"name", "shield"},
+                        {"components",
+                         {{{"type", "QXPackage.Vorlane.ShieldComp"},
+                           {"fields", {{"_pools", {"shield/flash0", "shield/flash1"}}}}}}},
+                        {"children", flashes}});
+    return {{"type", "engine.Template"},
+            {"root", {{"name", name}, {"components", components}, {"children", children}}}};
+}
+
 }  // namespace
 
 // The object templates that the table rows under <resources>/Model name, for
@@ -508,7 +576,8 @@ bool WriteTemplates(const fs::path& out, const fs::path& resources, const std::s
         if (!written.insert(p).second) return;
         nlohmann::json renderer = {{"type", "engine.MeshRenderer"},
                                    {"fields", {{"mesh", mesh}, {"materials", {material}}}}};
-        nlohmann::json root = {{"name", fs::path(p).filename().string()}, {"active", true}, {"components", {renderer}}};
+        nlohmann::json root = {
+            {"name", fs::path(p).filename().string()}, {"active", true}, {"components", {renderer}}};
         ok = art::WriteJson(out / (p + ".json"), {{"type", "engine.Template"}, {"root", root}}) && ok;
     };
     auto each = [](const nlohmann::json& v, auto fn) {
@@ -535,10 +604,20 @@ bool WriteTemplates(const fs::path& out, const fs::path& resources, const std::s
             if (!row.is_object() || !row.contains("fields") || !row["fields"].is_object()) return;
             const std::string type = row.value("type", "");
             const auto& f = row["fields"];
-            const std::string kind = f.contains("_type") && f["_type"].is_string() ? f["_type"].get<std::string>() : "";
+            const std::string kind =
+                f.contains("_type") && f["_type"].is_string() ? f["_type"].get<std::string>() : "";
             if (type == "QXPackage.Vorlane.ShipModel") {
-                for (const char* key : {"_template", "_showcaseTemplate", "_battleTemplate"})
+                for (const char* key : {"_template", "_showcaseTemplate"})
                     if (f.contains(key)) write(f[key], "Meshes/Ships/" + kind, team);
+                if (f.contains("_battleTemplate") && f["_battleTemplate"].is_string() &&
+                    meshes.count("Meshes/Ships/" + kind)) {
+                    std::string p = f["_battleTemplate"].get<std::string>();
+                    if (!p.empty() && written.insert(p).second)
+                        ok = art::WriteJson(out / (p + ".json"),
+                                            BattleTemplate(fs::path(p).filename().string(),
+                                                           "Meshes/Ships/" + kind, kind == "Warden")) &&
+                             ok;
+                }
             } else if (type == "QXPackage.Vorlane.BuildingModel") {
                 if (f.contains("_template")) write(f["_template"], "Meshes/Buildings/" + kind, team);
             } else if (type == "QXPackage.Vorlane.EnvModel") {
@@ -548,7 +627,8 @@ bool WriteTemplates(const fs::path& out, const fs::path& resources, const std::s
                 std::string mesh = (planet ? "Meshes/Planets/" : "Meshes/Environment/") + kind;
                 std::string material = kind == "PlanetWarden" ? team : environment;
                 for (const char* key : {"_template", "_showcaseTemplate"})
-                    if (f.contains(key)) each(f[key], [&](const nlohmann::json& t) { write(t, mesh, material); });
+                    if (f.contains(key))
+                        each(f[key], [&](const nlohmann::json& t) { write(t, mesh, material); });
             }
         });
     }

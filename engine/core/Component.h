@@ -37,7 +37,10 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-
+    // Trigger contacts of the physics step; other is the collider met.
+    virtual void OnTriggerEnter(Component* /*other*/) {}
+    virtual void OnTriggerStay(Component* /*other*/) {}
+    virtual void OnTriggerExit(Component* /*other*/) {}
 
     bool isAwake() const { return _awake; }
     bool isStarted() const { return _started; }

@@ -3,22 +3,94 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
 
 namespace {
 
-bool Usable(const Component* c, int layerMask) {
+bool Live(const Component* c) {
     const SceneObject* obj = c->sceneObject();
-    if (!obj || !obj->activeInHierarchy()) return false;
+    if (!obj || !obj->activeInHierarchy() || c->isDestroyPending()) return false;
     if (auto* b = dynamic_cast<const Behaviour*>(c); b && !b->enabled()) return false;
-    return (layerMask & (1 << obj->layer())) != 0;
+    return true;
+}
+
+bool Usable(const Component* c, int layerMask) {
+    return Live(c) && (layerMask & (1 << c->sceneObject()->layer())) != 0;
+}
+
+float MaxAbs(glm::vec3 v) {
+    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+}
+
+// Spheres and capsules as a segment with a radius (a sphere's segment is a point).
+struct Swept {
+    glm::vec3 a{0}, b{0};
+    float r = 0;
+};
+
+Swept ShapeOf(const SphereCollider* s) {
+    Transform* tf = s->transform();
+    glm::vec3 sc = tf->lossyScale();
+    glm::vec3 c = tf->position() + tf->rotation() * (s->center * sc);
+    return {c, c, s->radius * MaxAbs(sc)};
+}
+
+Swept ShapeOf(const CapsuleCollider* s) {
+    Transform* tf = s->transform();
+    glm::vec3 sc = glm::abs(tf->lossyScale());
+    int axis = std::clamp(s->direction, 0, 2);
+    float across = 0;
+    for (int i = 0; i < 3; ++i)
+        if (i != axis) across = std::max(across, sc[i]);
+    float r = s->radius * across;
+    float half = std::max(0.0f, s->height * sc[axis] * 0.5f - r);
+    glm::vec3 local(0);
+    local[axis] = 1;
+    glm::vec3 c = tf->position() + tf->rotation() * (s->center * tf->lossyScale());
+    glm::vec3 d = tf->rotation() * local * half;
+    return {c - d, c + d, r};
+}
+
+// Squared distance between two segments (closest points, clamped).
+float SegmentDistance2(const Swept& s, const Swept& t) {
+    glm::vec3 d1 = s.b - s.a, d2 = t.b - t.a, r = s.a - t.a;
+    float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
+    float u = 0, v = 0;
+    if (a < 1e-12f && e < 1e-12f) return glm::dot(r, r);
+    if (a < 1e-12f) {
+        v = std::clamp(f / e, 0.0f, 1.0f);
+    } else {
+        float c = glm::dot(d1, r);
+        if (e < 1e-12f) {
+            u = std::clamp(-c / a, 0.0f, 1.0f);
+        } else {
+            float b = glm::dot(d1, d2), den = a * e - b * b;
+            u = den > 1e-12f ? std::clamp((b * f - c * e) / den, 0.0f, 1.0f) : 0.0f;
+            v = (b * u + f) / e;
+            if (v < 0) {
+                v = 0;
+                u = std::clamp(-c / a, 0.0f, 1.0f);
+            } else if (v > 1) {
+                v = 1;
+                u = std::clamp((b - c) / a, 0.0f, 1.0f);
+            }
+        }
+    }
+    glm::vec3 diff = (s.a + d1 * u) - (t.a + d2 * v);
+    return glm::dot(diff, diff);
 }
 
 // Ray against a sphere; t is the entry distance (0 when the origin is inside).
@@ -34,6 +106,37 @@ bool HitSphere(const glm::vec3& o, const glm::vec3& d, const glm::vec3& c, float
     if (disc < 0 || b > 0) return false;
     t = -b - std::sqrt(disc);
     return t >= 0;
+}
+
+// Ray against a capsule: the nearer of the two caps and the side of the cylinder.
+bool HitCapsule(const glm::vec3& o, const glm::vec3& d, const Swept& c, float& t) {
+    float best = std::numeric_limits<float>::max();
+    float tt = 0;
+    if (HitSphere(o, d, c.a, c.r, tt)) best = std::min(best, tt);
+    if (HitSphere(o, d, c.b, c.r, tt)) best = std::min(best, tt);
+    glm::vec3 axis = c.b - c.a;
+    float len = glm::length(axis);
+    if (len > 1e-6f) {
+        glm::vec3 u = axis / len;
+        glm::vec3 oc = o - c.a;
+        glm::vec3 dp = d - u * glm::dot(d, u);
+        glm::vec3 op = oc - u * glm::dot(oc, u);
+        float A = glm::dot(dp, dp), B = glm::dot(op, dp), C = glm::dot(op, op) - c.r * c.r;
+        if (C <= 0) {
+            float along = glm::dot(oc, u);
+            if (along >= 0 && along <= len) best = 0;
+        } else if (A > 1e-12f) {
+            float disc = B * B - A * C;
+            if (disc >= 0) {
+                float root = (-B - std::sqrt(disc)) / A;
+                float along = glm::dot(oc + d * root, u);
+                if (root >= 0 && along >= 0 && along <= len) best = std::min(best, root);
+            }
+        }
+    }
+    if (best == std::numeric_limits<float>::max()) return false;
+    t = best;
+    return true;
 }
 
 // Ray against an axis-aligned box in its own space (slab test).
@@ -55,7 +158,131 @@ bool HitBox(const glm::vec3& o, const glm::vec3& d, const glm::vec3& lo, const g
     return true;
 }
 
+void BoxLocal(const BoxCollider* b, glm::vec3& lo, glm::vec3& hi) {
+    glm::vec3 sc = b->transform()->lossyScale();
+    lo = glm::min((b->center - b->size * 0.5f) * sc, (b->center + b->size * 0.5f) * sc);
+    hi = glm::max((b->center - b->size * 0.5f) * sc, (b->center + b->size * 0.5f) * sc);
+}
+
+// The closest point of an oriented box to p.
+glm::vec3 ClosestOnBox(const BoxCollider* b, const glm::vec3& p) {
+    glm::vec3 lo, hi;
+    BoxLocal(b, lo, hi);
+    Transform* tf = b->transform();
+    glm::vec3 local = glm::inverse(tf->rotation()) * (p - tf->position());
+    return tf->position() + tf->rotation() * glm::clamp(local, lo, hi);
+}
+
+// Whether a segment-with-radius touches a box: the segment is walked in short
+// steps for its closest approach (shapes here are few and the answer need not be exact).
+bool SweptTouchesBox(const Swept& s, const BoxCollider* b) {
+    float len = glm::length(s.b - s.a);
+    int steps = std::clamp(int(len / std::max(s.r, 0.05f)) + 1, 1, 64);
+    for (int i = 0; i <= steps; ++i) {
+        glm::vec3 p = s.a + (s.b - s.a) * (float(i) / float(steps));
+        glm::vec3 q = ClosestOnBox(b, p);
+        if (glm::dot(p - q, p - q) <= s.r * s.r) return true;
+    }
+    return false;
+}
+
+bool BoundsTouch(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min(), b.max())) && glm::all(glm::lessThanEqual(b.min(), a.max()));
+}
+
+std::vector<Component*> AllColliders() {
+    std::vector<Component*> out;
+    for (auto* s : FindObjectsOfType<SphereCollider>()) out.push_back(s);
+    for (auto* c : FindObjectsOfType<CapsuleCollider>()) out.push_back(c);
+    for (auto* b : FindObjectsOfType<BoxCollider>()) out.push_back(b);
+    return out;
+}
+
+bool SweptOf(const Component* c, Swept& out) {
+    if (auto* s = dynamic_cast<const SphereCollider*>(c)) {
+        out = ShapeOf(s);
+        return true;
+    }
+    if (auto* k = dynamic_cast<const CapsuleCollider*>(c)) {
+        out = ShapeOf(k);
+        return true;
+    }
+    return false;
+}
+
+bool Overlap(const Component* x, const Component* y) {
+    if (!BoundsTouch(Physics::GetBounds(x), Physics::GetBounds(y))) return false;
+    Swept a, b;
+    bool sa = SweptOf(x, a), sb = SweptOf(y, b);
+    if (sa && sb) return SegmentDistance2(a, b) <= (a.r + b.r) * (a.r + b.r);
+    if (sa) return SweptTouchesBox(a, static_cast<const BoxCollider*>(y));
+    if (sb) return SweptTouchesBox(b, static_cast<const BoxCollider*>(x));
+    return true;  // two boxes: their bounds touch
+}
+
+Rigidbody* BodyOf(const Component* c) {
+    for (Transform* t = c->transform(); t; t = t->parent())
+        if (auto* body = t->sceneObject()->GetComponent<Rigidbody>()) return body;
+    return nullptr;
+}
+
+struct Contact {
+    Ref<Component> a, b;
+    bool seen = false;
+};
+
+std::map<std::pair<int, int>, Contact>& Contacts() {
+    static std::map<std::pair<int, int>, Contact> contacts;
+    return contacts;
+}
+
+void Tell(Component* self, Component* other, void (Component::*hook)(Component*)) {
+    if (!self || !self->sceneObject()) return;
+    std::vector<Component*> list;
+    for (auto& c : self->sceneObject()->components()) list.push_back(c.get());
+    for (auto* c : list)
+        if (Live(c)) (c->*hook)(other);
+}
+
+[[maybe_unused]] const bool g_physicsHook = Runtime::AddStandingHook(FramePhase::Physics, 0, [] {
+    if (Physics::autoSimulation) Physics::Simulate(Time::fixedDeltaTime());
+});
+
 }  // namespace
+
+bool Physics::IsCollider(const Component* c) {
+    return dynamic_cast<const SphereCollider*>(c) || dynamic_cast<const CapsuleCollider*>(c) ||
+           dynamic_cast<const BoxCollider*>(c);
+}
+
+bool Physics::IsTrigger(const Component* c) {
+    if (auto* s = dynamic_cast<const SphereCollider*>(c)) return s->isTrigger;
+    if (auto* k = dynamic_cast<const CapsuleCollider*>(c)) return k->isTrigger;
+    if (auto* b = dynamic_cast<const BoxCollider*>(c)) return b->isTrigger;
+    return false;
+}
+
+Bounds Physics::GetBounds(const Component* c) {
+    Bounds out;
+    Swept s;
+    if (SweptOf(c, s)) {
+        out.SetMinMax(glm::min(s.a, s.b) - glm::vec3(s.r), glm::max(s.a, s.b) + glm::vec3(s.r));
+    } else if (auto* b = dynamic_cast<const BoxCollider*>(c)) {
+        glm::vec3 lo, hi;
+        BoxLocal(b, lo, hi);
+        Transform* tf = b->transform();
+        out.center = tf->position() + tf->rotation() * ((lo + hi) * 0.5f);
+        for (int i = 0; i < 8; ++i) {
+            glm::vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+            glm::vec3 w = tf->position() + tf->rotation() * corner;
+            if (i == 0)
+                out.SetMinMax(w, w);
+            else
+                out.Encapsulate(w);
+        }
+    }
+    return out;
+}
 
 std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                             float maxDistance, int layerMask) {
@@ -65,24 +292,26 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
     glm::vec3 d = direction / len;
     for (auto* s : FindObjectsOfType<SphereCollider>()) {
         if (!Usable(s, layerMask)) continue;
-        Transform* tf = s->transform();
-        glm::vec3 sc = tf->lossyScale();
-        float r = s->radius * std::max({std::fabs(sc.x), std::fabs(sc.y), std::fabs(sc.z)});
-        glm::vec3 c = tf->position() + tf->rotation() * (s->center * sc);
+        Swept shape = ShapeOf(s);
         float t = 0;
-        if (HitSphere(origin, d, c, r, t) && t <= maxDistance) hits.push_back({origin + d * t, t, s, tf});
+        if (HitSphere(origin, d, shape.a, shape.r, t) && t <= maxDistance)
+            hits.push_back({origin + d * t, t, s, s->transform()});
+    }
+    for (auto* k : FindObjectsOfType<CapsuleCollider>()) {
+        if (!Usable(k, layerMask)) continue;
+        float t = 0;
+        if (HitCapsule(origin, d, ShapeOf(k), t) && t <= maxDistance)
+            hits.push_back({origin + d * t, t, k, k->transform()});
     }
     for (auto* b : FindObjectsOfType<BoxCollider>()) {
         if (!Usable(b, layerMask)) continue;
         Transform* tf = b->transform();
-        glm::vec3 sc = tf->lossyScale();
+        glm::vec3 lo, hi;
+        BoxLocal(b, lo, hi);
         glm::quat inv = glm::inverse(tf->rotation());
-        glm::vec3 lo = glm::min((b->center - b->size * 0.5f) * sc, (b->center + b->size * 0.5f) * sc);
-        glm::vec3 hi = glm::max((b->center - b->size * 0.5f) * sc, (b->center + b->size * 0.5f) * sc);
-        glm::vec3 lo2 = inv * (origin - tf->position());
-        glm::vec3 ld = inv * d;
         float t = 0;
-        if (HitBox(lo2, ld, lo, hi, t) && t <= maxDistance) hits.push_back({origin + d * t, t, b, tf});
+        if (HitBox(inv * (origin - tf->position()), inv * d, lo, hi, t) && t <= maxDistance)
+            hits.push_back({origin + d * t, t, b, tf});
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
@@ -95,6 +324,107 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
+}
+
+std::vector<Component*> Physics::OverlapSphere(const glm::vec3& center, float radius, int layerMask) {
+    std::vector<Component*> out;
+    Swept probe{center, center, radius};
+    for (auto* c : AllColliders()) {
+        if (!Usable(c, layerMask)) continue;
+        Swept s;
+        bool touches = SweptOf(c, s) ? SegmentDistance2(probe, s) <= (radius + s.r) * (radius + s.r)
+                                     : SweptTouchesBox(probe, static_cast<BoxCollider*>(c));
+        if (touches) out.push_back(c);
+    }
+    return out;
+}
+
+bool Physics::BoxCast(const glm::vec3& center, const glm::vec3& halfExtents, const glm::vec3& direction,
+                      RaycastHit& hit, float maxDistance, int layerMask) {
+    float len = glm::length(direction);
+    if (len <= 0 || maxDistance < 0) return false;
+    glm::vec3 d = direction / len;
+    bool found = false;
+    float best = std::numeric_limits<float>::max();
+    for (auto* c : AllColliders()) {
+        if (!Usable(c, layerMask)) continue;
+        Bounds b = GetBounds(c);
+        float t = 0;
+        if (HitBox(center, d, b.min() - halfExtents, b.max() + halfExtents, t) && t <= maxDistance &&
+            t < best) {
+            best = t;
+            hit = {center + d * t, t, c, c->transform()};
+            found = true;
+        }
+    }
+    return found;
+}
+
+void Physics::Simulate(float dt) {
+    for (auto* body : FindObjectsOfType<Rigidbody>()) {
+        if (body->isKinematic || !Live(body)) continue;
+        if (body->useGravity) body->velocity += gravity * dt;
+        body->velocity *= 1.0f / (1.0f + body->drag * dt);
+        body->angularVelocity *= 1.0f / (1.0f + body->angularDrag * dt);
+        Transform* tf = body->transform();
+        tf->setPosition(tf->position() + body->velocity * dt);
+        float spin = glm::length(body->angularVelocity) * dt;
+        if (spin > 1e-9f)
+            tf->setRotation(glm::angleAxis(spin, glm::normalize(body->angularVelocity)) * tf->rotation());
+    }
+    auto& contacts = Contacts();
+    for (auto& [key, contact] : contacts) contact.seen = false;
+    std::vector<Component*> colliders;
+    for (auto* c : AllColliders())
+        if (Live(c)) colliders.push_back(c);
+    std::vector<std::pair<Component*, Component*>> entered, stayed;
+    for (size_t i = 0; i < colliders.size(); ++i)
+        for (size_t j = i + 1; j < colliders.size(); ++j) {
+            Component* a = colliders[i];
+            Component* b = colliders[j];
+            if (a->sceneObject() == b->sceneObject()) continue;
+            if (!IsTrigger(a) && !IsTrigger(b)) continue;
+            if (!BodyOf(a) && !BodyOf(b)) continue;
+            if (!Overlap(a, b)) continue;
+            int ia = a->instanceId(), ib = b->instanceId();
+            std::pair<int, int> key{std::min(ia, ib), std::max(ia, ib)};
+            auto it = contacts.find(key);
+            if (it == contacts.end()) {
+                contacts[key] = Contact{a, b, true};
+                entered.push_back({a, b});
+            } else {
+                it->second.seen = true;
+                stayed.push_back({a, b});
+            }
+        }
+    std::vector<std::pair<Ref<Component>, Ref<Component>>> exited;
+    for (auto it = contacts.begin(); it != contacts.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        exited.push_back({it->second.a, it->second.b});
+        it = contacts.erase(it);
+    }
+    // Handlers run after the walk, so that they may move, enable or destroy objects.
+    for (auto& [a, b] : entered) {
+        Tell(a, b, &Component::OnTriggerEnter);
+        Tell(b, a, &Component::OnTriggerEnter);
+    }
+    for (auto& [a, b] : stayed) {
+        Tell(a, b, &Component::OnTriggerStay);
+        Tell(b, a, &Component::OnTriggerStay);
+    }
+    for (auto& [a, b] : exited) {
+        if (a && b) {
+            Tell(a.get(), b.get(), &Component::OnTriggerExit);
+            Tell(b.get(), a.get(), &Component::OnTriggerExit);
+        }
+    }
+}
+
+void Physics::ResetContacts() {
+    Contacts().clear();
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ void ParticleSystem::Play() {
     _playing = true;
     _time = 0;
     _emitCarry = 0;
+    _started = true;
+    for (int i = 0; i < burst; ++i) Spawn();
 }
 
 void ParticleSystem::Stop() {
@@ -72,7 +74,10 @@ void ParticleSystem::Update() {
         p.position += p.velocity * dt;
     }
     std::erase_if(_particles, [](const Particle& p) { return p.remainingLifetime <= 0; });
-    if (!_playing) return;
+    if (!_playing) {
+        if (destroyWhenDone && _started && _particles.empty()) Destroy(sceneObject());
+        return;
+    }
     _time += dt;
     float emitTime = dt;
     if (!looping && _time > duration) {

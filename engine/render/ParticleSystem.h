@@ -35,6 +35,8 @@ public:
     bool simulateInWorldSpace = true;
     std::shared_ptr<Material> material;
     int sortingOrder = 0;
+    int burst = 0;                 // particles emitted at once when it starts playing
+    bool destroyWhenDone = false;  // the object goes once a played system has no particles left
 
     void Play();
     // Stops emitting; live particles run out.
@@ -74,6 +76,8 @@ public:
         v("simulateInWorldSpace", simulateInWorldSpace);
         v("material", material);
         v("sortingOrder", sortingOrder);
+        v("burst", burst);
+        v("destroyWhenDone", destroyWhenDone);
     }
 
 private:
@@ -82,6 +86,7 @@ private:
     bool _playing = false;
     float _time = 0;
     float _emitCarry = 0;
+    bool _started = false;
     Random _random;
 };
 

@@ -100,8 +100,10 @@ std::shared_ptr<Object> BuildAsset(const nlohmann::json& j, const std::string& p
     if (auto* a = dynamic_cast<Asset*>(asset.get())) a->setResourcePath(path);
     if (j.contains("fields")) {
         ctx.Push("fields");
-        if (info->readFields) info->readFields(*asset, j["fields"], ctx);
-        else ctx.Error(type + " has no fields to set");
+        if (info->readFields)
+            info->readFields(*asset, j["fields"], ctx);
+        else
+            ctx.Error(type + " has no fields to set");
         ctx.Pop();
     }
     return asset;
@@ -109,7 +111,9 @@ std::shared_ptr<Object> BuildAsset(const nlohmann::json& j, const std::string& p
 
 }  // namespace
 
-bool Resources::Exists(const std::string& path) { return FindFile(path).has_value(); }
+bool Resources::Exists(const std::string& path) {
+    return FindFile(path).has_value();
+}
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
     auto f = FindFile(path);
@@ -155,15 +159,19 @@ const std::vector<std::shared_ptr<Object>>& Resources::LoadAssets(const std::str
             LoadContext item(path, &doc->text);
             item.Push(i);
             auto a = BuildAsset(doc->json[i], path, item);
-            if (a && !item.failed()) out.push_back(a);
-            else if (a) Log::Errorf("{}: asset '{}' skipped", path, a->name());
+            if (a && !item.failed())
+                out.push_back(a);
+            else if (a)
+                Log::Errorf("{}: asset '{}' skipped", path, a->name());
         }
     } else if (doc->json.is_object() && doc->json.value("type", "") != "engine.Template" &&
                doc->json.value("type", "") != "engine.Scene") {
         LoadContext ctx(path, &doc->text);
         auto a = BuildAsset(doc->json, path, ctx);
-        if (a && !ctx.failed()) out.push_back(a);
-        else if (a) Log::Errorf("{}: asset '{}' skipped", path, a->name());
+        if (a && !ctx.failed())
+            out.push_back(a);
+        else if (a)
+            Log::Errorf("{}: asset '{}' skipped", path, a->name());
     }
     return out;
 }
@@ -205,7 +213,8 @@ SceneObject* Resources::LoadTemplate(const std::string& path) {
         return nullptr;
     }
     LoadContext ctx(path, &doc->text);
-    if (!doc->json.is_object() || doc->json.value("type", "") != "engine.Template" || !doc->json.contains("root")) {
+    if (!doc->json.is_object() || doc->json.value("type", "") != "engine.Template" ||
+        !doc->json.contains("root")) {
         ctx.Error("not an object template (needs \"type\": \"engine.Template\" and \"root\")");
         c.failedTemplates.insert(path);
         return nullptr;
@@ -228,10 +237,13 @@ LoadedObject Resources::LoadObject(const std::string& path, const std::string& t
     auto& c = C();
     if (auto it = c.templates.find(path); it != c.templates.end() && it->second)
         return typeName.empty() || typeName == "engine.SceneObject" ? LoadedObject::Template(it->second.get())
-                                                                     : LoadedObject();
+                                                                    : LoadedObject();
     auto f = FindFile(path);
     if (!f || f->extension() != ".json") return {};
-    if (!c.assets.count(path) && !c.failedTemplates.count(path)) {
+    // A template file read earlier by a load of assets (which found none in it)
+    // is still a template.
+    auto cached = c.assets.find(path);
+    if ((cached == c.assets.end() || cached->second.empty()) && !c.failedTemplates.count(path)) {
         auto text = ReadFile(*f);
         if (text && text->find("\"engine.Template\"") != std::string::npos) {
             auto doc = nlohmann::json::parse(*text, nullptr, false);
@@ -250,7 +262,8 @@ LoadedObject Resources::LoadObject(const std::string& path, const std::string& t
     return {};
 }
 
-std::shared_ptr<ResourceRequest> Resources::LoadObjectAsync(const std::string& path, const std::string& typeName) {
+std::shared_ptr<ResourceRequest> Resources::LoadObjectAsync(const std::string& path,
+                                                            const std::string& typeName) {
     return std::shared_ptr<ResourceRequest>(new ResourceRequest(path, typeName));
 }
 
@@ -310,17 +323,20 @@ void Resources::ClearCache() {
     c.failedTemplates.clear();
 }
 
-std::shared_ptr<Object> LoadAssetForField(const std::string& path, const std::string& typeName, LoadContext& ctx) {
+std::shared_ptr<Object> LoadAssetForField(const std::string& path, const std::string& typeName,
+                                          LoadContext& ctx) {
     for (auto& a : Resources::LoadAssets(path)) {
         if (typeName.empty()) return a;
         const TypeInfo* t = TypeRegistry::Of(*a);
         if (t && t->IsA(typeName)) return a;
     }
-    ctx.Error("no asset" + (typeName.empty() ? std::string() : " of type " + typeName) + " at '" + path + "'");
+    ctx.Error("no asset" + (typeName.empty() ? std::string() : " of type " + typeName) + " at '" + path +
+              "'");
     return nullptr;
 }
 
-std::shared_ptr<Object> CreateInlineObject(const nlohmann::json& j, const std::string& typeName, LoadContext& ctx) {
+std::shared_ptr<Object> CreateInlineObject(const nlohmann::json& j, const std::string& typeName,
+                                           LoadContext& ctx) {
     std::string type = j.value("type", typeName);
     nlohmann::json withType = j;
     withType["type"] = type;

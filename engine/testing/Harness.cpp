@@ -1,9 +1,9 @@
 #include "engine/testing/Harness.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/AppIdentity.h"
@@ -11,10 +11,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Prefs.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine::testing {
 
@@ -36,6 +37,8 @@ Harness::Harness(float frameDelta) : _delta(frameDelta) {
     Input::Reset();
     EventSystem::Reset();
     RenderSettings::Reset();
+    Physics::ResetContacts();
+    Physics::autoSimulation = true;
 }
 
 Harness::~Harness() {
@@ -49,7 +52,9 @@ Harness::~Harness() {
     std::filesystem::remove_all(_dir, ec);
 }
 
-void Harness::Step(int frames) { StepWithDelta(_delta, frames); }
+void Harness::Step(int frames) {
+    StepWithDelta(_delta, frames);
+}
 
 void Harness::StepSeconds(float seconds) {
     int frames = int(std::ceil(seconds / _delta - 1e-4f));
@@ -60,9 +65,15 @@ void Harness::StepWithDelta(float delta, int frames) {
     for (int i = 0; i < frames; ++i) Runtime::Get().Frame(delta);
 }
 
-void Harness::TouchDown(glm::vec2 p, int finger) { Input::QueuePointerDown(finger, p); }
-void Harness::TouchMove(glm::vec2 p, int finger) { Input::QueuePointerMove(finger, p); }
-void Harness::TouchUp(glm::vec2 p, int finger) { Input::QueuePointerUp(finger, p); }
+void Harness::TouchDown(glm::vec2 p, int finger) {
+    Input::QueuePointerDown(finger, p);
+}
+void Harness::TouchMove(glm::vec2 p, int finger) {
+    Input::QueuePointerMove(finger, p);
+}
+void Harness::TouchUp(glm::vec2 p, int finger) {
+    Input::QueuePointerUp(finger, p);
+}
 
 void Harness::Touch(glm::vec2 p, int finger) {
     TouchDown(p, finger);

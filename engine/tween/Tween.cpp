@@ -197,4 +197,9 @@ void Tween::SeekTimeline(float position, bool done) {
     }
 }
 
+float Tween::ElapsedPercentage() const {
+    if (_duration <= 0) return _completed ? 1.0f : 0.0f;
+    return std::clamp((_elapsed - _delay) / _duration, 0.0f, 1.0f);
+}
+
 }  // namespace engine

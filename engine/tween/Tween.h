@@ -69,6 +69,8 @@ public:
     float duration() const { return _duration; }
     float fullDuration() const { return _delay + _duration; }
     float elapsed() const { return _elapsed; }
+    // The share of the timeline run so far (delay excluded), 0 to 1.
+    float ElapsedPercentage() const;
     Object* target() const { return _target.get(); }
     bool hasTarget() const { return _hasTarget; }
     size_t stepCount() const { return _tracks.size(); }

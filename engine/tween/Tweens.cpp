@@ -102,6 +102,9 @@ TweenPtr Tweens::Rotate(Transform* t, glm::quat to, float seconds) {
     return Value<glm::quat>([t] { return t->rotation(); }, [t](const glm::quat& q) { t->setRotation(q); }, to,
                             seconds, t);
 }
+TweenPtr Tweens::Path(Transform* t, std::vector<glm::vec3> waypoints, float seconds, PathOptions options) {
+    return Run(std::make_unique<PathStep>(t, std::move(waypoints), seconds, std::move(options)), t);
+}
 TweenPtr Tweens::LocalRotate(Transform* t, glm::vec3 eulerTo, float seconds) {
     return Value<glm::vec3>([t] { return t->localEulerAngles(); },
                             [t](const glm::vec3& e) { t->setLocalEulerAngles(e); }, eulerTo, seconds, t,

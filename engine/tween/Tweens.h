@@ -14,8 +14,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/tween/PathStep.h"
 #include "engine/tween/ShakeStep.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
@@ -52,6 +54,9 @@ public:
     static TweenPtr Rotate(Transform* t, glm::quat to, float seconds);
     // Local Euler angles in degrees, each axis the short way round.
     static TweenPtr LocalRotate(Transform* t, glm::vec3 eulerTo, float seconds);
+    // Along a Catmull-Rom path through the waypoints (see PathStep).
+    static TweenPtr Path(Transform* t, std::vector<glm::vec3> waypoints, float seconds,
+                         PathOptions options = {});
     static TweenPtr Scale(Transform* t, glm::vec3 to, float seconds);
     static TweenPtr Scale(Transform* t, float to, float seconds);
     static TweenPtr ShakePosition(Transform* t, float seconds, ShakeSettings settings = {});

@@ -7,7 +7,8 @@
 
 namespace QXPackage::Vorlane {
 
-void HexBullet::SetTarget(int32_t dmg, GridMover* t, GridMover* d, bool counter, std::function<void()> callback) {
+void HexBullet::SetTarget(int32_t dmg, GridMover* t, GridMover* d, bool counter,
+                          std::function<void()> callback) {
     target = t;
     dealer = d;
     onComplete = std::move(callback);
@@ -63,7 +64,8 @@ bool HexBullet::CheckCollider(float deltaTime) {
     nextPosition = pos + fwd * deltaDist;
     shootRay = {pos, fwd};
     if (engine::Physics::Raycast(pos, fwd, shootHit, std::max(deltaDist, minDis), mask)) {
-        auto* uc = shootHit.transform ? shootHit.transform->sceneObject()->GetComponent<UnitCollider>() : nullptr;
+        auto* uc =
+            shootHit.transform ? shootHit.transform->sceneObject()->GetComponent<UnitCollider>() : nullptr;
         if (uc && uc->unit && uc->unit == target) {
             End(shootHit.point, target.get());
             return true;

@@ -20,7 +20,8 @@ void HexMissileBullet::RotateBullet(float deltaTime) {
     glm::vec3 heading = GetHeading();
     if (glm::length(heading) <= 0) return;
     glm::quat look = glm::quatLookAtLH(heading, glm::vec3(0, 1, 0));
-    transform()->setRotation(glm::slerp(transform()->rotation(), look, std::clamp(speed * deltaTime, 0.0f, 1.0f)));
+    transform()->setRotation(
+        glm::slerp(transform()->rotation(), look, std::clamp(speed * deltaTime, 0.0f, 1.0f)));
 }
 
 void HexMissileBullet::DestroyBullet(glm::vec3 pos, GridMover* mover) {

@@ -70,8 +70,8 @@ engine::Routine TerritoryExtendEffect::MakeTerritoryOpen(glm::vec3 centerPos, in
                 auto [q, r] = cells[size_t(index)];
                 cells.erase(cells.begin() + index);
                 size_t kind = k == 1 && i >= newHexaInnerRadius ? 1 : 0;
-                if (kind < templates.size() && templates[kind] && _aEffect) {
-                    auto* eff = engine::Instantiate(templates[kind].get(), _aEffect.get());
+                if (kind < templates.size() && templates[kind].AsTemplate() && _aEffect) {
+                    auto* eff = engine::Instantiate(templates[kind].AsTemplate(), _aEffect.get());
                     eff->transform()->setPosition(glm::vec3(w * float(q) + w * float(r) * 0.5f + centerPos.x,
                                                             centerPos.y, h * float(r) + centerPos.z));
                     eff->transform()->setLocalScale(glm::vec3(1));

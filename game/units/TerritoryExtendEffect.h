@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/LoadedObject.h"
 #include "engine/routines/Routine.h"
 #include "framework/Singleton.h"
 
@@ -25,7 +26,7 @@ public:
     // The two cell effects of one team colour: [0] the ring walk, [1] the new territory.
     struct EffArray {
         static constexpr std::string_view ClassName = "QXPackage.Vorlane.TerritoryExtendEffect.EffArray";
-        std::vector<engine::Ref<engine::SceneObject>> _oEff;
+        std::vector<engine::LoadedObject> _oEff;
         template <class V>
         void Fields(V& v) {
             v("_oEff", _oEff);

@@ -394,6 +394,9 @@ void GameController::WaitIsDONE() {
 }  // namespace QXPackage::Vorlane
 
 ENGINE_REFLECT(QXPackage::Vorlane::GameController) {
+    type.StaticMethod("SkipSimulation", &QXPackage::Vorlane::GameController::SkipSimulation);
+    type.StaticMethod("CamCapture", &QXPackage::Vorlane::GameController::CamCapture);
+    type.StaticMethod("SkipSimulation2", &QXPackage::Vorlane::GameController::SkipSimulation2);
     using GC = QXPackage::Vorlane::GameController;
     type.StaticMethod("StartGame", &GC::StartGame);
     type.StaticMethod("StartStageGame", &GC::StartStageGame);

@@ -35,6 +35,7 @@ class SpaceUnitData;
 struct BuildDetail;
 class IReviewPrompt;
 class IErrorReportMail;
+class Agent;
 
 class GameController : public Singleton<GameController> {
 public:
@@ -207,6 +208,8 @@ public:
     static inline std::shared_ptr<IErrorReportMail> errorReportMail;
     // ---- render, camera and marker actions (GameControllerCamera.cpp) ----
     // The map camera's switches.
+    // Captures the map for the menus' background.
+    static void CamCapture();
     static void DisableCamera();
     static void EnableCamera();
     static void DisableCameraObj();
@@ -225,6 +228,40 @@ public:
     static void HideUnitTrailUI();
     // ======== end of that section
 
+    // ---- the detailed battle scene (GameControllerSimul.cpp) ----
+    // The actors of the attacking and the countering side in roster order; a
+    // destroyed actor leaves its slot empty.
+    std::vector<engine::Ref<Agent>> _playerList;
+    std::vector<engine::Ref<Agent>> _enemyList;
+    QXAction<> onReadySimule;
+    QXAction<int32_t> onAttackSimule;
+    QXAction<int32_t> onDeffenceSimule;
+    QXAction<> onDamageSimule;
+    std::vector<int32_t> _attackerList;  // predicted hit points
+    std::vector<int32_t> _counterList;
+    std::vector<int32_t> _attackerHpList;  // hit points when the scene started
+    std::vector<int32_t> _counterHpList;
+    bool startSimule = false;
+    bool endAttack = true;
+    bool endDeffence = true;
+
+    void SimulAttack(GridMover* attacker, GridMover* defensor, std::function<void()> callback);
+    void SimulBattleStart();
+    void PredictResult();
+    void SaveOriginHP();
+    engine::Routine OnReady();
+    void EndBattleSimule();
+    static void SkipSimulation();
+    static void SkipSimulation2();
+    void RemoveAgent(Agent* a);
+    glm::vec3 RandomVector3();
+    void Update() override;
+    // The flagship's shift along z for a side of n ships: 5 per full seven after the first.
+    static float WardenSpawnShift(int32_t shipCount);
+    // Where roster position j of a side stands: its spawn point, or past the last
+    // point in a row when the side is larger than its spawn list.
+    static glm::vec3 SpawnPosition(const std::vector<engine::Ref<engine::Transform>>& points, size_t j);
+
     template <class V>
     void Fields(V& v) {
         v("_camera", _camera);
@@ -235,7 +272,6 @@ public:
     }
 
 private:
-
     bool kkk = false;
 };
 

@@ -4,9 +4,14 @@
 #include "engine/render/Camera.h"
 #include "framework/ui/CamPinchZoom.h"
 #include "game/screens/battle/MenuCamControl.h"
+#include "game/units/CamCaptureControl.h"
 #include "game/world/GameController.h"
 
 namespace QXPackage::Vorlane {
+
+void GameController::CamCapture() {
+    if (auto* capture = CamCaptureControl::Instance()) capture->CaptureBackground(0.1f);
+}
 
 namespace {
 

@@ -39,7 +39,7 @@ protected:
         effect = engine::SceneObject::Create("territory")->AddComponent<TerritoryExtendEffect>();
         effect->_aEffect = engine::SceneObject::Create("effects")->transform();
         TerritoryExtendEffect::EffArray colour;
-        colour._oEff = {walk, fresh};
+        colour._oEff = {engine::LoadedObject::Template(walk), engine::LoadedObject::Template(fresh)};
         effect->_effs.assign(16, colour);
     }
     int Spawned(const std::string& name = "") const {
@@ -81,7 +81,7 @@ TEST_F(TerritoryEffectTest, TheFirstPassPausesAfterEveryNPlusOneCellsTheSecondLa
 
 TEST_F(TerritoryEffectTest, TheTeamColourChoosesTheEffectsAndAnUnknownOneFallsBackToTheFirst) {
     TerritoryExtendEffect::EffArray other;
-    other._oEff = {fresh, fresh};
+    other._oEff = {engine::LoadedObject::Template(fresh), engine::LoadedObject::Template(fresh)};
     effect->_effs[8] = other;  // team 1 wears colour 8
     effect->Init({0, 0, 0}, 1, 1, 1, 1, 0);
     h.Step(3);

@@ -1,0 +1,5 @@
+#include "game/units/ActiveLink.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+ENGINE_REFLECT(QXPackage::Vorlane::ActiveLink) {}
