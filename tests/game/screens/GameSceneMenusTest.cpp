@@ -146,8 +146,8 @@ TEST_F(GameSceneMenus, TheWalletOpensTheCurrencyDialogAndEscapeClosesIt) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->transform()->parent(), menus->modalMenuPanel->transform());
     EXPECT_EQ(dialog->_costType, CostType::CashPoint);
-    EXPECT_FALSE(dialog->_pages[0]->activeSelf());
-    EXPECT_TRUE(dialog->_pages[1]->activeSelf());
+    EXPECT_FALSE(dialog->_state.objList[0]->activeSelf());
+    EXPECT_TRUE(dialog->_state.objList[1]->activeSelf());
     h.StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);  // the dialog pauses the game
     // Escape reaches the top menu first: the currency dialog, not the new-turn notice below.
