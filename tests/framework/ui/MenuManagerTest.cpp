@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "framework/ui/BackProcHandler.h"
 #include "framework/ui/IMenuManagerEventHandler.h"
@@ -173,6 +175,26 @@ TEST(MenuManager, WithNothingToActOnTheBackKeyOpensTheDefaultBackMenuOnce) {
     proc->take = true;
     menus->BackEventProc();
     EXPECT_EQ(s.Open(), Names{"hud"});
+}
+
+TEST(MenuManager, ComingBackToTheAppOpensTheDefaultBackMenuOnlyWhenAskedAndTheGameRuns) {
+    struct Case {
+        bool enabled;
+        float timeScale;
+        bool opens;
+    } cases[] = {{true, 1, true}, {false, 1, false}, {true, 0, false}};
+    for (const Case& c : cases) {
+        MenuScene s;
+        s.Place("pause", 0, Back::NoBackEvent);
+        auto* menus = s.Wake();
+        menus->defaultBackEventMenu = "pause";
+        menus->enableGetAppFocusMenu = c.enabled;
+        engine::Time::setTimeScale(c.timeScale);
+        engine::Runtime::Get().SetApplicationFocus(false);
+        engine::Runtime::Get().SetApplicationFocus(true);
+        EXPECT_EQ(s.Open() == Names{"pause"}, c.opens) << c.enabled << " " << c.timeScale;
+        engine::Time::setTimeScale(1);
+    }
 }
 
 TEST(MenuManager, AlwaysTopMenusStayAboveTheOthersTheLaterOneHighest) {
