@@ -17,6 +17,7 @@
 #include "framework/FsmEntity.h"
 #include "framework/ui/MenuManager.h"
 #include "framework/ui/ModalNormal.h"
+#include "game/data/GameCoreState.h"
 #include "game/data/GameState.h"
 #include "game/data/HexaPlayData.h"
 #include "game/data/UserData.h"
@@ -36,6 +37,8 @@ std::string Active() {
 class SeededStage : public ::testing::Test {
 protected:
     void TearDown() override {
+        // The turn's save runs on its own thread; it must end before the process and its data folder go.
+        if (auto core = GameCoreState::Instance()) core->WaitForSaveWorker();
         engine::Renderer::SetDevice(nullptr);
         GameController::_gameMode = 0;
     }
