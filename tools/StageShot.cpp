@@ -8,9 +8,14 @@
 // With --reveal 1 the picture lifts the fog from every cell (as if the player
 // had explored the whole map), so that the opponents' side shows too.
 // --stage-level L plays stage level L (its map size and opponent count)
-// instead of the one the fresh progress holds.
+// instead of the one the fresh progress holds. The title page's start button is
+// pressed once it shows; --title FILE first writes the title page as a PNG.
+// The new-turn notice is answered before the picture, as the player would;
+// --dialog review instead shows the message dialog ("modalNormal") with the
+// store-review question over the map.
 //
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
+//                  [--dialog review] [--title FILE]
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +41,7 @@ namespace fs = std::filesystem;
 int Usage() {
     std::fprintf(stderr,
                  "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
-                 "[--settle FRAMES]\n");
+                 "[--settle FRAMES] [--dialog review] [--title FILE]\n");
     return 2;
 }
 
@@ -49,6 +54,15 @@ int main(int argc, char** argv) {
     stageshot::Options options;
     for (int i = 2; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
+        if (flag == "--dialog") {
+            options.dialog = argv[i + 1];
+            if (options.dialog != "review") return Usage();
+            continue;
+        }
+        if (flag == "--title") {
+            options.titleShot = argv[i + 1];
+            continue;
+        }
         char* end = nullptr;
         long value = std::strtol(argv[i + 1], &end, 10);
         if (!end || *end || value < 0) return Usage();

@@ -1,12 +1,14 @@
 // The steps of a stage screenshot, shared by the StageShot tool and the test
-// that keeps the README's pictures true: boots the game as the app does, waits
-// for the player's first turn, ends the player's turn K times (the player does
+// that keeps the README's pictures true: boots the game as the app does, presses
+// start on the title page once it shows, waits for the player's first turn, ends the player's turn K times (the player does
 // nothing else; the opponents build and move), frames the whole map, lifts the
-// fog if asked, and lets the picture settle. The caller owns the folders, the
+// fog if asked, answers the new-turn notice as the player would (or shows the
+// message dialog over the map), and lets the picture settle. The caller owns the folders, the
 // seed and the device; the frames before the settling ones may run undrawn
 // (drawing has no effect on the game), which a slow build needs.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -17,7 +19,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareDevice.h"
+#include "engine/render/Screenshot.h"
 #include "framework/FsmEntity.h"
+#include "framework/Localization.h"
+#include "framework/ui/MenuManager.h"
+#include "framework/ui/MenuStartPage.h"
+#include "framework/ui/ModalNormal.h"
 #include "game/data/GameState.h"
 #include "game/data/GridData.h"
 #include "game/data/UserData.h"
@@ -32,6 +39,8 @@ struct Options {
     int stageLevel = -1;
     int settle = 120;
     bool drawEveryFrame = true;  // false: the device is attached for the settling frames only
+    std::string dialog;          // "review": the message dialog over the map
+    std::string titleShot;       // a PNG of the title page first, when set
 };
 
 constexpr float kDelta = 1.0f / 60.0f;
@@ -84,7 +93,21 @@ inline bool Run(const Options& o, engine::SoftwareDevice& device) {
         QXPackage::Vorlane::UserData::Instance->_recentStageIndex = o.stageLevel;
 
     bool ok = true;
-    if (!StepUntil([] { return ActiveState() == "PlayerTurn"; })) {
+    auto titleLive = [] {
+        auto* page = QXPackage::MenuStartPage::Instance();
+        return page && page->_MenuLifeStep() == QXPackage::MenuLifeStep::Live;
+    };
+    if (!StepUntil(titleLive)) {
+        engine::Log::Error("StageShot: the title page never showed its start button");
+        ok = false;
+    } else {
+        if (!o.titleShot.empty()) engine::Renderer::SetDevice(&device);
+        for (int i = 0; i < 30; ++i) engine::Runtime::Get().Frame(kDelta);
+        if (!o.titleShot.empty() && !engine::Screenshot::SavePng(device, o.titleShot)) ok = false;
+        engine::Renderer::SetDevice(o.drawEveryFrame ? &device : nullptr);
+        QXPackage::MenuStartPage::Instance()->OnButtonStart();
+    }
+    if (ok && !StepUntil([] { return ActiveState() == "PlayerTurn"; })) {
         engine::Log::Errorf("StageShot: the player's turn never opened (state \"{}\")", ActiveState());
         ok = false;
     }
@@ -105,6 +128,20 @@ inline bool Run(const Options& o, engine::SoftwareDevice& device) {
     auto* world = QXPackage::Vorlane::MakeWorldHexa::Instance();
     if (camera && world) QXPackage::Vorlane::MapOverview::FrameCamera(*camera, *world);
     if (o.reveal && world) RevealMap(*world);
+    if (auto* menus = QXPackage::MenuManager::Instance()) {
+        using QXPackage::Localization;
+        if (auto* notice = menus->FindMenuFromActived<QXPackage::ModalNormal>("modalNewTurn"))
+            menus->CloseMenu<QXPackage::ModalNormal>(notice->sceneObject());
+        if (o.dialog == "review")
+            if (auto* modal = menus->OpenMenu<QXPackage::ModalNormal>("modalNormal")) {
+                QXPackage::ModalContents contents;
+                contents.title = Localization::Get("review");
+                contents.message = Localization::Get("review01") + "\n" + Localization::Get("review02");
+                contents.yesCaption = Localization::Get("ok");
+                contents.noCaption = Localization::Get("no");
+                modal->Init(contents);
+            }
+    }
     engine::Renderer::SetDevice(&device);
     for (int i = 0; i < o.settle; ++i) engine::Runtime::Get().Frame(kDelta);
     return ok;

@@ -41,6 +41,10 @@ public:
     virtual void OnTriggerEnter(Component* /*other*/) {}
     virtual void OnTriggerStay(Component* /*other*/) {}
     virtual void OnTriggerExit(Component* /*other*/) {}
+    // The application lost (false) or regained (true) the focus; it is paused
+    // while it has none. Called on live behaviours, focus first.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     bool isAwake() const { return _awake; }
     bool isStarted() const { return _started; }

@@ -59,8 +59,15 @@ void SceneObject::SendMessage(const std::string& method) {
         const TypeInfo* t = c->typeInfo();
         if (!t) continue;
         if (const MethodInfo* m = t->FindMethod(method, {})) {
+            // A receiver that fails is logged; the others still get the message.
             std::vector<Variant> none;
-            m->Invoke(c, none);
+            try {
+                m->Invoke(c, none);
+            } catch (const std::exception& e) {
+                Log::Errorf("message '{}' failed on '{}' ({}): {}", method, name(), t->name(), e.what());
+            } catch (...) {
+                Log::Errorf("message '{}' failed on '{}' ({})", method, name(), t->name());
+            }
         }
     }
 }

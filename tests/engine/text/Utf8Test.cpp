@@ -1,6 +1,7 @@
 // UTF-8 decoding: well-formed sequences of each length and at the edges of their
 // ranges, and every kind of ill-formed input as U+FFFD, one for each longest
-// start of a valid sequence, without swallowing the character after it.
+// start of a valid sequence, without swallowing the character after it; upper case of labels in the game's
+// languages (Latin letters change, accents keep their letter, other scripts stay).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,6 +95,22 @@ TEST(Utf8, PrefixAndDropLastCutWholeCharacters) {
     EXPECT_EQ(engine::Utf8::Prefix(text, 2), "a\xED\x95\x9C");
     EXPECT_EQ(engine::Utf8::DropLast(text), "a\xED\x95\x9C");
     EXPECT_EQ(engine::Utf8::DropLast("a"), "");
+}
+
+TEST(Utf8Upper, LatinLettersOfTheGamesLanguagesChangeOthersStay) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"space fleet 2nd", "SPACE FLEET 2ND"},
+        {"zażółć gęślą jaźń", "ZAŻÓŁĆ GĘŚLĄ JAŹŃ"},
+        {"straße über", "STRAßE ÜBER"},
+        {"niño ¿qué?", "NIÑO ¿QUÉ?"},
+        {"우주 함대", "우주 함대"},
+        {"宇宙艦隊 <sprite name=coin>", "宇宙艦隊 <SPRITE NAME=COIN>"},
+        {"", ""},
+    };
+    for (auto& c : cases) EXPECT_EQ(engine::Utf8::ToUpper(c.in), c.out) << c.in;
 }
 
 }  // namespace
