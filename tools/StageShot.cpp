@@ -8,9 +8,11 @@
 // With --reveal 1 the picture lifts the fog from every cell (as if the player
 // had explored the whole map), so that the opponents' side shows too.
 // --stage-level L plays stage level L (its map size and opponent count)
-// instead of the one the fresh progress holds.
+// instead of the one the fresh progress holds. The title page's start button is
+// pressed once it shows; --title FILE first writes the title page as a PNG.
 //
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
+//                  [--title FILE]
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,7 @@
 #include "engine/render/SoftwareDevice.h"
 #include "engine/text/FontLibrary.h"
 #include "framework/FsmEntity.h"
+#include "framework/ui/MenuStartPage.h"
 #include "game/data/GameState.h"
 #include "game/data/GridData.h"
 #include "game/data/UserData.h"
@@ -82,7 +85,7 @@ void RevealMap(QXPackage::Vorlane::MakeWorldHexa& world) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
-                 "[--settle FRAMES]\n");
+                 "[--settle FRAMES] [--title FILE]\n");
     return 2;
 }
 
@@ -95,8 +98,13 @@ int main(int argc, char** argv) {
     int endTurns = 0, settle = 120;
     bool reveal = false;
     int stageLevel = -1;
+    std::string titleShot;
     for (int i = 2; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
+        if (flag == "--title") {
+            titleShot = argv[i + 1];
+            continue;
+        }
         char* end = nullptr;
         long value = std::strtol(argv[i + 1], &end, 10);
         if (!end || *end || value < 0) return Usage();
@@ -133,7 +141,19 @@ int main(int argc, char** argv) {
         QXPackage::Vorlane::UserData::Instance->_recentStageIndex = stageLevel;
 
     int status = 0;
-    if (!StepUntil([] { return ActiveState() == "PlayerTurn"; })) {
+    auto titleLive = [] {
+        auto* page = QXPackage::MenuStartPage::Instance();
+        return page && page->_MenuLifeStep() == QXPackage::MenuLifeStep::Live;
+    };
+    if (!StepUntil(titleLive)) {
+        engine::Log::Error("StageShot: the title page never showed its start button");
+        status = 1;
+    } else {
+        for (int i = 0; i < 30; ++i) engine::Runtime::Get().Frame(kDelta);
+        if (!titleShot.empty() && !engine::Screenshot::SavePng(device, titleShot)) status = 1;
+        QXPackage::MenuStartPage::Instance()->OnButtonStart();
+    }
+    if (status == 0 && !StepUntil([] { return ActiveState() == "PlayerTurn"; })) {
         engine::Log::Errorf("StageShot: the player's turn never opened (state \"{}\")", ActiveState());
         status = 1;
     }
