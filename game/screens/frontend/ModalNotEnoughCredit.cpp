@@ -15,15 +15,9 @@ ENGINE_REFLECT(ModalNotEnoughCredit) {
 void ModalNotEnoughCredit::Init(CostType costType) {
     MenuCreditBuyModal::Init(costType);
     if (costType == CostType::CashPoint)
-        SelectPage(1);
+        _state.Select(1);
     else if (costType == CostType::Point)
-        SelectPage(0);
-}
-
-void ModalNotEnoughCredit::SelectPage(int page) {
-    _page = page;
-    for (size_t i = 0; i < _pages.size(); ++i)
-        if (_pages[i]) _pages[i]->SetActive(int(i) == page);
+        _state.Select(0);
 }
 
 void ModalNotEnoughCredit::GoToShop(int tab) {

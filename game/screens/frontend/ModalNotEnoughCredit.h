@@ -11,6 +11,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "framework/ui/MenuCreditBuyModal.h"
+#include "framework/ui/TabSelectValue.h"
 
 namespace QXPackage::Vorlane {
 
@@ -19,8 +20,7 @@ public:
     static constexpr std::string_view ClassName = "QXPackage.Vorlane.ModalNotEnoughCredit";
 
     // The dialog's pages: 0 the coins text, 1 the gems text.
-    std::vector<engine::Ref<engine::SceneObject>> _pages;
-    int _page = 0;
+    TabSelectValue _state;
 
     void Init(CostType costType) override;
     void MoveToCashPointShop() override;
@@ -41,11 +41,10 @@ public:
     template <class V>
     void Fields(V& v) {
         MenuCreditBuyModal::Fields(v);
-        v("_pages", _pages);
+        v("_state", _state);
     }
 
 private:
-    void SelectPage(int page);
     void GoToShop(int tab);
     void NoRoute(const char* route);
 };

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "framework/ui/BackProcHandler.h"
 #include "framework/ui/IMenuManagerEventHandler.h"
+#include "framework/ui/MenuWithTween.h"
 
 namespace fwtest {
 namespace {
@@ -174,6 +177,26 @@ TEST(MenuManager, WithNothingToActOnTheBackKeyOpensTheDefaultBackMenuOnce) {
     EXPECT_EQ(s.Open(), Names{"hud"});
 }
 
+TEST(MenuManager, ComingBackToTheAppOpensTheDefaultBackMenuOnlyWhenAskedAndTheGameRuns) {
+    struct Case {
+        bool enabled;
+        float timeScale;
+        bool opens;
+    } cases[] = {{true, 1, true}, {false, 1, false}, {true, 0, false}};
+    for (const Case& c : cases) {
+        MenuScene s;
+        s.Place("pause", 0, Back::NoBackEvent);
+        auto* menus = s.Wake();
+        menus->defaultBackEventMenu = "pause";
+        menus->enableGetAppFocusMenu = c.enabled;
+        engine::Time::setTimeScale(c.timeScale);
+        engine::Runtime::Get().SetApplicationFocus(false);
+        engine::Runtime::Get().SetApplicationFocus(true);
+        EXPECT_EQ(s.Open() == Names{"pause"}, c.opens) << c.enabled << " " << c.timeScale;
+        engine::Time::setTimeScale(1);
+    }
+}
+
 TEST(MenuManager, AlwaysTopMenusStayAboveTheOthersTheLaterOneHighest) {
     MenuScene s;
     auto* t1 = s.Place("T1");
@@ -301,6 +324,54 @@ TEST(MenuManager, NamedUIGoesBackToItsParentAndPlace) {
     EXPECT_EQ(ui->transform()->parent(), parent->transform());
     EXPECT_EQ(ui->transform()->GetSiblingIndex(), 1);
     EXPECT_FALSE(menus->GetNamedUI("none").ui);
+}
+
+// A screen-set change from depth 1 to depth 2 as the scene graph's package action
+// runs it: the menus that leave close with reversed tweens, the new ones open
+// forward, a menu of both sets stays open, and the reversed flag comes back.
+TEST(MenuManager, APackageFromDepthOneToTwoClosesReversedAndOpensForward) {
+    MenuScene s;
+    auto slide = [&](const std::string& name) {
+        auto* o = engine::SceneObject::Create(name, s.panels[0]->transform());
+        o->SetActive(false);
+        o->AddComponent<engine::RectTransform>();
+        auto* m = o->AddComponent<MenuWithTweenCommon>();
+        TweenTarget t;
+        t.mainTarget = o->transform();
+        t.useRectTransform = t.useLocalPos = true;
+        t.openEase = t.closeEase = engine::Ease::Linear;
+        t._openState.pos = {-500, 0, 0};   // enters from the left
+        t._closeState.pos = {500, 0, 0};   // leaves to the right
+        m->menuTarget.push_back(t);
+        o->SetActive(true);
+        return m;
+    };
+    auto* a = slide("A");
+    slide("B");
+    auto* c = slide("C");
+    auto* menus = s.Wake();
+    menus->OpenMenu<Menu>("A");
+    menus->OpenMenu<Menu>("B");
+    s.world.h.StepWithDelta(0.1f, 6);
+    ASSERT_EQ(s.Open(), (Names{"A", "B"}));
+
+    bool before = Menu::isReverseOpen;
+    int depth = 2, lastDepth = 1;
+    Menu::isReverseOpen = depth > lastDepth;
+    menus->CloseMenu<Menu>("A");  // the close list: open menus not in [B, C]
+    Menu::isReverseOpen = depth < lastDepth;
+    menus->OpenMenu<Menu>("B");
+    menus->OpenMenu<Menu>("C");
+    Menu::isReverseOpen = before;
+
+    auto x = [](Menu* m) { return m->GetComponent<engine::RectTransform>()->anchoredPosition.x; };
+    EXPECT_FLOAT_EQ(x(c), -500.0f);  // forward: from its opening side
+    s.world.h.StepWithDelta(0.1f, 6);
+    EXPECT_EQ(s.Open(), (Names{"B", "C"}));
+    EXPECT_NEAR(x(a), -500.0f, 1e-3f);  // reversed: back out the way it came in
+    EXPECT_EQ(a->_MenuLifeStep(), MenuLifeStep::Dead);
+    EXPECT_NEAR(x(c), 0.0f, 1e-3f);
+    EXPECT_FALSE(Menu::isReverseOpen);
 }
 
 }  // namespace

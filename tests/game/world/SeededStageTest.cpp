@@ -15,7 +15,9 @@
 #include "engine/render/SoftwareDevice.h"
 #include "engine/testing/Harness.h"
 #include "framework/FsmEntity.h"
+#include "framework/ui/MenuManager.h"
 #include "framework/ui/MenuStartPage.h"
+#include "framework/ui/ModalNormal.h"
 #include "game/data/GameState.h"
 #include "game/data/HexaPlayData.h"
 #include "game/data/UserData.h"
@@ -78,6 +80,12 @@ TEST_F(SeededStage, TheStartMachineRunsANewStageGameToThePlayersTurn) {
 TEST_F(SeededStage, TheMapIsDrawnWithCellsPlanetsAndTheTeamColouredShips) {
     Boot();
     ASSERT_EQ(Active(), "PlayerTurn");
+    // The player answers the new-turn notice first; it would cover the middle of the map.
+    auto* menus = QXPackage::MenuManager::Instance();
+    ASSERT_NE(menus, nullptr);
+    auto* notice = menus->FindMenuFromActived<QXPackage::ModalNormal>("modalNewTurn");
+    ASSERT_NE(notice, nullptr);
+    notice->yesButton->Press();
     h.Step(30);
     std::vector<uint8_t> rgba;
     int w = 0, hgt = 0;
