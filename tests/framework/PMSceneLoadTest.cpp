@@ -12,6 +12,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/resources/AssetBundle.h"
+#include "engine/resources/AssetBundleCreateRequest.h"
 #include "framework/AssetBundleManager.h"
 #include "framework/InitSceneFromPM.h"
 #include "framework/PMSceneLoad.h"
@@ -178,6 +180,35 @@ TEST_F(SceneLoad, WithIntermediateSceneItStaysThereBeforeTheScene) {
     EXPECT_EQ(fsm->activeStateName(), "Done");
     EXPECT_GE(stayEnd - stayStart, 0.5f - 1e-4f);
     EXPECT_LT(stayEnd - stayStart, 0.5f + 0.05f);
+}
+
+TEST_F(SceneLoad, TheStayInTheIntermediateSceneCountsFromTheSecondBundle) {
+    for (const char* b : {"ships", "planets"})
+        world.WriteResource(std::string("bundles/") + b + "/Clip.json",
+                            R"({"type": "engine.AudioClip", "name": "Clip", "fields": {"length": 1}})");
+    engine::AssetBundleCreateRequest::SetScripted(true);
+    AssetBundleManager::Init();
+    engine::Fsm* fsm = Loader(R"({"sceneName": "Game", "interSceneName": "Lobby", "interSceneStayTime": 0.5,
+        "loadAssetBundleNames": ["ships", "planets"], "loadAllAsset": [1, 0], "finishEvent": "LOADED"})");
+    PMSceneLoad* action = Action(fsm);
+    for (int i = 0; i < 120 && action->step != Step::AwaitBundleLoadInterSceneStage; ++i) h.Step();
+    ASSERT_EQ(action->step, Step::AwaitBundleLoadInterSceneStage);
+    EXPECT_EQ(action->loadedCountdown, 2);
+    h.StepSeconds(1.0f);  // longer than the stay: still waiting for the bundles
+    EXPECT_EQ(action->step, Step::AwaitBundleLoadInterSceneStage);
+    EXPECT_TRUE(engine::AssetBundleCreateRequest::FinishScripted("ships"));
+    h.Step(2);
+    EXPECT_EQ(action->step, Step::AwaitBundleLoadInterSceneStage);
+    EXPECT_TRUE(engine::AssetBundleCreateRequest::FinishScripted("planets"));
+    h.Step(2);
+    EXPECT_EQ(action->step, Step::LoadingInterSceneEnd);
+    const float arrived = engine::Time::realtimeSinceStartup();
+    for (int i = 0; i < 120 && action->step == Step::LoadingInterSceneEnd; ++i) h.Step();
+    EXPECT_GE(engine::Time::realtimeSinceStartup() - arrived, 0.5f - 0.05f);
+    Run(fsm);
+    EXPECT_EQ(fsm->activeStateName(), "Done");
+    EXPECT_NE(AssetBundleManager::GetAssetBundleFromCache("ships"), nullptr);
+    engine::AssetBundleCreateRequest::SetScripted(false);
 }
 
 TEST_F(SceneLoad, TheChosenInitComponentHoldsTheLoadUntilItCallsBack) {
