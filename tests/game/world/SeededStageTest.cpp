@@ -16,6 +16,7 @@
 #include "engine/testing/Harness.h"
 #include "framework/FsmEntity.h"
 #include "framework/ui/MenuManager.h"
+#include "framework/ui/MenuStartPage.h"
 #include "framework/ui/ModalNormal.h"
 #include "game/data/GameCoreState.h"
 #include "game/data/GameState.h"
@@ -42,12 +43,21 @@ protected:
         engine::Renderer::SetDevice(nullptr);
         GameController::_gameMode = 0;
     }
-    // Boots like the app and steps until the player's first turn.
+    // Boots like the app, presses start on the title page once it shows its
+    // button, and steps until the player's first turn.
     void Boot() {
         engine::Random::InitState(11);
         engine::Renderer::SetDevice(&device);
         engine::StartupHooks::Boot("Boot");
-        for (int i = 0; i < 60 * 120 && Active() != "PlayerTurn"; ++i) h.Step();
+        bool pressed = false;
+        for (int i = 0; i < 60 * 120 && Active() != "PlayerTurn"; ++i) {
+            auto* title = QXPackage::MenuStartPage::Instance();
+            if (!pressed && title && title->_MenuLifeStep() == QXPackage::MenuLifeStep::Live) {
+                title->OnButtonStart();
+                pressed = true;
+            }
+            h.Step();
+        }
     }
 
     engine::testing::Harness h;
