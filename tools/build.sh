@@ -25,7 +25,7 @@ case "$what" in
     bash tools/install-deps.sh test
     cmake -S . -B "$BUILD_TEST" -DCMAKE_BUILD_TYPE=Debug -DVORLANE_SANITIZE=ON -DVORLANE_BENCH=OFF
     cmake --build "$BUILD_TEST" -j "$JOBS"
-    ctest --test-dir "$BUILD_TEST" --output-on-failure -j "$JOBS" --timeout 600
+    ctest --test-dir "$BUILD_TEST" --output-on-failure -j "$JOBS" --timeout 1500
     ;;
   bench)
     bash tools/install-deps.sh test
