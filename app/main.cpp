@@ -1,19 +1,17 @@
 // The vorlane executable: runs the start-up hooks and the frame loop in a
 // window (1280x720, resizable), or headless on the software backend with
 // --headless (also when no display can be opened). --frames N stops after N
-// frames, --screenshot FILE writes the last frame as a PNG, --seed S seeds the
-// shared random generator. The window build opens the sound device (silence
-// when there is none).
+// frames (headless: each a fixed 1/60 s, unpaced), --screenshot FILE writes the last frame as a PNG, --seed S
+// seeds the shared random generator. The window build opens the sound device (silence when there is none).
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/Application.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -73,9 +71,15 @@ int main(int argc, char** argv) {
     engine::Renderer::SetDevice(device);
     engine::StartupHooks::Boot(scene);
 
-    const float delta = 1.0f / 60.0f;
-    auto next = std::chrono::steady_clock::now();
-    for (int frame = 0; frames == 0 || frame < frames; ++frame) {
+    // A headless run of a fixed number of frames steps a fixed 1/60 s each, as fast as it can,
+    // so that its pictures repeat. Otherwise each frame takes the real time since the last one
+    // and the loop keeps to the display's refresh or the target frame rate.
+    const bool paced = window || frames == 0;
+    const float fixedDelta = 1.0f / 60.0f;
+    const bool vsync = window && window->vsync();
+    engine::FramePacer pacer;
+    auto frame = [&](float delta) { runtime.Frame(delta); };
+    for (int n = 0; frames == 0 || n < frames; ++n) {
         if (window) {
             int ww = 0, wh = 0;
             window->WindowSize(ww, wh);
@@ -85,12 +89,11 @@ int main(int argc, char** argv) {
                 engine::Application::SetScreen(window->width(), window->height(), engine::Application::dpi());
             engine::SdlInputPump::FollowTextEntry();
         }
-        runtime.Frame(delta);
+        if (!paced)
+            runtime.Frame(fixedDelta);
+        else
+            pacer.RunFrame(frame, engine::Application::targetFrameRate(), vsync);
         if (engine::Application::quitRequested()) break;
-        if (window) {
-            next += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(next);
-        }
     }
     int status = 0;
     if (!screenshot.empty() && !engine::Screenshot::SavePng(*device, screenshot)) status = 1;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bench/LargestLayout.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -51,13 +52,7 @@ void BM_RenderLargestMap(benchmark::State& state) {
         return;
     }
     world->_delayBetweenSpawns = 0;
-    auto map = std::make_shared<HexaMapModel>();
-    map->id = "largest";
-    map->_totalPlanets = 49;
-    map->_maxTurn = 60;
-    map->_randomSelection = true;
-    engine::Random::Shared().Seed(15);
-    map->RandomMapFromPlanet();
+    auto map = bench::LargestLayout();
     world->InitWorld(1);
     auto play = user->NewPlayData("largest");
     for (int t = 0; t < 4; ++t) play->_player.push_back(std::make_shared<UserState>(TeamType::None, t));

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "bench/LargestLayout.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -76,13 +77,7 @@ void WorldGenerationLargest(benchmark::State& st) {
     auto* units = pools->AddComponent<UnitPoolManager>();
     auto* planets = pools->AddComponent<PlanetPoolManager>();
 
-    auto map = std::make_shared<HexaMapModel>();
-    map->id = "largest";
-    map->_totalPlanets = 49;
-    map->_maxTurn = 60;
-    map->_randomSelection = true;
-    engine::Random::Shared().Seed(15);
-    map->RandomMapFromPlanet();
+    auto map = bench::LargestLayout();
 
     for (auto _ : st) {
         st.PauseTiming();

@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/services/Base64.h"
 #include "engine/services/DesCipher.h"
+#include "engine/services/NrbfFormat.h"
 #include "engine/services/RegisterRecord.h"
 
 #ifndef VORLANE_SAVE_KEY
@@ -41,6 +42,7 @@ struct CipherSettings {
     std::string key = VORLANE_SAVE_KEY;
     std::string iv = VORLANE_SAVE_IV;
     std::string fallback;
+    bool fallbackAllowed = true;
 };
 
 CipherSettings& Settings() {
@@ -57,6 +59,32 @@ struct DamagedNames {
 DamagedNames& Damaged() {
     static DamagedNames d;
     return d;
+}
+
+// A write stopped by the test hook, as a crash would stop it: its files stay as they are.
+class StoppedWrite : public SaveFileError {
+public:
+    using SaveFileError::SaveFileError;
+};
+
+// What stands at a path, for messages about a save path that is not a file.
+std::string Describe(const fs::path& path) {
+    std::error_code ec;
+    fs::file_status st = fs::symlink_status(path, ec);
+    if (ec || !fs::exists(st)) return path.string() + " does not exist";
+    if (fs::is_directory(st)) return path.string() + " is a folder, not a save file";
+    if (fs::is_symlink(st)) {
+        fs::file_status target = fs::status(path, ec);
+        if (ec || !fs::exists(target)) return path.string() + " is a link to nothing";
+        if (!fs::is_regular_file(target)) return path.string() + " is a link to something that is not a file";
+        return path.string() + " is a link";
+    }
+    if (fs::is_fifo(st)) return path.string() + " is a named pipe, not a save file";
+    if (fs::is_socket(st)) return path.string() + " is a socket, not a save file";
+    if (fs::is_block_file(st) || fs::is_character_file(st))
+        return path.string() + " is a device, not a save file";
+    if (!fs::is_regular_file(st)) return path.string() + " is not a regular file";
+    return path.string() + " is a file";
 }
 
 bool IsEightAscii(const std::string& text) {
@@ -116,7 +144,7 @@ void WriteDurably(const fs::path& path, std::span<const uint8_t> bytes, bool all
     }
     if (stopped) {
         ::close(fd);
-        throw SaveFileError("stopped while writing " + path.string());
+        throw StoppedWrite("stopped while writing " + path.string());
     }
     if (::fsync(fd) != 0) {
         int err = errno;
@@ -134,8 +162,9 @@ void SyncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
-bool Stop(FileManager::WriteStep step) {
-    return FileManager::stopHook && !FileManager::stopHook(step);
+// Raises StoppedWrite when the test hook stops the write at this step.
+void StopAt(FileManager::WriteStep step, const char* what) {
+    if (FileManager::stopHook && !FileManager::stopHook(step)) throw StoppedWrite(what);
 }
 
 // A free name beside the main file for a main file that did not read.
@@ -200,6 +229,11 @@ void FileManager::SetFallbackPath(std::string path) {
     Settings().fallback = std::move(path);
 }
 
+void FileManager::SetFallbackAllowed(bool allowed) {
+    std::lock_guard lock(Settings().mutex);
+    Settings().fallbackAllowed = allowed;
+}
+
 void FileManager::ResetState() {
     fileCache.clear();
     interalPathCache.clear();
@@ -235,18 +269,28 @@ bool FileManager::IsPlainName(const std::string& name) {
 std::string FileManager::internalPath() {
     if (!interalPathCache.empty()) return interalPathCache;
     std::string fallback = fallbackPath();
+    bool fallbackAllowed;
+    {
+        std::lock_guard lock(Settings().mutex);
+        fallbackAllowed = Settings().fallbackAllowed;
+    }
     try {
         fs::path dir = engine::Paths::DataDir();
-        if (dir.empty()) {
+        if (dir.empty() && fallbackAllowed) {
             Log::Warning("Using fallback path");
             return fallback;
         }
+        if (dir.empty()) throw SaveFileError("no files directory is set");
         fs::create_directories(dir);
         if (!fs::is_directory(dir)) throw SaveFileError(dir.string() + " is not a directory");
         Log::Info("Got internal path: " + dir.string());
         return dir.string();
     } catch (const std::exception& e) {
         Log::Error(e.what());
+        if (!fallbackAllowed) {
+            Log::Error("the files directory cannot be used; nothing is read from or saved to it");
+            return {};
+        }
         Log::Warning("Using fallback path");
         std::error_code ec;
         fs::create_directories(fallback, ec);
@@ -285,7 +329,7 @@ std::vector<uint8_t> FileManager::Decipher(std::span<const uint8_t> cipher) {
 
 std::vector<uint8_t> FileManager::ReadFileBytes(const fs::path& path) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) throw SaveFileError(path.string() + " does not exist");
+    if (!fs::is_regular_file(path, ec)) throw SaveFileError(Describe(path));
     uintmax_t size = fs::file_size(path, ec);
     if (ec) throw SaveFileError("cannot size " + path.string() + ": " + ec.message());
     if (size > kMaxFileBytes) throw SaveFileError(path.string() + " is too large to be a save");
@@ -372,6 +416,7 @@ std::shared_ptr<FileData> FileManager::ReadWithFallbacks(const std::string& name
     std::string source;
     bool mainRead = false;
     try {
+        if (dir.empty()) throw SaveFileError("there is no usable files directory");
         data = take("the main file", [&] { return DecryptAndDeserialize<FileData>(main); });
         mainRead = true;
         if (makeBackup) EncryptAndSerialize(BackupPath(dir, name), data);
@@ -379,12 +424,13 @@ std::shared_ptr<FileData> FileManager::ReadWithFallbacks(const std::string& name
     } catch (const std::exception& mainError) {
         // A main file that is there but does not read is kept aside by the next save.
         std::error_code ec;
-        if (!mainRead && fs::exists(main, ec)) SetDamaged(name, true);
+        if (!mainRead && !dir.empty() && fs::exists(fs::symlink_status(main, ec))) SetDamaged(name, true);
         // When only the backup copy failed, the read goes on as if the main file had failed.
         data.reset();
         Log::Warning(name + ": " + mainError.what());
         Log::Warning("!!!! (0) load faile. try load backupFile");
         try {
+            if (dir.empty()) throw SaveFileError("there is no usable files directory");
             const fs::path backup = BackupPath(dir, name);
             Log::Info(" load :" + backup.string());
             std::error_code ec;
@@ -431,6 +477,7 @@ std::shared_ptr<FileData> FileManager::FirstReadable(const std::string& name) {
     if (!IsPlainName(name)) return nullptr;
     const fs::path dir = internalPath();
     for (const fs::path& p : {MainPath(dir, name), BackupPath(dir, name)}) {
+        if (dir.empty()) break;
         try {
             if (auto data = DecryptAndDeserialize<FileData>(p)) return data;
         } catch (const std::exception&) {
@@ -498,6 +545,10 @@ std::optional<FileManager::PreparedWrite> FileManager::PrepareWrite(const std::s
     PreparedWrite write;
     write.name = name;
     write.directory = internalPath();
+    if (write.directory.empty()) {
+        Log::Error(name + ": there is no usable files directory; the save is not written");
+        return std::nullopt;
+    }
     write.correctField = fileData.correctField;
     write.keepAsideMain = IsDamaged(name);
     fileData.writeTime = Now();
@@ -505,6 +556,13 @@ std::optional<FileManager::PreparedWrite> FileManager::PrepareWrite(const std::s
         // The envelope is serialised through a holder that shares the record, not a copy.
         std::shared_ptr<FileData> view(std::shared_ptr<FileData>{}, &fileData);
         write.plain = SerializeGraph(view);
+        // Never write what the reader would refuse: the save would be lost at the next start.
+        const size_t limit = engine::NrbfLimits{}.maxInputBytes;
+        if (write.plain.size() > limit)
+            throw SaveFileError(
+                fmt::format("the save has grown to {} bytes, more than the {} a save may hold; "
+                            "it is not written",
+                            write.plain.size(), limit));
     } catch (const std::exception& e) {
         Log::Error(name + ": " + e.what());
         Log::Error("!!!! (4) write is failed  <- check your storage (0)");
@@ -528,9 +586,14 @@ FileManager::WriteOutcome FileManager::WritePrepared(const PreparedWrite& write,
     outcome.correctField = write.correctField;
     const fs::path copy = CopyPath(write.directory, write.name);
     const fs::path main = MainPath(write.directory, write.name);
+    // A write that fails leaves no copy file behind; one stopped as by a crash does.
+    auto dropCopy = [&] {
+        std::error_code ec;
+        if (fs::is_regular_file(fs::symlink_status(copy, ec))) fs::remove(copy, ec);
+    };
     try {
         WriteDurably(copy, Encipher(write.plain), true);
-        if (Stop(WriteStep::CopyWritten)) throw SaveFileError("stopped after writing the copy file");
+        StopAt(WriteStep::CopyWritten, "stopped after writing the copy file");
         if (checkForWriteWasSucceed && !ReadsBack(copy)) {
             Log::Error("!!!! (0) write is failed <- check after write phase");
             outcome.retried = true;
@@ -541,22 +604,38 @@ FileManager::WriteOutcome FileManager::WritePrepared(const PreparedWrite& write,
                 if (!snapshot) throw SaveFileError("the prepared envelope holds nothing");
                 snapshot->correctField = outcome.correctField;
                 WriteDurably(copy, Encipher(SerializeGraph(snapshot)), false);
-                if (Stop(WriteStep::CopyRewritten))
-                    throw SaveFileError("stopped after writing the copy file again");
+                StopAt(WriteStep::CopyRewritten, "stopped after writing the copy file again");
+            } catch (const StoppedWrite& e) {
+                Log::Error(write.name + ": " + e.what());
+                Log::Error("!!!!! (2) write Error! - check your storage");
+                return outcome;
             } catch (const std::exception& e) {
                 Log::Error(write.name + ": " + e.what());
                 Log::Error("!!!!! (2) write Error! - check your storage");
+                dropCopy();
                 return outcome;
             }
             if (!ReadsBack(copy)) {
                 Log::Error("!!!! (1) write is failed <- check after write error recover phase");
+                dropCopy();
                 return outcome;
             }
         }
-        if (Stop(WriteStep::CopyChecked)) throw SaveFileError("stopped after checking the copy file");
+        StopAt(WriteStep::CopyChecked, "stopped after checking the copy file");
         Log::Info("write phase end");
         std::error_code ec;
-        if (write.keepAsideMain && fs::exists(main, ec)) {
+        // A link to a save file counts as the file (the rename below replaces the link).
+        const fs::file_status linkStatus = fs::symlink_status(main, ec);
+        const fs::file_status mainStatus = fs::is_symlink(linkStatus) ? fs::status(main, ec) : linkStatus;
+        if (fs::exists(linkStatus) && !fs::is_regular_file(mainStatus)) {
+            // A folder, link or special file where the save belongs: renamed out of the
+            // way whole (never copied, never followed), so that the save can take its place.
+            fs::path aside = AsideName(write.directory, write.name);
+            Log::Warning(Describe(main) + "; it is moved aside to " + aside.filename().string());
+            fs::rename(main, aside);
+            outcome.keptAside = aside;
+            StopAt(WriteStep::MainKeptAside, "stopped after moving the main path aside");
+        } else if (write.keepAsideMain && fs::exists(linkStatus)) {
             // A second name for the damaged file; the main name stays until the rename below.
             fs::path aside = AsideName(write.directory, write.name);
             fs::create_hard_link(main, aside, ec);
@@ -564,18 +643,21 @@ FileManager::WriteOutcome FileManager::WritePrepared(const PreparedWrite& write,
             outcome.keptAside = aside;
             Log::Warning("the unreadable " + main.filename().string() + " was kept as " +
                          aside.filename().string());
-            if (Stop(WriteStep::MainKeptAside))
-                throw SaveFileError("stopped after keeping the main file aside");
+            StopAt(WriteStep::MainKeptAside, "stopped after keeping the main file aside");
         }
-        if (Stop(WriteStep::MainReplaced)) throw SaveFileError("stopped before replacing the main file");
+        StopAt(WriteStep::MainReplaced, "stopped before replacing the main file");
         // rename() replaces the main file in one step: a reader sees the old file or the new one.
         fs::rename(copy, main);
         SyncDirectory(write.directory);
         if (write.keepAsideMain) SetDamaged(write.name, false);
         outcome.ok = true;
+    } catch (const StoppedWrite& e) {
+        Log::Error(write.name + ": " + e.what());
+        Log::Error("!!!! (4) write is failed  <- check your storage (0)");
     } catch (const std::exception& e) {
         Log::Error(write.name + ": " + e.what());
         Log::Error("!!!! (4) write is failed  <- check your storage (0)");
+        dropCopy();
     }
     return outcome;
 }
@@ -619,8 +701,10 @@ void FileManager::WriteFileDataToPath(const fs::path& path, FileData& fileData) 
 
 void FileManager::DeleteFileInInternalPath(const std::string& name) {
     if (!IsPlainName(name)) return;
+    const fs::path dir = internalPath();
+    if (dir.empty()) return;
     std::error_code ec;
-    fs::remove(MainPath(internalPath(), name), ec);
+    fs::remove(MainPath(dir, name), ec);
 }
 
 void FileManager::InsertFileDataToCache(const std::string& name, std::shared_ptr<FileData> data) {

@@ -72,10 +72,16 @@ public:
     // data folder, whatever directory the game was told to use.
     static std::string fallbackPath();
     static void SetFallbackPath(std::string path);
+    // The program turns the fallback off: a data folder it was told to use and
+    // cannot use must stop the game, never send saves over another profile's.
+    // Without it internalPath() is empty when the files directory cannot be had,
+    // and reads and writes of the main and backup files fail (logged).
+    static void SetFallbackAllowed(bool allowed);
 
     // ---- the directory ----
     // interalPathCache when filled; otherwise the files directory (made when it
-    // does not exist yet), or the fallback when that fails.
+    // does not exist yet), or the fallback when that fails (empty when the
+    // fallback is turned off).
     static std::string internalPath();
 
     // ---- reading envelopes ----

@@ -16,68 +16,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include <unistd.h>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/StartupHooks.h"
-#include "engine/fsm/Fsm.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareDevice.h"
 #include "engine/text/FontLibrary.h"
-#include "framework/FsmEntity.h"
-#include "game/data/GameState.h"
-#include "game/data/GridData.h"
-#include "game/data/UserData.h"
-#include "game/world/MakeWorldHexa.h"
-#include "game/world/MapOverview.h"
+#include "tools/StageShotScript.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using QXPackage::FsmEntity;
-
-constexpr float kDelta = 1.0f / 60.0f;
-constexpr int kMaxFramesPerWait = 60 * 60 * 5;  // five minutes of game time
-
-std::string ActiveState() {
-    return FsmEntity::currentFsm ? FsmEntity::currentFsm->activeStateName() : "";
-}
-
-// Steps frames until the test holds; false when it never does.
-template <class Test>
-bool StepUntil(Test test) {
-    for (int i = 0; i < kMaxFramesPerWait; ++i) {
-        if (test()) return true;
-        engine::Runtime::Get().Frame(kDelta);
-    }
-    return test();
-}
-
-// Every hidden cell of the map gets the tile the player would see once there.
-void RevealMap(QXPackage::Vorlane::MakeWorldHexa& world) {
-    using namespace QXPackage::Vorlane;
-    auto user = UserData::Instance;
-    auto state = GameState::Instance();
-    if (!user || !state) return;
-    std::vector<Point> hidden;
-    for (auto& [point, cell] : user->GetGridDataDic())
-        if (cell && world.IsOnMap(cell->_grid) && cell->_explorationType == GridData::kUnexplored)
-            hidden.push_back(cell->_grid);
-    for (const Point& p : hidden) {
-        auto cell = world.GetGridInfo(p);
-        int32_t team = cell->_teamID;
-        bool coloured = team >= 0 && size_t(team) < state->_teamColorIndex.size();
-        world.SetGridUVMesh(p, coloured ? 8 + state->_teamColorIndex[size_t(team)] : 2);
-    }
-}
 
 int Usage() {
     std::fprintf(stderr,
@@ -92,9 +46,7 @@ int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     std::string out = argv[1];
     unsigned long seed = 1;
-    int endTurns = 0, settle = 120;
-    bool reveal = false;
-    int stageLevel = -1;
+    stageshot::Options options;
     for (int i = 2; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
         char* end = nullptr;
@@ -103,13 +55,13 @@ int main(int argc, char** argv) {
         if (flag == "--seed")
             seed = (unsigned long)value;
         else if (flag == "--end-turns")
-            endTurns = int(value);
+            options.endTurns = int(value);
         else if (flag == "--reveal")
-            reveal = value != 0;
+            options.reveal = value != 0;
         else if (flag == "--stage-level")
-            stageLevel = int(value);
+            options.stageLevel = int(value);
         else if (flag == "--settle")
-            settle = int(value);
+            options.settle = int(value);
         else
             return Usage();
     }
@@ -123,41 +75,10 @@ int main(int argc, char** argv) {
     engine::Random::InitState(uint32_t(seed));
 
     engine::SoftwareDevice device(1280, 720);
-    engine::Application::setHeadless(true);
-    engine::Application::setUrlOpenerEnabled(false);
-    engine::Application::SetScreen(device.width(), device.height(), engine::Application::dpi());
-    engine::Renderer::SetDevice(&device);
-    engine::StartupHooks::Boot("Boot");
-    // The world is built a few frames later, from the level the progress holds.
-    if (stageLevel >= 0 && QXPackage::Vorlane::UserData::Instance)
-        QXPackage::Vorlane::UserData::Instance->_recentStageIndex = stageLevel;
-
-    int status = 0;
-    if (!StepUntil([] { return ActiveState() == "PlayerTurn"; })) {
-        engine::Log::Errorf("StageShot: the player's turn never opened (state \"{}\")", ActiveState());
-        status = 1;
-    }
-    for (int turn = 0; status == 0 && turn < endTurns; ++turn) {
-        FsmEntity::SendEvent("ENDTRUN");
-        bool back = StepUntil([] { return ActiveState() != "PlayerTurn"; }) && StepUntil([] {
-                        return ActiveState() == "PlayerTurn" || ActiveState() == "GameOver" ||
-                               ActiveState() == "GameClear";
-                    });
-        if (!back || ActiveState() != "PlayerTurn") {
-            engine::Log::Errorf("StageShot: turn {} did not come back to the player (state \"{}\")", turn + 1,
-                                ActiveState());
-            status = 1;
-        }
-    }
-    // The picture shows the whole map.
-    auto* camera = engine::Camera::main();
-    auto* world = QXPackage::Vorlane::MakeWorldHexa::Instance();
-    if (camera && world) QXPackage::Vorlane::MapOverview::FrameCamera(*camera, *world);
-    if (reveal && world) RevealMap(*world);
-    for (int i = 0; i < settle; ++i) engine::Runtime::Get().Frame(kDelta);
+    int status = stageshot::Run(options, device) ? 0 : 1;
     if (status == 0 && !engine::Screenshot::SavePng(device, out)) status = 1;
     if (status == 0)
-        engine::Log::Infof("StageShot: seed {}, {} turns ended, written to {}", seed, endTurns, out);
+        engine::Log::Infof("StageShot: seed {}, {} turns ended, written to {}", seed, options.endTurns, out);
     engine::Runtime::Get().Shutdown();
     engine::FontLibrary::Shutdown();
     engine::Renderer::SetDevice(nullptr);

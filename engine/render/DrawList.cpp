@@ -19,11 +19,12 @@ void DrawList::SetClip(const std::optional<DeviceRect>& clip) {
     _clipApplied = true;
 }
 
-void DrawList::Use(const DeviceTexture* texture) {
+void DrawList::Use(const DeviceTexture* texture, bool depthTested) {
     if (!_clipApplied) SetClip(_clip);
-    if (texture != _texture) {
+    if (texture != _texture || depthTested != _depthTested) {
         Flush();
         _texture = texture;
+        _depthTested = depthTested;
     }
 }
 
@@ -40,10 +41,16 @@ void DrawList::AddQuad(const DeviceTexture* texture, const DeviceVertex (&q)[4])
 }
 
 void DrawList::Flush() {
-    if (!_indices.empty())
-        _device.DrawTriangles(_texture, _vertices.data(), int(_vertices.size()), _indices.data(),
-                              int(_indices.size()));
+    if (!_indices.empty()) {
+        if (_depthTested)
+            _device.DrawTrianglesDepth(_texture, _vertices.data(), _depths.data(), int(_vertices.size()),
+                                       _indices.data(), int(_indices.size()));
+        else
+            _device.DrawTriangles(_texture, _vertices.data(), int(_vertices.size()), _indices.data(),
+                                  int(_indices.size()));
+    }
     _vertices.clear();
+    _depths.clear();
     _indices.clear();
 }
 

@@ -54,6 +54,21 @@ public:
     // Alpha-blended triangles; texture may be null for plain colour.
     virtual void DrawTriangles(const DeviceTexture* texture, const DeviceVertex* vertices, int vertexCount,
                                const int* indices, int indexCount) = 0;
+    // Whether the current target keeps a depth buffer. Then opaque triangles are drawn
+    // nearest first with DrawTrianglesDepth, so that each pixel is shaded once; without
+    // one they are drawn in the painter's order like the rest.
+    virtual bool hasDepthBuffer() const { return false; }
+    // Resets the depth buffer inside the clip rectangle (or everywhere) to the far plane.
+    virtual void ClearDepth() {}
+    // As DrawTriangles, but a pixel is drawn only where its depth (one value per vertex,
+    // interpolated across the screen; smaller is nearer) is no farther than the depth
+    // buffer's, which then takes it. Without a depth buffer the depths are ignored.
+    virtual void DrawTrianglesDepth(const DeviceTexture* texture, const DeviceVertex* vertices,
+                                    const float* depths, int vertexCount, const int* indices,
+                                    int indexCount) {
+        (void)depths;
+        DrawTriangles(texture, vertices, vertexCount, indices, indexCount);
+    }
     // RGBA pixels, rows from the top.
     virtual std::shared_ptr<DeviceTexture> CreateTexture(int width, int height, const uint8_t* rgba) = 0;
     virtual std::shared_ptr<DeviceTexture> CreateTarget(int width, int height) = 0;

@@ -83,9 +83,11 @@ public:
         }
         if (n < 3) return;
         std::array<DeviceVertex, 4> dv;
+        std::array<float, 4> z;
         float depth = 0;
         for (int i = 0; i < n; ++i) {
             dv[size_t(i)] = ToDevice(poly[size_t(i)]);
+            z[size_t(i)] = ScreenDepth(poly[size_t(i)].clip);
             depth += poly[size_t(i)].distance;
         }
         depth /= float(n);
@@ -97,10 +99,16 @@ public:
         // Clockwise on screen (y down) is a front face.
         if (cull == 2 && area < 0) return;
         if (cull == 1 && area > 0) return;
-        sorter.Add(group, order, depth, tex, dv[0], dv[1], dv[2]);
-        if (n == 4) sorter.Add(group, order, depth, tex, dv[0], dv[2], dv[3]);
+        sorter.Add(group, order, depth, tex, dv[0], dv[1], dv[2], {z[0], z[1], z[2]});
+        if (n == 4) sorter.Add(group, order, depth, tex, dv[0], dv[2], dv[3], {z[0], z[2], z[3]});
     }
 
+    // The depth the depth test compares: normalised device z, which is linear across the
+    // screen for both projections (smaller is nearer).
+    static float ScreenDepth(const glm::vec4& clip) {
+        float w = clip.w == 0 ? 1e-6f : clip.w;
+        return clip.z / w;
+    }
     // Normalised device coordinates of a clip position (w of zero read as just above zero).
     static glm::vec2 Ndc(const glm::vec4& clip) {
         float w = clip.w == 0 ? 1e-6f : clip.w;
@@ -253,12 +261,13 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
             continue;
         }
         DeviceVertex dv[3];
-        float depth = 0;
+        float depth = 0, z[3];
         for (int k = 0; k < 3; ++k) {
             dv[k] = Projector::ToDevice(screen[i[k]], v[k]);
+            z[k] = Projector::ScreenDepth(v[k].clip);
             depth += v[k].distance;
         }
-        sorter.Add(group, r.sortingOrder, depth / 3.0f, tex, dv[0], dv[1], dv[2]);
+        sorter.Add(group, r.sortingOrder, depth / 3.0f, tex, dv[0], dv[1], dv[2], z);
     }
 }
 
@@ -403,6 +412,10 @@ size_t SceneRenderer::RenderCamera(DrawList& out, const Camera& cam, int w, int 
     if (cam.clearFlags == CameraClear::Skybox || cam.clearFlags == CameraClear::SolidColor) {
         out.Flush();
         out.device().Clear(ClearColor(cam));
+    }
+    if (out.device().hasDepthBuffer()) {
+        out.Flush();
+        out.device().ClearDepth();
     }
     SceneLighting light = SceneLighting::Current();
     thread_local TriangleSorter sorter;

@@ -4,18 +4,116 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/render/SoftwareRaster.h"
 
 namespace engine {
 
+// A few threads that share out numbered jobs with the calling thread.
+class SoftwareDevice::Workers {
+public:
+    explicit Workers(int threads) {
+        for (int i = 1; i < threads; ++i) _threads.emplace_back([this] { Loop(); });
+    }
+    ~Workers() {
+        {
+            std::lock_guard lock(_mutex);
+            _stop = true;
+        }
+        _wake.notify_all();
+        for (auto& t : _threads) t.join();
+    }
+    // Runs job(0) .. job(count - 1), each once, and returns when all are done.
+    void Run(int count, const std::function<void(int)>& job) {
+        {
+            std::lock_guard lock(_mutex);
+            _job = &job;
+            _count = count;
+            _done.store(0);
+            _next.store(0);
+            ++_generation;
+        }
+        _wake.notify_all();
+        Work();
+        std::unique_lock lock(_mutex);
+        _finished.wait(lock, [&] { return _done.load() >= _count; });
+        _job = nullptr;
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            const std::function<void(int)>* job;
+            int count;
+            {
+                std::lock_guard lock(_mutex);
+                job = _job;
+                count = _count;
+            }
+            int k = _next.fetch_add(1);
+            if (!job || k >= count) return;
+            (*job)(k);
+            if (_done.fetch_add(1) + 1 == count) {
+                std::lock_guard lock(_mutex);
+                _finished.notify_all();
+            }
+        }
+    }
+    void Loop() {
+        uint64_t seen = 0;
+        for (;;) {
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, [&] { return _stop || _generation != seen; });
+                if (_stop) return;
+                seen = _generation;
+            }
+            Work();
+        }
+    }
+    std::vector<std::thread> _threads;
+    std::mutex _mutex;
+    std::condition_variable _wake, _finished;
+    const std::function<void(int)>* _job = nullptr;
+    int _count = 0;
+    std::atomic<int> _next{0}, _done{0};
+    uint64_t _generation = 0;
+    bool _stop = false;
+};
+
+namespace {
+
+int DefaultThreads() {
+    if (const char* env = std::getenv("VORLANE_RASTER_THREADS")) {
+        int n = std::atoi(env);
+        if (n >= 1) return std::min(n, 64);
+    }
+    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
+
+}  // namespace
+
 SoftwareDevice::SoftwareDevice(int width, int height) {
     Create(width, height);
+    SetThreads(DefaultThreads());
 }
 
 SoftwareDevice::~SoftwareDevice() {
     Destroy();
+}
+
+void SoftwareDevice::SetThreads(int threads) {
+    Finish();
+    _threads = std::max(1, threads);
+    _workers = _threads > 1 ? std::make_unique<Workers>(_threads) : nullptr;
 }
 
 void SoftwareDevice::Create(int width, int height) {
@@ -32,10 +130,13 @@ void SoftwareDevice::Create(int width, int height) {
         return;
     }
     Attach(r);
+    _depth.assign(size_t(_surface->pitch / 4) * size_t(_height), std::numeric_limits<float>::infinity());
 }
 
 void SoftwareDevice::Destroy() {
+    Finish();
     _pixels.clear();
+    _depth.clear();
     SDL_Renderer* r = renderer();
     Release();
     if (r) SDL_DestroyRenderer(r);
@@ -52,6 +153,8 @@ void SoftwareDevice::Resize(int width, int height) {
 std::shared_ptr<DeviceTexture> SoftwareDevice::CreateTexture(int width, int height, const uint8_t* rgba) {
     auto texture = SdlDevice::CreateTexture(width, height, rgba);
     if (texture && rgba) {
+        // Queued triangles may still read the copies about to be dropped.
+        Finish();
         // Dropping the copies of textures that are gone keeps the table small.
         std::erase_if(_pixels, [](const auto& kv) { return kv.second.texture.expired(); });
         Pixels& p = _pixels[texture.get()];
@@ -73,32 +176,131 @@ const SoftwareDevice::Pixels* SoftwareDevice::PixelsOf(const DeviceTexture* text
 
 void SoftwareDevice::DrawTriangles(const DeviceTexture* texture, const DeviceVertex* vertices,
                                    int vertexCount, const int* indices, int indexCount) {
+    Raster(texture, vertices, nullptr, vertexCount, indices, indexCount);
+}
+
+bool SoftwareDevice::hasDepthBuffer() const {
+    return _surface && renderer() && !currentTarget() && !SDL_MUSTLOCK(_surface) && !_depth.empty();
+}
+
+void SoftwareDevice::ClearDepth() {
+    if (!hasDepthBuffer()) return;
+    Command c;
+    c.clearDepth = true;
+    c.clip = currentClip().value_or(DeviceRect{0, 0, _width, _height});
+    if (ClipOnSurface(c.clip)) _queue.push_back(c);
+}
+
+bool SoftwareDevice::ClipOnSurface(DeviceRect& clip) const {
+    int x0 = std::max(clip.x, 0), y0 = std::max(clip.y, 0);
+    int x1 = std::min(clip.x + clip.width, _width), y1 = std::min(clip.y + clip.height, _height);
+    if (x1 <= x0 || y1 <= y0) return false;
+    clip = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void SoftwareDevice::DrawTrianglesDepth(const DeviceTexture* texture, const DeviceVertex* vertices,
+                                        const float* depths, int vertexCount, const int* indices,
+                                        int indexCount) {
+    Raster(texture, vertices, hasDepthBuffer() ? depths : nullptr, vertexCount, indices, indexCount);
+}
+
+void SoftwareDevice::Raster(const DeviceTexture* texture, const DeviceVertex* vertices, const float* depths,
+                            int vertexCount, const int* indices, int indexCount) {
     const Pixels* texels = texture ? PixelsOf(texture) : nullptr;
     if (!_surface || currentTarget() || (texture && !texels) || SDL_MUSTLOCK(_surface)) {
+        Finish();
         SdlDevice::DrawTriangles(texture, vertices, vertexCount, indices, indexCount);
         return;
     }
     if (!renderer() || vertexCount <= 0 || indexCount <= 0) return;
+    Command c;
+    c.clip = currentClip().value_or(DeviceRect{0, 0, _width, _height});
+    if (!ClipOnSurface(c.clip)) return;
     // What SDL has queued goes onto the surface first.
     SDL_RenderFlush(renderer());
-    RasterTarget target;
-    target.pixels = static_cast<uint32_t*>(_surface->pixels);
-    target.pitch = _surface->pitch / 4;
-    target.width = _width;
-    target.height = _height;
-    DeviceRect all{0, 0, _width, _height};
-    DeviceRect clip = currentClip().value_or(all);
-    int x0 = std::max(clip.x, 0), y0 = std::max(clip.y, 0);
-    int x1 = std::min(clip.x + clip.width, _width), y1 = std::min(clip.y + clip.height, _height);
-    if (x1 <= x0 || y1 <= y0) return;
-    target.clip = {x0, y0, x1 - x0, y1 - y0};
-    RasterTexture tex;
-    if (texels) tex = {texels->rgba.data(), texels->width, texels->height, texels->argb.data()};
-    SoftwareRaster::Draw(target, texels ? &tex : nullptr, vertices, vertexCount, indices, indexCount);
+    c.texels = texels;
+    c.depthTested = depths != nullptr;
+    c.firstVertex = _queuedVertices.size();
+    c.vertexCount = size_t(vertexCount);
+    c.firstIndex = _queuedIndices.size();
+    c.indexCount = size_t(indexCount);
+    _queuedVertices.insert(_queuedVertices.end(), vertices, vertices + vertexCount);
+    if (depths) {
+        _queuedDepths.resize(c.firstVertex);
+        _queuedDepths.insert(_queuedDepths.end(), depths, depths + vertexCount);
+    }
+    _queuedIndices.insert(_queuedIndices.end(), indices, indices + indexCount);
+    _queue.push_back(c);
+}
+
+void SoftwareDevice::FillRows(int rowBegin, int rowEnd) {
+    const size_t pitch = size_t(_surface->pitch / 4);
+    for (const Command& c : _queue) {
+        if (c.clearDepth) {
+            int y0 = std::max(c.clip.y, rowBegin), y1 = std::min(c.clip.y + c.clip.height, rowEnd);
+            for (int y = y0; y < y1; ++y) {
+                float* row = _depth.data() + size_t(y) * pitch;
+                std::fill(row + c.clip.x, row + c.clip.x + c.clip.width,
+                          std::numeric_limits<float>::infinity());
+            }
+            continue;
+        }
+        RasterTarget target;
+        target.pixels = static_cast<uint32_t*>(_surface->pixels);
+        target.pitch = int(pitch);
+        target.width = _width;
+        target.height = _height;
+        target.clip = c.clip;
+        target.rowBegin = rowBegin;
+        target.rowEnd = rowEnd;
+        if (c.depthTested) target.depth = _depth.data();
+        RasterTexture tex;
+        if (c.texels) tex = {c.texels->rgba.data(), c.texels->width, c.texels->height, c.texels->argb.data()};
+        SoftwareRaster::Draw(target, c.texels ? &tex : nullptr, _queuedVertices.data() + c.firstVertex,
+                             int(c.vertexCount), _queuedIndices.data() + c.firstIndex, int(c.indexCount),
+                             c.depthTested ? _queuedDepths.data() + c.firstVertex : nullptr);
+    }
+}
+
+void SoftwareDevice::Finish() {
+    if (_queue.empty()) return;
+    if (_surface) {
+        if (!_workers || _height < 2 * _threads) {
+            FillRows(0, _height);
+        } else {
+            // Bands of rows, more of them than threads, so that a busy band does not hold up the rest.
+            const int bands = _threads * 2;
+            std::function<void(int)> band = [&](int k) {
+                FillRows(_height * k / bands, _height * (k + 1) / bands);
+            };
+            _workers->Run(bands, band);
+        }
+    }
+    _queue.clear();
+    _queuedVertices.clear();
+    _queuedDepths.clear();
+    _queuedIndices.clear();
+}
+
+void SoftwareDevice::Clear(const Color& color) {
+    Finish();
+    SdlDevice::Clear(color);
+}
+
+void SoftwareDevice::SetTarget(const DeviceTexture* target) {
+    Finish();
+    SdlDevice::SetTarget(target);
+}
+
+bool SoftwareDevice::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    Finish();
+    return SdlDevice::ReadPixels(rgba, width, height);
 }
 
 bool SoftwareDevice::SavePng(const std::string& path) const {
     if (!_surface) return false;
+    const_cast<SoftwareDevice*>(this)->Finish();
     if (IMG_SavePNG(_surface, path.c_str()) != 0) {
         Log::Errorf("could not write the screenshot '{}': {}", path, IMG_GetError());
         return false;

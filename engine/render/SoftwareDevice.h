@@ -1,8 +1,11 @@
 // The headless backend: SDL's software renderer drawing into a surface in
 // memory. Needs no display and no video driver; writes PNG screenshots.
 // Triangles drawn on the screen surface go through its own filler
-// (SoftwareRaster), which keeps a copy of each texture's pixels for it;
-// render targets are left to SDL.
+// (SoftwareRaster), which keeps a copy of each texture's pixels for it, and
+// a depth buffer for the opaque triangles; render targets are left to SDL.
+// Its triangles are queued and filled when the picture is needed (present,
+// read-back, or before SDL draws on the surface), in bands of rows on worker
+// threads; every pixel comes out the same whatever the number of threads.
 #pragma once
 
 #include <memory>
@@ -24,12 +27,25 @@ public:
     int width() const override { return _width; }
     int height() const override { return _height; }
     void Resize(int width, int height) override;
-    void Present() override {}
+    void Present() override { Finish(); }
+    void Clear(const Color& color) override;
+    void SetTarget(const DeviceTexture* target) override;
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+    // Threads that fill the queued triangles (1: all on the calling thread). The
+    // default is the machine's hardware threads, at most 8, or VORLANE_RASTER_THREADS.
+    void SetThreads(int threads);
+    int threads() const { return _threads; }
+    // Fills everything queued so far.
+    void Finish();
     // Writes the screen surface as a PNG file; false (with a log line) on failure.
     bool SavePng(const std::string& path) const;
     bool valid() const { return renderer() != nullptr; }
     void DrawTriangles(const DeviceTexture* texture, const DeviceVertex* vertices, int vertexCount,
                        const int* indices, int indexCount) override;
+    bool hasDepthBuffer() const override;
+    void ClearDepth() override;
+    void DrawTrianglesDepth(const DeviceTexture* texture, const DeviceVertex* vertices, const float* depths,
+                            int vertexCount, const int* indices, int indexCount) override;
     std::shared_ptr<DeviceTexture> CreateTexture(int width, int height, const uint8_t* rgba) override;
 
 private:
@@ -42,6 +58,26 @@ private:
     const Pixels* PixelsOf(const DeviceTexture* texture);
     std::unordered_map<const DeviceTexture*, Pixels> _pixels;
 
+    std::vector<float> _depth;  // one per pixel of the screen surface, rows of the surface's pitch
+    // Queued work: triangles (ranges of the arrays below) and depth clears, each with its clip.
+    struct Command {
+        bool clearDepth = false;
+        const Pixels* texels = nullptr;
+        DeviceRect clip;
+        bool depthTested = false;
+        size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    };
+    std::vector<Command> _queue;
+    std::vector<DeviceVertex> _queuedVertices;
+    std::vector<float> _queuedDepths;
+    std::vector<int> _queuedIndices;
+    void FillRows(int rowBegin, int rowEnd);
+    bool ClipOnSurface(DeviceRect& clip) const;
+    int _threads = 1;
+    class Workers;
+    std::unique_ptr<Workers> _workers;
+    void Raster(const DeviceTexture* texture, const DeviceVertex* vertices, const float* depths,
+                int vertexCount, const int* indices, int indexCount);
     void Create(int width, int height);
     void Destroy();
     SDL_Surface* _surface = nullptr;

@@ -51,12 +51,21 @@ inline bool TopLeft(float ax, float ay, float bx, float by) {
     return dy < 0 || (dy == 0 && dx > 0);
 }
 
+// With kDepth, a pixel is drawn only where the triangle's depth there (za, zb, zc at
+// the corners, linear across the screen) is no farther than the depth buffer's,
+// which then takes it; everything else is as without.
+template <bool kDepth>
 void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVertex* a, const DeviceVertex* b,
-              const DeviceVertex* c) {
+              const DeviceVertex* c, float za = 0, float zb = 0, float zc = 0) {
+    // Wholly above or below the band (with a row to spare): nothing to do here.
+    if (!(std::max({a->y, b->y, c->y}) >= float(t.rowBegin) - 1.0f) ||
+        !(std::min({a->y, b->y, c->y}) <= float(t.rowEnd) + 1.0f))
+        return;
     float area = (b->x - a->x) * (c->y - a->y) - (c->x - a->x) * (b->y - a->y);
     if (!(std::abs(area) > 1e-12f)) return;  // also drops NaN
     if (area < 0) {
         std::swap(b, c);
+        std::swap(zb, zc);
         area = -area;
     }
     float minX = std::min({a->x, b->x, c->x}), maxX = std::max({a->x, b->x, c->x});
@@ -66,7 +75,10 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         x1 = std::min(t.clip.x + t.clip.width - 1, CeilToInt(maxX));
     int y0 = std::max(t.clip.y, FloorToInt(minY)),
         y1 = std::min(t.clip.y + t.clip.height - 1, CeilToInt(maxY));
-    if (x0 > x1 || y0 > y1) return;
+    if (x0 > x1 || y0 > y1 || y1 < t.rowBegin || y0 >= t.rowEnd) return;
+    // Rows above the band are stepped over, not skipped by arithmetic, so that every
+    // row's values come out the same whichever band draws it.
+    const int yEnd = std::min(y1, t.rowEnd - 1);
 
     // Edge functions at pixel centres: e0 against edge b-c (weight of a), e1 c-a (b), e2 a-b (c).
     const float ax = a->x, ay = a->y, bx = b->x, by = b->y, cx = c->x, cy = c->y;
@@ -84,6 +96,14 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
     const bool flat = a->r == b->r && a->r == c->r && a->g == b->g && a->g == c->g && a->b == b->b &&
                       a->b == c->b && a->a == b->a && a->a == c->a;
     const float inv = 1.0f / area;
+    // Attributes are linear across the triangle: value(e0, e1, e2) = sum(e_i * attr_i) / area.
+    auto plane = [&](float qa, float qb, float qc, float& atRow, float& perX, float& perY) {
+        atRow = (row0 * qa + row1 * qb + row2 * qc) * inv;
+        perX = (dx0 * qa + dx1 * qb + dx2 * qc) * inv;
+        perY = (dy0 * qa + dy1 * qb + dy2 * qc) * inv;
+    };
+    float zRow = 0, zX = 0, zY = 0;
+    if constexpr (kDepth) plane(za, zb, zc, zRow, zX, zY);
     // Small flat triangles (most of a far-off model) are cheaper tested pixel by pixel.
     if (!tex && flat && (x1 - x0 + 1) * (y1 - y0 + 1) <= 64) {
         if (a->a == 0) return;
@@ -93,12 +113,20 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         // A pixel is in unless an edge value is negative, or zero on an edge that does not own it;
         // worked out without branches, as the outcome flips unpredictably along a small triangle.
         const bool own0 = !tl0, own1 = !tl1, own2 = !tl2;
-        for (int y = y0; y <= y1; ++y, row0 += dy0, row1 += dy1, row2 += dy2) {
+        for (int y = y0; y <= yEnd; ++y, row0 += dy0, row1 += dy1, row2 += dy2, zRow += zY) {
+            if (y < t.rowBegin) continue;
             float e0 = row0, e1 = row1, e2 = row2;
             uint32_t* line = t.pixels + size_t(y) * size_t(t.pitch);
             for (int x = x0; x <= x1; ++x, e0 += dx0, e1 += dx1, e2 += dx2) {
                 bool out = (e0 < 0) | (e1 < 0) | (e2 < 0) | ((e0 == 0) & own0) | ((e1 == 0) & own1) |
                            ((e2 == 0) & own2);
+                if constexpr (kDepth) {
+                    if (out) continue;
+                    float z = zRow + zX * float(x - x0);
+                    float& d = t.depth[size_t(y) * size_t(t.pitch) + size_t(x)];
+                    if (z > d) continue;
+                    d = z;
+                }
                 if (opaque)
                     line[x] = out ? line[x] : colour;
                 else if (!out)
@@ -107,12 +135,6 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         }
         return;
     }
-    // Attributes are linear across the triangle: value(e0, e1, e2) = sum(e_i * attr_i) / area.
-    auto plane = [&](float qa, float qb, float qc, float& atRow, float& perX, float& perY) {
-        atRow = (row0 * qa + row1 * qb + row2 * qc) * inv;
-        perX = (dx0 * qa + dx1 * qb + dx2 * qc) * inv;
-        perY = (dy0 * qa + dy1 * qb + dy2 * qc) * inv;
-    };
     float uRow = 0, uX = 0, uY = 0, vRow = 0, vX = 0, vY = 0;
     if (tex) {
         plane(a->u, b->u, c->u, uRow, uX, uY);
@@ -126,8 +148,9 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         plane(a->a, b->a, c->a, cRow[3], cX[3], cY[3]);
     }
     const int span = x1 - x0;
-    for (int y = y0; y <= y1; ++y, row0 += dy0, row1 += dy1, row2 += dy2, uRow += uY, vRow += vY,
-             cRow[0] += cY[0], cRow[1] += cY[1], cRow[2] += cY[2], cRow[3] += cY[3]) {
+    for (int y = y0; y <= yEnd; ++y, row0 += dy0, row1 += dy1, row2 += dy2, uRow += uY, vRow += vY,
+             cRow[0] += cY[0], cRow[1] += cY[1], cRow[2] += cY[2], cRow[3] += cY[3], zRow += zY) {
+        if (y < t.rowBegin) continue;
         // The run of pixels of this row inside all three edges.
         auto inside = [&](int k) {
             float e0 = row0 + dx0 * float(k), e1 = row1 + dx1 * float(k), e2 = row2 + dx2 * float(k);
@@ -150,6 +173,17 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         while (kHi >= kLo && !inside(kHi)) --kHi;
         if (kLo > kHi) continue;
         uint32_t* line = t.pixels + size_t(y) * size_t(t.pitch) + size_t(x0);
+        // Whether pixel k of the run is drawn: always, or where it passes the depth test.
+        [[maybe_unused]] float* depthLine =
+            kDepth ? t.depth + size_t(y) * size_t(t.pitch) + size_t(x0) : nullptr;
+        auto visible = [&](int k) {
+            if constexpr (kDepth) {
+                float z = zRow + zX * float(k);
+                if (z > depthLine[k]) return false;
+                depthLine[k] = z;
+            }
+            return true;
+        };
         float u = uRow + uX * float(kLo), v = vRow + vX * float(kLo);
         float col[4];
         for (int i = 0; i < 4; ++i) col[i] = cRow[i] + cX[i] * float(kLo);
@@ -164,6 +198,7 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
                            fixedOf(vEnd, th) >= 0 && fixedOf(uEnd, tw) < maxU && fixedOf(vEnd, th) < maxV;
             const uint32_t* texels = tex->argb;
             auto put = [&](int k, uint32_t texel) {
+                if (!visible(k)) return;
                 uint32_t al = texel >> 24;
                 if (al == 255)
                     line[k] = texel;
@@ -183,13 +218,19 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         }
         if (!tex && flat && a->a == 255) {
             const uint32_t colour = 0xFF000000u | uint32_t(a->r) << 16 | uint32_t(a->g) << 8 | a->b;
-            std::fill(line + kLo, line + kHi + 1, colour);
+            if constexpr (kDepth) {
+                for (int k = kLo; k <= kHi; ++k)
+                    if (visible(k)) line[k] = colour;
+            } else {
+                std::fill(line + kLo, line + kHi + 1, colour);
+            }
             continue;
         }
         if (!tex && flat) {
             if (a->a == 0) continue;
             const FlatBlend blend(a->r, a->g, a->b, a->a);
-            for (int k = kLo; k <= kHi; ++k) line[k] = blend(line[k]);
+            for (int k = kLo; k <= kHi; ++k)
+                if (visible(k)) line[k] = blend(line[k]);
             continue;
         }
         for (int k = kLo; k <= kHi; ++k, u += uX, v += vX) {
@@ -212,7 +253,7 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
                     r = p[0], g = p[1], bl = p[2], al = p[3];
                 }
             }
-            if (al == 0) continue;
+            if (al == 0 || !visible(k)) continue;
             line[k] = Blend(line[k], r, g, bl, al);
         }
     }
@@ -227,7 +268,7 @@ void SoftwareRaster::Pack(const uint8_t* rgba, int width, int height, std::vecto
 }
 
 void SoftwareRaster::Draw(const RasterTarget& target, const RasterTexture* texture, const DeviceVertex* v,
-                          int n, const int* idx, int count) {
+                          int n, const int* idx, int count, const float* depths) {
     if (!target.pixels || target.clip.width <= 0 || target.clip.height <= 0) return;
     if (texture && (!texture->rgba || texture->width <= 0 || texture->height <= 0)) texture = nullptr;
     RasterTexture packed;
@@ -241,7 +282,10 @@ void SoftwareRaster::Draw(const RasterTarget& target, const RasterTexture* textu
     for (int i = 0; i + 2 < count; i += 3) {
         int i0 = idx[i], i1 = idx[i + 1], i2 = idx[i + 2];
         if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
-        Triangle(target, texture, &v[i0], &v[i1], &v[i2]);
+        if (depths && target.depth)
+            Triangle<true>(target, texture, &v[i0], &v[i1], &v[i2], depths[i0], depths[i1], depths[i2]);
+        else
+            Triangle<false>(target, texture, &v[i0], &v[i1], &v[i2]);
     }
 }
 

@@ -6,8 +6,15 @@
 namespace engine {
 
 void TriangleSorter::Add(int group, int order, float depth, const DeviceTexture* texture,
-                         const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c) {
-    _tris.push_back({group, group == Opaque ? 0 : order, depth, uint32_t(_tris.size()), texture, {a, b, c}});
+                         const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c,
+                         const float (&z)[3]) {
+    _tris.push_back({group,
+                     group == Opaque ? 0 : order,
+                     depth,
+                     uint32_t(_tris.size()),
+                     texture,
+                     {a, b, c},
+                     {z[0], z[1], z[2]}});
 }
 
 namespace {
@@ -19,23 +26,25 @@ uint32_t Ordered(float f) {
     return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
 }
 
-// Group (2 bits), sorting order (30 bits, clamped) and depth, farthest first.
-uint64_t PainterKey(int group, int order, float depth) {
+// Group (2 bits), sorting order (30 bits, clamped) and depth, farthest first
+// (nearest first for triangles that go through the depth test).
+uint64_t PainterKey(int group, int order, float depth, bool nearestFirst) {
     constexpr int64_t kHalf = int64_t(1) << 29;
     uint64_t g = uint64_t(group - TriangleSorter::Background);
     uint64_t o = uint64_t(std::clamp<int64_t>(int64_t(order) + kHalf, 0, 2 * kHalf - 1));
-    return g << 62 | o << 32 | uint64_t(~Ordered(depth));
+    return g << 62 | o << 32 | uint64_t(nearestFirst ? Ordered(depth) : ~Ordered(depth));
 }
 
 }  // namespace
 
 void TriangleSorter::Flush(DrawList& out) {
     const size_t n = _tris.size();
+    const bool depthTest = out.device().hasDepthBuffer();
     _keys.resize(n);
     _order.resize(n);
     for (uint32_t i = 0; i < n; ++i) {
         const Tri& t = _tris[i];
-        _keys[i] = PainterKey(t.group, t.order, t.depth);
+        _keys[i] = PainterKey(t.group, t.order, t.depth, depthTest && t.group == Opaque);
         _order[i] = i;
     }
     // Least significant byte first; a pass whose byte is the same in every key changes nothing.
@@ -62,7 +71,10 @@ void TriangleSorter::Flush(DrawList& out) {
     out.Reserve(n * 3);
     for (uint32_t i : _order) {
         const Tri& t = _tris[i];
-        out.AddTriangle(t.texture, t.v[0], t.v[1], t.v[2]);
+        if (depthTest && t.group == Opaque)
+            out.AddTriangleDepth(t.texture, t.v[0], t.v[1], t.v[2], t.z);
+        else
+            out.AddTriangle(t.texture, t.v[0], t.v[1], t.v[2]);
     }
     out.Flush();
     _tris.clear();

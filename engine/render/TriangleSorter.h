@@ -3,6 +3,9 @@
 // (within transparent) and their depth, and drawn farthest first. Background
 // triangles (a floor that nothing stands under) all go before the rest, so
 // they never cut into objects and come out in long runs of one texture.
+// When the device keeps a depth buffer, the opaque triangles instead go nearest
+// first through the depth test (each pixel shaded once, intersections right);
+// background and transparent triangles keep the painter's order either way.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +19,9 @@ class TriangleSorter {
 public:
     enum Group { Background = -1, Opaque = 0, Transparent = 1 };
 
+    // depth orders the triangle; z holds the screen depth of each corner for the depth test.
     void Add(int group, int order, float depth, const DeviceTexture* texture, const DeviceVertex& a,
-             const DeviceVertex& b, const DeviceVertex& c);
+             const DeviceVertex& b, const DeviceVertex& c, const float (&z)[3]);
     size_t size() const { return _tris.size(); }
     // Draws everything in painter's order and empties the list.
     void Flush(DrawList& out);
@@ -29,6 +33,7 @@ private:
         uint32_t seq;
         const DeviceTexture* texture;
         DeviceVertex v[3];
+        float z[3];
     };
     // The painter's key of each triangle (group, order, farther first), sorted
     // with a stable radix sort so that equal keys keep the order they came in.

@@ -29,7 +29,10 @@ std::unique_ptr<WindowDevice> WindowDevice::Create(const std::string& title, int
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    // Presentation follows the display's refresh where the renderer can do that.
+    SDL_Renderer* r = SDL_CreateRenderer(
+        w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!r) {
         Log::Infof("no accelerated renderer ({}); drawing the window in software", SDL_GetError());
         r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -40,11 +43,15 @@ std::unique_ptr<WindowDevice> WindowDevice::Create(const std::string& title, int
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    Log::Infof("window opened on the '{}' video driver", SDL_GetCurrentVideoDriver());
+    SDL_RendererInfo info{};
+    bool vsync = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Log::Infof("window opened on the '{}' video driver ({} renderer{})", SDL_GetCurrentVideoDriver(),
+               info.name ? info.name : "unknown", vsync ? ", vertical sync" : "");
     // Text entry starts when a screen asks for it.
     SDL_StopTextInput();
     auto device = std::unique_ptr<WindowDevice>(new WindowDevice());
     device->_window = w;
+    device->_vsync = vsync;
     device->Attach(r);
     return device;
 }

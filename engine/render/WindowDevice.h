@@ -23,12 +23,15 @@ public:
     void Resize(int width, int height) override;
     void Present() override;
     SDL_Window* window() const { return _window; }
+    // Whether presenting waits for the display's vertical refresh.
+    bool vsync() const { return _vsync; }
     // The window's size in the units of its mouse events.
     void WindowSize(int& width, int& height) const;
 
 private:
     WindowDevice() = default;
     SDL_Window* _window = nullptr;
+    bool _vsync = false;
 };
 
 }  // namespace engine

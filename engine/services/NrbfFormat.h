@@ -108,6 +108,12 @@ struct NrbfLimits {
     uint64_t maxBuiltValues =
         8'000'000;  // values built in memory (one list shared by many members counts each time)
     uint64_t maxBuiltBytes = 256u << 20;  // string bytes built in memory, counted the same way
+    // The same two bounds held to the input's size as well: a stream written once per
+    // value builds about as much as it holds, so a small file whose shared strings
+    // and lists expand far beyond its size is refused before it fills the memory
+    // (and before a save would write the expansion back out).
+    uint32_t builtPerInputByte = 4;
+    uint64_t builtAllowance = 1u << 20;  // values and text bytes allowed on top, for tiny files
 };
 
 }  // namespace engine

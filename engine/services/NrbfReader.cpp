@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -14,6 +16,10 @@ bool NrbfReader::Start(std::span<const uint8_t> bytes) {
     _failed = false;
     _depth = 0;
     _builtValues = _builtBytes = 0;
+    _inputSize = bytes.size();
+    const uint64_t relative = uint64_t(_limits.builtPerInputByte) * bytes.size() + _limits.builtAllowance;
+    _valueBudget = std::min<uint64_t>(_limits.maxBuiltValues, relative);
+    _byteBudget = std::min<uint64_t>(_limits.maxBuiltBytes, relative);
     _built.clear();
     _pending.clear();
     if (!_graph.Parse(bytes, _limits)) return Fail(_graph.Error());
@@ -49,15 +55,17 @@ bool NrbfReader::DepthExceeded() {
 
 bool NrbfReader::Charge(uint64_t values) {
     _builtValues += values;
-    if (_builtValues > _limits.maxBuiltValues)
-        return Fail(fmt::format("the graph builds more than {} values", _limits.maxBuiltValues));
+    if (_builtValues > _valueBudget)
+        return Fail(
+            fmt::format("the graph builds more than {} values from {} bytes", _valueBudget, _inputSize));
     return true;
 }
 
 bool NrbfReader::ChargeBytes(uint64_t bytes) {
     _builtBytes += bytes;
-    if (_builtBytes > _limits.maxBuiltBytes)
-        return Fail(fmt::format("the graph builds more than {} bytes of text", _limits.maxBuiltBytes));
+    if (_builtBytes > _byteBudget)
+        return Fail(fmt::format("the graph builds more than {} bytes of text from {} bytes", _byteBudget,
+                                _inputSize));
     return true;
 }
 

@@ -44,6 +44,10 @@ public:
     // The same with a root of any registered class.
     bool ReadBoxed(std::span<const uint8_t> bytes, Boxed& root);
 
+    // What the last read built: values and text bytes, as held to the limits.
+    uint64_t BuiltValues() const { return _builtValues; }
+    uint64_t BuiltBytes() const { return _builtBytes; }
+
     // What went wrong in the last read; empty after a success.
     const std::string& Error() const { return _error; }
 
@@ -163,6 +167,9 @@ private:
     uint32_t _depth = 0;
     uint64_t _builtValues = 0;
     uint64_t _builtBytes = 0;
+    uint64_t _valueBudget = 0;  // the limits, held to the input's size
+    uint64_t _byteBudget = 0;
+    size_t _inputSize = 0;
     std::vector<uint32_t> _builtIndex;  // per node: 1 + index into _built, 0 when not built
     std::vector<Built> _built;
     std::vector<Pending> _pending;

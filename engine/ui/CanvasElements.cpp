@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -68,12 +70,65 @@ std::optional<Rect> CanvasElements::Intersect(const std::optional<Rect>& a, cons
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+namespace {
+
+// Where an object stands in the scene walk (scenes in load order, the kept-alive
+// scene last, then each object before its children): a key that compares as that
+// order. False for objects outside every scene or under one being destroyed.
+bool HierarchyKey(const SceneObject* o, std::vector<int>& key) {
+    key.clear();
+    const SceneObject* root = o;
+    for (Transform* t = o->transform(); t; t = t->parent()) {
+        const SceneObject* at = t->sceneObject();
+        if (at->isDestroyPending()) return false;
+        root = at;
+        if (t->parent()) {
+            auto& siblings = t->parent()->children();
+            key.push_back(int(std::find(siblings.begin(), siblings.end(), t) - siblings.begin()));
+        }
+    }
+    const Scene* scene = root->scene();
+    if (!scene) return false;
+    auto& roots = scene->roots();
+    auto at = std::find(roots.begin(), roots.end(), root);
+    if (at == roots.end()) return false;
+    key.push_back(int(at - roots.begin()));
+    auto& rt = Runtime::Get();
+    int sceneIndex = -1;
+    for (size_t i = 0; i < rt.scenes().size(); ++i)
+        if (rt.scenes()[i].get() == scene) sceneIndex = int(i);
+    if (sceneIndex < 0 && scene == rt.dontDestroyScene()) sceneIndex = int(rt.scenes().size());
+    if (sceneIndex < 0) return false;
+    key.push_back(sceneIndex);
+    std::reverse(key.begin(), key.end());
+    return true;
+}
+
+}  // namespace
+
 std::vector<Canvas*> CanvasElements::RootCanvases() {
+    // The enabled canvases are few; only they are looked at, never the whole scene.
+    struct Root {
+        Canvas* canvas;
+        std::vector<int> key;
+    };
+    thread_local std::vector<Root> found;
+    found.clear();
+    std::vector<int> key;
+    for (auto* c : Canvas::Enabled()) {
+        SceneObject* o = c->sceneObject();
+        if (!c->isLive() || c->isDestroyPending() || !o->activeInHierarchy() || HasCanvasAbove(o)) continue;
+        if (!HierarchyKey(o, key)) continue;
+        found.push_back({c, key});
+    }
+    std::sort(found.begin(), found.end(), [](const Root& a, const Root& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.key < b.key;
+    });
     std::vector<Canvas*> roots;
-    for (auto* c : FindObjectsOfType<Canvas>())
-        if (!HasCanvasAbove(c->sceneObject())) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    roots.reserve(found.size());
+    for (auto& r : found) roots.push_back(r.canvas);
     return roots;
 }
 

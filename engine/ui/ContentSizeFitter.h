@@ -17,6 +17,12 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
+    ContentSizeFitter() = default;
+    ContentSizeFitter(const ContentSizeFitter& other) = default;
+    ~ContentSizeFitter() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
     template <class V>
     void Fields(V& v) {
         v("horizontalFit", horizontalFit);

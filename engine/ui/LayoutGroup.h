@@ -27,6 +27,12 @@ struct RectPadding {
 
 class LayoutGroup : public Behaviour {
 public:
+    LayoutGroup() = default;
+    LayoutGroup(const LayoutGroup& other) = default;
+    ~LayoutGroup() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
     RectPadding padding;
     TextAlign childAlignment = TextAlign::TopLeft;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/UiLayout.h"
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -16,9 +18,15 @@ namespace {
 
 template <class T>
 T* LiveComponent(const SceneObject* o) {
-    for (auto* c : o->GetComponents<T>())
-        if (c->isLive()) return c;
+    for (auto& c : o->components())
+        if (c->isLive())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
+}
+
+std::vector<Behaviour*>& Tracked() {
+    static std::vector<Behaviour*> list;
+    return list;
 }
 
 void Fit(SceneObject* o, int axis) {
@@ -46,6 +54,54 @@ void Arrange(SceneObject* o, int axis) {
 
 ENGINE_REFLECT(ContentSizeFitter) {}
 
+ContentSizeFitter::~ContentSizeFitter() {
+    UiLayout::Untrack(this);
+}
+void ContentSizeFitter::OnEnable() {
+    UiLayout::Track(this);
+}
+void ContentSizeFitter::OnDisable() {
+    UiLayout::Untrack(this);
+}
+
+LayoutGroup::~LayoutGroup() {
+    UiLayout::Untrack(this);
+}
+void LayoutGroup::OnEnable() {
+    UiLayout::Track(this);
+}
+void LayoutGroup::OnDisable() {
+    UiLayout::Untrack(this);
+}
+
+void UiLayout::Track(Behaviour* b) {
+    auto& list = Tracked();
+    if (std::find(list.begin(), list.end(), b) == list.end()) list.push_back(b);
+}
+
+void UiLayout::Untrack(Behaviour* b) {
+    auto& list = Tracked();
+    if (auto it = std::find(list.begin(), list.end(), b); it != list.end()) list.erase(it);
+}
+
+std::vector<Canvas*> UiLayout::CanvasesToLayOut() {
+    std::vector<Canvas*> out;
+    if (Tracked().empty()) return out;
+    // The topmost canvas above each enabled layout component.
+    std::vector<Canvas*> holding;
+    for (auto* b : Tracked()) {
+        if (!b->isLive() || b->isDestroyPending()) continue;
+        Canvas* top = nullptr;
+        for (Transform* t = b->transform(); t; t = t->parent())
+            if (auto* c = t->sceneObject()->GetComponent<Canvas>()) top = c;
+        if (top && std::find(holding.begin(), holding.end(), top) == holding.end()) holding.push_back(top);
+    }
+    if (holding.empty()) return out;
+    for (auto* c : CanvasElements::RootCanvases())
+        if (std::find(holding.begin(), holding.end(), c) != holding.end()) out.push_back(c);
+    return out;
+}
+
 bool UiLayout::HasPreferredSize(RectTransform* rt, int axis, float& out) {
     SceneObject* o = rt->sceneObject();
     if (auto* g = LiveComponent<LayoutGroup>(o)) {
@@ -71,7 +127,7 @@ float UiLayout::PreferredSize(RectTransform* rt, int axis) {
 }
 
 void UiLayout::LayoutAll() {
-    for (auto* canvas : CanvasElements::RootCanvases())
+    for (auto* canvas : CanvasesToLayOut())
         for (int axis = 0; axis < 2; ++axis) {
             Fit(canvas->sceneObject(), axis);
             Arrange(canvas->sceneObject(), axis);

@@ -1,15 +1,27 @@
 // The layout phase of the canvases: per axis (x first, so that labels know
 // their width before their height), every size fitter from the leaves up, then
-// every layout group from the root down. Runs every frame.
+// every layout group from the root down. Runs every frame, but only over the
+// root canvases that hold an enabled layout group or size fitter: those are kept
+// in a list as they are enabled and disabled, so a frame whose canvases have
+// none does no layout work at all.
 #pragma once
+
+#include <vector>
 
 namespace engine {
 
+class Behaviour;
+class Canvas;
 class RectTransform;
 
 class UiLayout {
 public:
     static void LayoutAll();
+    // The root canvases the next layout pass works on, in drawing order.
+    static std::vector<Canvas*> CanvasesToLayOut();
+    // Called by layout groups and size fitters as they are enabled and disabled.
+    static void Track(Behaviour* layoutComponent);
+    static void Untrack(Behaviour* layoutComponent);
     // The preferred size of an element on an axis: its layout group, label or
     // image; its current size when it has none of them.
     static float PreferredSize(RectTransform* rt, int axis);

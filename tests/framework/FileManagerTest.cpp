@@ -302,7 +302,7 @@ TEST_F(FileManagerTest, WhenTheRetryFailsTooTheMainFileIsUntouched) {
     EXPECT_TRUE(w.h.log.Contains("!!!! (1) write is failed <- check after write error recover phase"));
     EXPECT_FALSE(FileManager::fileCache.contains("progress"));
     EXPECT_EQ(FileText(Main()), before);
-    EXPECT_TRUE(fs::exists(Copy())) << "the failed copy is left in place";
+    EXPECT_FALSE(fs::exists(Copy())) << "a copy that failed its check is removed";
     FileManager::stopHook = nullptr;
     EXPECT_EQ(ReadTurn(), 1);
 }

@@ -177,3 +177,41 @@ TEST_F(RenderFixture, ScreenshotWritesTheLastFrameAsPng) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderFixture, OpaqueTrianglesAreDepthTestedAndTransparentOnesPaintedOverThem) {
+    // Two opaque quads cut through each other along the vertical centre line: the
+    // red one faces the camera, the green one is turned 45 degrees, so its right
+    // half stands in front of the red one and its left half behind it. A painter's
+    // order by the triangles' mean depths gets the upper right wrong (the green
+    // triangle there lies farther on average); the depth test gets every pixel right.
+    MakeQuad("red", {0, 0, 0}, 4, Color{1, 0, 0, 1});
+    auto* green = MakeQuad("green", {0, 0, 0}, 4, Color{0, 1, 0, 1});
+    green->transform()->setEulerAngles({0, 45, 0});
+    // A half-transparent blue square behind both: transparent triangles come after the
+    // opaque ones in the painter's order, blended over whatever is there.
+    auto* glass = MakeQuad("glass", {-1.2f, -1.2f, 3}, 1, Color{0, 0, 1, 0.5f});
+    glass->sharedMaterial()->renderQueue = 3000;
+    h.Step();
+    auto at = [&](glm::vec3 world) {
+        auto p = camera->WorldToScreenPoint(world);
+        return Pixel(int(p.x), H - 1 - int(p.y));
+    };
+    struct Case {
+        glm::vec3 point;
+        testing_render::Px colour;
+        const char* what;
+    } cases[] = {
+        {{0.6f, 1.5f, 0}, Rgb(0, 255, 0), "upper right: green in front (painter's order shows red)"},
+        {{0.6f, -1.5f, 0}, Rgb(0, 255, 0), "lower right: green in front"},
+        {{-0.6f, 1.5f, 0}, Rgb(255, 0, 0), "upper left: green behind"},
+        {{-0.4f, -0.4f, 0}, Rgb(255, 0, 0), "lower left, beside the glass"},
+        {{-1.2f, -1.2f, 0}, Rgb(127, 0, 128), "the glass blended over red"},
+        {{1.9f, 0, 0}, Rgb(255, 0, 0), "right edge: red past the turned quad"},
+        {{0, 3, 0}, Background(), "above both"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(at(c.point), c.colour) << c.what;
+}
+
+}  // namespace

@@ -43,7 +43,7 @@ std::vector<int> Draw(TriangleSorter& sorter, const std::vector<Entry>& entries)
     for (size_t i = 0; i < entries.size(); ++i) {
         DeviceVertex a;
         a.x = float(i);
-        sorter.Add(entries[i].group, entries[i].order, entries[i].depth, nullptr, a, a, a);
+        sorter.Add(entries[i].group, entries[i].order, entries[i].depth, nullptr, a, a, a, {0, 0, 0});
     }
     {
         DrawList list(device);

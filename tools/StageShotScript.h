@@ -1,0 +1,113 @@
+// The steps of a stage screenshot, shared by the StageShot tool and the test
+// that keeps the README's pictures true: boots the game as the app does, waits
+// for the player's first turn, ends the player's turn K times (the player does
+// nothing else; the opponents build and move), frames the whole map, lifts the
+// fog if asked, and lets the picture settle. The caller owns the folders, the
+// seed and the device; the frames before the settling ones may run undrawn
+// (drawing has no effect on the game), which a slow build needs.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StartupHooks.h"
+#include "engine/fsm/Fsm.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareDevice.h"
+#include "framework/FsmEntity.h"
+#include "game/data/GameState.h"
+#include "game/data/GridData.h"
+#include "game/data/UserData.h"
+#include "game/world/MakeWorldHexa.h"
+#include "game/world/MapOverview.h"
+
+namespace stageshot {
+
+struct Options {
+    int endTurns = 0;
+    bool reveal = false;
+    int stageLevel = -1;
+    int settle = 120;
+    bool drawEveryFrame = true;  // false: the device is attached for the settling frames only
+};
+
+constexpr float kDelta = 1.0f / 60.0f;
+constexpr int kMaxFramesPerWait = 60 * 60 * 5;  // five minutes of game time
+
+inline std::string ActiveState() {
+    using QXPackage::FsmEntity;
+    return FsmEntity::currentFsm ? FsmEntity::currentFsm->activeStateName() : "";
+}
+
+// Steps frames until the test holds; false when it never does.
+template <class Test>
+bool StepUntil(Test test) {
+    for (int i = 0; i < kMaxFramesPerWait; ++i) {
+        if (test()) return true;
+        engine::Runtime::Get().Frame(kDelta);
+    }
+    return test();
+}
+
+// Every hidden cell of the map gets the tile the player would see once there.
+inline void RevealMap(QXPackage::Vorlane::MakeWorldHexa& world) {
+    using namespace QXPackage::Vorlane;
+    auto user = UserData::Instance;
+    auto state = GameState::Instance();
+    if (!user || !state) return;
+    std::vector<Point> hidden;
+    for (auto& [point, cell] : user->GetGridDataDic())
+        if (cell && world.IsOnMap(cell->_grid) && cell->_explorationType == GridData::kUnexplored)
+            hidden.push_back(cell->_grid);
+    for (const Point& p : hidden) {
+        auto cell = world.GetGridInfo(p);
+        int32_t team = cell->_teamID;
+        bool coloured = team >= 0 && size_t(team) < state->_teamColorIndex.size();
+        world.SetGridUVMesh(p, coloured ? 8 + state->_teamColorIndex[size_t(team)] : 2);
+    }
+}
+
+// Plays up to the picture; the device then holds it. False (with a log line) when
+// the game never reaches the player's turn.
+inline bool Run(const Options& o, engine::SoftwareDevice& device) {
+    using QXPackage::FsmEntity;
+    engine::Application::setHeadless(true);
+    engine::Application::setUrlOpenerEnabled(false);
+    engine::Application::SetScreen(device.width(), device.height(), engine::Application::dpi());
+    engine::Renderer::SetDevice(o.drawEveryFrame ? &device : nullptr);
+    engine::StartupHooks::Boot("Boot");
+    // The world is built a few frames later, from the level the progress holds.
+    if (o.stageLevel >= 0 && QXPackage::Vorlane::UserData::Instance)
+        QXPackage::Vorlane::UserData::Instance->_recentStageIndex = o.stageLevel;
+
+    bool ok = true;
+    if (!StepUntil([] { return ActiveState() == "PlayerTurn"; })) {
+        engine::Log::Errorf("StageShot: the player's turn never opened (state \"{}\")", ActiveState());
+        ok = false;
+    }
+    for (int turn = 0; ok && turn < o.endTurns; ++turn) {
+        FsmEntity::SendEvent("ENDTRUN");
+        bool back = StepUntil([] { return ActiveState() != "PlayerTurn"; }) && StepUntil([] {
+                        return ActiveState() == "PlayerTurn" || ActiveState() == "GameOver" ||
+                               ActiveState() == "GameClear";
+                    });
+        if (!back || ActiveState() != "PlayerTurn") {
+            engine::Log::Errorf("StageShot: turn {} did not come back to the player (state \"{}\")", turn + 1,
+                                ActiveState());
+            ok = false;
+        }
+    }
+    // The picture shows the whole map.
+    auto* camera = engine::Camera::main();
+    auto* world = QXPackage::Vorlane::MakeWorldHexa::Instance();
+    if (camera && world) QXPackage::Vorlane::MapOverview::FrameCamera(*camera, *world);
+    if (o.reveal && world) RevealMap(*world);
+    engine::Renderer::SetDevice(&device);
+    for (int i = 0; i < o.settle; ++i) engine::Runtime::Get().Frame(kDelta);
+    return ok;
+}
+
+}  // namespace stageshot
