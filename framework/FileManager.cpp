@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -95,10 +96,11 @@ bool IsEightAscii(const std::string& text) {
 
 std::string DefaultFallback() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return (fs::path(xdg) / "vorlane").string();
+    const std::string& folder = engine::AppIdentity::Current().folderName;
+    if (xdg && *xdg) return (fs::path(xdg) / folder).string();
     const char* home = std::getenv("HOME");
     fs::path base = home && *home ? fs::path(home) : fs::temp_directory_path();
-    return (base / ".local/share/vorlane").string();
+    return (base / ".local/share" / folder).string();
 }
 
 fs::path MainPath(const fs::path& dir, const std::string& name) {

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/render/SoftwareRaster.h"
 
@@ -92,7 +93,7 @@ private:
 namespace {
 
 int DefaultThreads() {
-    if (const char* env = std::getenv("VORLANE_RASTER_THREADS")) {
+    if (const char* env = AppIdentity::Env("RASTER_THREADS")) {
         int n = std::atoi(env);
         if (n >= 1) return std::min(n, 64);
     }

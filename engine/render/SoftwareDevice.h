@@ -32,7 +32,7 @@ public:
     void SetTarget(const DeviceTexture* target) override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     // Threads that fill the queued triangles (1: all on the calling thread). The
-    // default is the machine's hardware threads, at most 8, or VORLANE_RASTER_THREADS.
+    // default is the machine's hardware threads, at most 8, or <prefix>_RASTER_THREADS.
     void SetThreads(int threads);
     int threads() const { return _threads; }
     // Fills everything queued so far.
