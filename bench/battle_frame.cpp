@@ -24,10 +24,20 @@ namespace {
 
 using namespace QXPackage::Vorlane;
 
+// Templates live under an inactive holder, so that they do not run themselves
+// while their copies do.
+engine::Transform* Holder() {
+    static engine::Ref<engine::SceneObject> holder;
+    if (!holder) {
+        holder = engine::SceneObject::Create("templates");
+        holder->SetActive(false);
+    }
+    return holder->transform();
+}
+
 template <class B>
 engine::SceneObject* ShotTemplate(const std::string& name, float speed) {
-    auto* o = engine::SceneObject::Create(name);
-    o->SetActive(false);
+    auto* o = engine::SceneObject::Create(name, Holder());
     auto* s = o->AddComponent<engine::SphereCollider>();
     s->radius = 0.2f;
     s->isTrigger = true;
@@ -47,8 +57,7 @@ struct Battle {
         engine::SceneObject::Create("controller")->AddComponent<GameController>();
         auto pulse = engine::LoadedObject::Template(ShotTemplate<PulseBullet>("pulse", 24));
         auto missile = engine::LoadedObject::Template(ShotTemplate<MissileBullet>("missile", 5));
-        auto* beam = engine::SceneObject::Create("beam");
-        beam->SetActive(false);
+        auto* beam = engine::SceneObject::Create("beam", Holder());
         auto* line = beam->AddComponent<engine::LineRenderer>();
         beam->AddComponent<LaserBullet>()->laserBullet = line;
         auto laser = engine::LoadedObject::Template(beam);
