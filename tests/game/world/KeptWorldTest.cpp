@@ -15,7 +15,7 @@
 #include <set>
 #include <utility>
 
-#include "../SavingFixture.h"
+#include "tests/game/SavingFixture.h"
 #include "engine/core/Scene.h"
 #include "framework/FileManager.h"
 #include "framework/FsmEntity.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../GameFixture.h"
+#include "tests/game/GameFixture.h"
 #include "game/data/GameCoreState.h"
 #include "game/data/HexaMapModel.h"
 #include "game/data/UnitData.h"

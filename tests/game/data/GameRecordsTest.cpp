@@ -2,7 +2,7 @@
 // techs, scores and the change events.
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
+#include "tests/game/GameFixture.h"
 
 using namespace gametest;
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "SavingFixture.h"
+#include "tests/game/SavingFixture.h"
 #include "engine/testing/ResourceFolder.h"
 #include "framework/ui/ToasterMessage.h"
 #include "framework/ui/ToasterMessageWithImageText.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <thread>
 
-#include "SavingFixture.h"
+#include "tests/game/SavingFixture.h"
 #include "engine/services/Base64.h"
 #include "game/screens/frontend/GameServiceManager.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFixtures = fs::path(__FILE__).parent_path() / "fixtures";
+const fs::path kFixtures = fs::path(__FILE__).parent_path().parent_path() / "fixtures";
 
 class CoreState : public SavingFixture {
 protected:

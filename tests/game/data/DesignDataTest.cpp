@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "tests/game/GameFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Paths.h"
 #include "engine/render/Material.h"

@@ -3,7 +3,7 @@
 // the movement and range techs.
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
+#include "tests/game/GameFixture.h"
 #include "game/data/SpaceUnitData.h"
 #include "game/data/UnitData.h"
 

@@ -4,7 +4,7 @@
 // once-only review prompt and the error-report mail through its service.
 #include <gtest/gtest.h>
 
-#include "CombatFixture.h"
+#include "tests/game/CombatFixture.h"
 #include "engine/services/Prefs.h"
 #include "framework/Flag.h"
 #include "framework/Wallet.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "SavingFixture.h"
+#include "tests/game/SavingFixture.h"
 
 using namespace gametest;
 

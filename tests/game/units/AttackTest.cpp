@@ -4,7 +4,7 @@
 // and the end of the game when the last one does.
 #include <gtest/gtest.h>
 
-#include "CombatFixture.h"
+#include "tests/game/CombatFixture.h"
 #include "game/data/EnumText.h"
 #include "game/units/HexLaserBullet.h"
 #include "game/units/HexMissileBullet.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "WholeGameDriver.h"
+#include "tests/game/WholeGameDriver.h"
 #include "engine/testing/Harness.h"
 
 namespace {

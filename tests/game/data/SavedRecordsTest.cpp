@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "GameFixture.h"
+#include "tests/game/GameFixture.h"
 #include "engine/services/NrbfReader.h"
 #include "engine/services/NrbfWriter.h"
 #include "game/data/OutfitCustomize.h"

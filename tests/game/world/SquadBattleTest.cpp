@@ -4,7 +4,7 @@
 // every member other than the leader ending its action once it has struck.
 #include <gtest/gtest.h>
 
-#include "CombatFixture.h"
+#include "tests/game/CombatFixture.h"
 
 using namespace gametest;
 

@@ -2,7 +2,7 @@
 // costs, cosmetic parts, the comparisons and the stat texts.
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
+#include "tests/game/GameFixture.h"
 #include "game/data/ModuleData.h"
 #include "game/data/UIGridElement.h"
 #include "game/data/UnitData.h"

@@ -2,7 +2,7 @@
 // the start-up load files and sorts them.
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
+#include "tests/game/GameFixture.h"
 #include "framework/Pref.h"
 
 using namespace gametest;

@@ -3,7 +3,7 @@
 // and the nearest-target searches of the opponents' units.
 #include <gtest/gtest.h>
 
-#include "SavingFixture.h"
+#include "tests/game/SavingFixture.h"
 
 using namespace gametest;
 

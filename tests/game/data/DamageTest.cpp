@@ -3,7 +3,7 @@
 // armour and gas bonuses.
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
+#include "tests/game/GameFixture.h"
 #include "game/data/SpaceUnitData.h"
 
 using namespace gametest;

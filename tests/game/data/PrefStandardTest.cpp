@@ -2,7 +2,7 @@
 // saving and resetting, and the frame rate and screen sleep set at every load.
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
+#include "tests/game/GameFixture.h"
 #include "engine/core/Application.h"
 #include "engine/services/Prefs.h"
 

@@ -2,7 +2,7 @@
 // front end's day-pass handler with its attendance mark.
 #include <gtest/gtest.h>
 
-#include "SavingFixture.h"
+#include "tests/game/SavingFixture.h"
 #include "game/data/GameDebug.h"
 #include "game/screens/frontend/Manager.h"
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <set>
 
-#include "CombatFixture.h"
+#include "tests/game/CombatFixture.h"
 #include "game/data/EnumText.h"
 #include "game/units/HexPathSearch.h"
 

@@ -4,7 +4,7 @@
 // deployed flag of a unit set up from a kept game.
 #include <gtest/gtest.h>
 
-#include "CombatFixture.h"
+#include "tests/game/CombatFixture.h"
 
 using namespace gametest;
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "GameFixture.h"
+#include "tests/game/GameFixture.h"
 #include "game/data/SpaceUnitData.h"
 #include "game/units/UIBuilding.h"
 

@@ -3,7 +3,7 @@
 // and star-link warps with too few free cells.
 #include <gtest/gtest.h>
 
-#include "CombatFixture.h"
+#include "tests/game/CombatFixture.h"
 
 using namespace gametest;
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include "GameFixture.h"
+#include "tests/game/GameFixture.h"
 
 using namespace gametest;
 

@@ -2,7 +2,7 @@
 // module purchases and reward packs.
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
+#include "tests/game/GameFixture.h"
 #include "framework/Flag.h"
 #include "framework/IFlag.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/Time.h"
 
-#include "CombatFixture.h"
+#include "tests/game/CombatFixture.h"
 
 using namespace gametest;
 
