@@ -9,8 +9,12 @@
 // had explored the whole map), so that the opponents' side shows too.
 // --stage-level L plays stage level L (its map size and opponent count)
 // instead of the one the fresh progress holds.
+// The new-turn notice is answered before the picture, as the player would;
+// --dialog review instead shows the message dialog ("modalNormal") with the
+// store-review question over the map.
 //
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
+//                  [--dialog review]
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +37,9 @@
 #include "engine/render/SoftwareDevice.h"
 #include "engine/text/FontLibrary.h"
 #include "framework/FsmEntity.h"
+#include "framework/Localization.h"
+#include "framework/ui/MenuManager.h"
+#include "framework/ui/ModalNormal.h"
 #include "game/data/GameState.h"
 #include "game/data/GridData.h"
 #include "game/data/UserData.h"
@@ -82,7 +89,7 @@ void RevealMap(QXPackage::Vorlane::MakeWorldHexa& world) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
-                 "[--settle FRAMES]\n");
+                 "[--settle FRAMES] [--dialog review]\n");
     return 2;
 }
 
@@ -95,8 +102,14 @@ int main(int argc, char** argv) {
     int endTurns = 0, settle = 120;
     bool reveal = false;
     int stageLevel = -1;
+    std::string dialog;
     for (int i = 2; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
+        if (flag == "--dialog") {
+            dialog = argv[i + 1];
+            if (dialog != "review") return Usage();
+            continue;
+        }
         char* end = nullptr;
         long value = std::strtol(argv[i + 1], &end, 10);
         if (!end || *end || value < 0) return Usage();
@@ -154,6 +167,20 @@ int main(int argc, char** argv) {
     auto* world = QXPackage::Vorlane::MakeWorldHexa::Instance();
     if (camera && world) QXPackage::Vorlane::MapOverview::FrameCamera(*camera, *world);
     if (reveal && world) RevealMap(*world);
+    if (auto* menus = QXPackage::MenuManager::Instance()) {
+        using QXPackage::Localization;
+        if (auto* notice = menus->FindMenuFromActived<QXPackage::ModalNormal>("modalNewTurn"))
+            menus->CloseMenu<QXPackage::ModalNormal>(notice->sceneObject());
+        if (dialog == "review")
+            if (auto* modal = menus->OpenMenu<QXPackage::ModalNormal>("modalNormal")) {
+                QXPackage::ModalContents contents;
+                contents.title = Localization::Get("review");
+                contents.message = Localization::Get("review01") + "\n" + Localization::Get("review02");
+                contents.yesCaption = Localization::Get("ok");
+                contents.noCaption = Localization::Get("no");
+                modal->Init(contents);
+            }
+    }
     for (int i = 0; i < settle; ++i) engine::Runtime::Get().Frame(kDelta);
     if (status == 0 && !engine::Screenshot::SavePng(device, out)) status = 1;
     if (status == 0)
