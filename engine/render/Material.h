@@ -35,6 +35,24 @@ public:
         return it == colors.end() ? Color::White() : it->second;
     }
     void SetColor(const std::string& n, const Color& c) { colors[n] = c; }
+    // Tiling and scroll of a texture property, kept as the vector "<name>_ST"
+    // (x, y scale; z, w offset). Unset reads as scale (1, 1) and offset (0, 0).
+    glm::vec2 GetTextureScale(const std::string& n) const {
+        auto it = vectors.find(n + "_ST");
+        return it == vectors.end() ? glm::vec2(1, 1) : glm::vec2(it->second.x, it->second.y);
+    }
+    glm::vec2 GetTextureOffset(const std::string& n) const {
+        auto it = vectors.find(n + "_ST");
+        return it == vectors.end() ? glm::vec2(0, 0) : glm::vec2(it->second.z, it->second.w);
+    }
+    void SetTextureScale(const std::string& n, glm::vec2 scale) {
+        glm::vec2 offset = GetTextureOffset(n);
+        vectors[n + "_ST"] = glm::vec4(scale, offset);
+    }
+    void SetTextureOffset(const std::string& n, glm::vec2 offset) {
+        glm::vec2 scale = GetTextureScale(n);
+        vectors[n + "_ST"] = glm::vec4(scale, offset);
+    }
     bool HasProperty(const std::string& n) const {
         return floats.count(n) || colors.count(n) || vectors.count(n) || textures.count(n);
     }

@@ -10,14 +10,15 @@
 
 namespace QXPackage::Vorlane {
 
-void HexLaserBullet::SetTarget(int32_t dmg, float time, bool counterattack, GridMover* target, GridMover* dealer,
-                               int32_t launcherPos, std::function<void()> callback) {
+void HexLaserBullet::SetTarget(int32_t dmg, float time, bool counterattack, GridMover* target,
+                               GridMover* dealer, int32_t launcherPos, std::function<void()> callback) {
     _target = target;
     _dealer = dealer;
     _launcherPos = launcherPos;
     onComplete = std::move(callback);
     _counterattack = counterattack;
-    _direction = target && dealer ? target->transform()->position() - dealer->transform()->position() : glm::vec3(0);
+    _direction =
+        target && dealer ? target->transform()->position() - dealer->transform()->position() : glm::vec3(0);
     _atk = time > 0 ? int32_t(std::nearbyint(float(dmg) / time)) : dmg;
     _totalDamage = 0;
     _applied = 0;
@@ -48,6 +49,14 @@ void HexLaserBullet::enemyDestroy(GridMover* other) {
 
 void HexLaserBullet::DoOnDisable() {
     Listen(false);
+}
+
+glm::vec2 HexLaserBullet::BeamTextureScale(float drawnLength) {
+    return {drawnLength / 100.0f, 1.0f};
+}
+
+glm::vec2 HexLaserBullet::BeamTextureOffset(float speed, float now) {
+    return {std::fmod(speed * now, 1.0f), 0.0f};
 }
 
 float HexLaserBullet::Width(const engine::AnimationCurve& curve, float t) {
@@ -92,10 +101,15 @@ void HexLaserBullet::OnUpdate(float deltaTime, float, float currentTime, float) 
             laserBullet->setPositionCount(2);
             laserBullet->SetPosition(0, _dealer->LaunchPosition(_launcherPos));
             laserBullet->SetPosition(1, hitPoint);
-            float t = endTime > startTime ? std::clamp((currentTime - startTime) / (endTime - startTime), 0.0f, 1.0f)
-                                          : 0.0f;
+            float t = endTime > startTime
+                          ? std::clamp((currentTime - startTime) / (endTime - startTime), 0.0f, 1.0f)
+                          : 0.0f;
             float w = laserMultiWidth * Width(laserWidthMultiAnim, t) * Width(laserWidthAnim, t);
             laserBullet->startWidth = laserBullet->endWidth = w;
+        }
+        if (_mat) {
+            _mat->SetTextureScale("_MainTex", BeamTextureScale(matDist));
+            _mat->SetTextureOffset("_MainTex", BeamTextureOffset(matSpeed, currentTime));
         }
         if (endTime > currentTime) return;
     }

@@ -63,6 +63,10 @@ public:
     void DoOnDisable() override;
 
     bool ended() const { return _ended; }
+    // The beam texture repeats once per 100 units of drawn length and scrolls
+    // by the signed fractional part of speed x time.
+    static glm::vec2 BeamTextureScale(float drawnLength);
+    static glm::vec2 BeamTextureOffset(float speed, float now);
     // Damage applied so far by this beam (whole points).
     int32_t applied() const { return _applied; }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/units/GridMover.h"
+#include "game/units/ShieldComp.h"
 
 namespace QXPackage::Vorlane {
 
@@ -18,7 +19,7 @@ void UnitCollider::Start() {
 }
 
 void UnitCollider::OnCollision(glm::vec3 position) {
-    (void)position;  // the shield effect shows it when one is fitted
+    if (_shield) _shield->OnCollision(position);
 }
 
 }  // namespace QXPackage::Vorlane

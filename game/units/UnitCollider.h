@@ -19,7 +19,7 @@ public:
     static constexpr std::string_view ClassName = "QXPackage.Vorlane.UnitCollider";
 
     engine::Ref<GridMover> unit;
-    engine::Ref<engine::Behaviour> _shield;  // the unit's shield effect, when it has one
+    engine::Ref<ShieldComp> _shield;  // the unit's shield effect, when it has one
 
     void Start() override;
     // Hands the hit position to the shield.
@@ -28,6 +28,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v("unit", unit);
+        v("_shield", _shield);
     }
 };
 
