@@ -206,6 +206,12 @@ public:
     static inline std::shared_ptr<IReviewPrompt> reviewPrompt;
     static inline std::shared_ptr<IErrorReportMail> errorReportMail;
     // ---- render, camera and marker actions (GameControllerCamera.cpp) ----
+    // The look of the main menu, shop, chapter and stage screens from the tuning
+    // asset (GameControllerRenderSettings.cpp).
+    static void SetRenderSettingMainUI();
+    static void SetRenderSettingShopUI();
+    static void SetRenderSettingCampaignUI();
+    static void SetRenderSettingStageUI();
     // The map camera's switches.
     static void DisableCamera();
     static void EnableCamera();
@@ -235,7 +241,6 @@ public:
     }
 
 private:
-
     bool kkk = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/TouchScreenKeyboard.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "framework/LongExtension.h"
 #include "framework/UpdatableManager.h"
 #include "framework/ui/ImageSelect.h"
+#include "framework/ui/KeyToButton.h"
 #include "framework/ui/NumberAnimRichText.h"
 #include "framework/ui/NumberAnimText.h"
 #include "framework/ui/QXTouchKeyboard.h"
@@ -174,6 +176,26 @@ TEST_F(UIWidgets, KeyboardCutsTheTextAndEndsOnceEveryWay) {
         EXPECT_EQ(calls[0], std::make_pair(c.done, std::string("abcde")));
         EXPECT_FALSE(obj) << "the keyboard object is destroyed";
     }
+}
+
+TEST_F(UIWidgets, AKeyPressesItsButtonOrPointerDown) {
+    auto* obj = engine::SceneObject::Create("Ok");
+    auto* button = obj->AddComponent<engine::Button>();
+    auto* key = obj->AddComponent<KeyToButton>();
+    key->_btn = button;
+    key->_keyCode = engine::KeyCode::Space;
+    int clicks = 0, downs = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    key->_trigger.resize(1);
+    key->_trigger[0].AddListener([&] { ++downs; });
+    h.Key(engine::KeyCode::Return);
+    EXPECT_EQ(clicks, 0);
+    h.Key(engine::KeyCode::Space);
+    EXPECT_EQ(clicks, 1);
+    key->_actionType = KeyToButton::ActionType::PointDown;
+    h.Key(engine::KeyCode::Space);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(downs, 1);
 }
 
 }  // namespace
