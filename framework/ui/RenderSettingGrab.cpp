@@ -24,10 +24,13 @@ RenderSettingGrab::SkyLoader& RenderSettingGrab::LoadAsyncSky() {
 
 void RenderSettingGrab::AdjustSetting() {
     engine::RenderSettings::ambientLight = _ambientSkyColor;
-    if (auto& load = LoadAsyncSky())
-        load(std::make_shared<engine::AssetReference>(_refSkyBox));
-    else
-        engine::Log::Warningf("RenderSettingGrab \"{}\": no skybox registry to load the sky", name());
+    // A setting without a sky of its own leaves the current sky as it is.
+    if (_refSkyBox.RuntimeKeyIsValid()) {
+        if (auto& load = LoadAsyncSky())
+            load(std::make_shared<engine::AssetReference>(_refSkyBox));
+        else
+            engine::Log::Warningf("RenderSettingGrab \"{}\": no skybox registry to load the sky", name());
+    }
     engine::RenderSettings::fog = _fog;
     engine::RenderSettings::fogColor = _fogColor;
     engine::RenderSettings::fogMode = _fogMode;

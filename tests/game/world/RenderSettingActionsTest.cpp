@@ -118,6 +118,15 @@ TEST_F(RenderSettingActions, GrabbedSettingsGiveTheSceneBack) {
     EXPECT_FALSE(grabbed._useMainLight);
 }
 
+TEST_F(RenderSettingActions, ASettingWithoutASkyKeepsTheCurrentOne) {
+    GameController::SetRenderSettingMainUI();
+    PrefGame::Instance()->_shopUIRenderSetting->_refSkyBox.guid.clear();
+    GameController::SetRenderSettingShopUI();
+    ASSERT_TRUE(RegistSkyBox::loadedSky());
+    EXPECT_EQ(RegistSkyBox::loadedSky()->guid, "g-main");
+    EXPECT_FLOAT_EQ(engine::RenderSettings::ambientLight.r, 0.4f);
+}
+
 TEST_F(RenderSettingActions, AMissingSettingIsLoggedAndChangesNothing) {
     PrefGame::Instance()->_stageUIRenderSetting.reset();
     engine::RenderSettings::ambientLight = engine::Color::Black();
