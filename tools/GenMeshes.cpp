@@ -484,14 +484,38 @@ std::string MemberName(E e) {
     return "Unknown";
 }
 
-// A template whose child "model" draws one mesh with one material.
+// A slow bob of a ship's model: 0.3 units up and back every two seconds
+// (rise-and-fall preset, half speed), from a random point of the cycle. The map
+// lies in the x-z plane, so the bob runs along y.
+nlohmann::json ShipBob() {
+    nlohmann::json keys = nlohmann::json::array();
+    for (auto [t, v] : {std::pair{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}})
+        keys.push_back({{"time", t}, {"value", v}, {"inTangent", 0}, {"outTangent", 0}});
+    return {{"type", "QXPackage.LocalPosUpdatable"},
+            {"fields",
+             {{"animCurve", {{"keys", keys}, {"postWrapMode", 1}}},
+              {"timeScale", 0.5},
+              {"isRandomStart", true},
+              {"position1", {0, 0.3, 0}}}}};
+}
+
+// A planet's slow turn about its own axis, a little different on every planet.
+nlohmann::json PlanetSpin() {
+    return {{"type", "QXPackage.SpinUpdatable"},
+            {"fields", {{"speed", {0, 0.02, 0}}, {"random", {0, 0.008, 0}}}}};
+}
+
+// A template whose child "model" draws one mesh with one material, with the
+// model's own animators.
 nlohmann::json ModelTemplate(const std::string& name, const std::string& mesh, const std::string& material,
-                             nlohmann::json rootComponents, float scale, float yaw) {
+                             nlohmann::json rootComponents, float scale, float yaw,
+                             nlohmann::json modelComponents = nlohmann::json::array()) {
     nlohmann::json renderer = {{"type", "engine.MeshRenderer"},
                                {"fields", {{"mesh", mesh}, {"materials", {material}}}}};
+    modelComponents.insert(modelComponents.begin(), renderer);
     nlohmann::json model = {{"name", "model"},
                             {"transform", {{"rotation", {0, yaw, 0}}, {"scale", {scale, scale, scale}}}},
-                            {"components", {renderer}}};
+                            {"components", modelComponents}};
     return {{"type", "engine.Template"},
             {"root", {{"name", name}, {"components", rootComponents}, {"children", {model}}}}};
 }
@@ -677,18 +701,21 @@ int main(int argc, char** argv) {
         for (int design = 1; design <= (type == "Warden" ? wardenDesigns : 3); ++design) {
             std::string name = "ship_" + type + "_" + std::to_string(design);
             templ("Ship", name,
-                  ModelTemplate(name, "Meshes/Ships/" + type, "Materials/TeamColor", teamColours,
-                                type == "Warden" ? 1.3f : 1.6f + 0.15f * float(design - 1), 0));
+                  ModelTemplate(
+                      name, "Meshes/Ships/" + type, "Materials/TeamColor", teamColours,
+                      type == "Warden" ? 1.3f : 1.6f + 0.15f * float(design - 1), 0,
+                      type == "Warden" ? nlohmann::json::array() : nlohmann::json::array({ShipBob()})));
         }
     // Planet variants differ in size and turn; stars and black holes glow.
     struct PlanetKind {
         std::string kind, mesh, material;
         int variants;
+        bool turns = false;
     };
     const PlanetKind kinds[] = {
-        {"Planet", "Meshes/Planets/Planet", "Materials/Environment", 3},
-        {"PlanetGas", "Meshes/Planets/PlanetGas", "Materials/Environment", 2},
-        {"PlenetRing", "Meshes/Planets/PlenetRing", "Materials/Environment", 2},
+        {"Planet", "Meshes/Planets/Planet", "Materials/Environment", 3, true},
+        {"PlanetGas", "Meshes/Planets/PlanetGas", "Materials/Environment", 2, true},
+        {"PlenetRing", "Meshes/Planets/PlenetRing", "Materials/Environment", 2, true},
         {"Star", "Meshes/Environment/Star", "Materials/Glow", 2},
         {"BlackHole", "Meshes/Environment/BlackHole", "Materials/Glow", 1},
         {"Asteroid", "Meshes/Environment/Asteroid", "Materials/Environment", 2},
@@ -701,7 +728,8 @@ int main(int argc, char** argv) {
         for (int v = 0; v < k.variants; ++v) {
             std::string name = "planet_" + k.kind + "_0_" + std::to_string(v);
             templ("Planet", name,
-                  ModelTemplate(name, k.mesh, k.material, nlohmann::json::array(), sizes[v], turns[v]));
+                  ModelTemplate(name, k.mesh, k.material, nlohmann::json::array(), sizes[v], turns[v],
+                                k.turns ? nlohmann::json::array({PlanetSpin()}) : nlohmann::json::array()));
         }
     for (int design = 1; design <= wardenDesigns; ++design) {
         std::string name = "planet_PlanetWarden_" + std::to_string(design) + "_0";

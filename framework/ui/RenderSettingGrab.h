@@ -2,6 +2,7 @@
 // that a screen or a map background applies when it is shown.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,9 +30,17 @@ public:
     engine::Color _mainLightColor;
     float _mainLightIntensity = 1;
 
-    // Applies the ambient colour and the fog. (The sky and the main light are
-    // applied once the skybox registry and tagged lights exist.)
+    // Applies the ambient colour, asks for the sky, sets the fog and, when one is
+    // stored and a light tagged "MainLight" exists, the main light's colour and
+    // intensity.
     void AdjustSetting();
+    // Stores the current render settings and the tagged main light (authoring).
+    void GrabRenderSetting();
+
+    // Who loads a sky asynchronously: the game's skybox registry, which fills
+    // this in; without one a sky request is logged and dropped.
+    using SkyLoader = std::function<void(const std::shared_ptr<engine::AssetReference>&)>;
+    static SkyLoader& LoadAsyncSky();
 
     template <class V>
     void Fields(V& v) {

@@ -436,6 +436,10 @@ ENGINE_REFLECT(QXPackage::Vorlane::GameController) {
     type.StaticMethod("CamFieldIntroEvent", &GC::CamFieldIntroEvent);
     type.StaticMethod("CamBattleIntroEvent", &GC::CamBattleIntroEvent);
     type.StaticMethod("CamStoreFov", &GC::CamStoreFov);
+    type.StaticMethod("SetRenderSettingMainUI", &GC::SetRenderSettingMainUI);
+    type.StaticMethod("SetRenderSettingShopUI", &GC::SetRenderSettingShopUI);
+    type.StaticMethod("SetRenderSettingCampaignUI", &GC::SetRenderSettingCampaignUI);
+    type.StaticMethod("SetRenderSettingStageUI", &GC::SetRenderSettingStageUI);
     type.StaticMethod("CamRestoreFov", &GC::CamRestoreFov);
     type.StaticMethod("SwitchCamPinchTargetToMainCam", &GC::SwitchCamPinchTargetToMainCam);
     type.StaticMethod("SwitchCamPinchTargetToBattleCam", &GC::SwitchCamPinchTargetToBattleCam);

@@ -207,6 +207,12 @@ public:
     static inline std::shared_ptr<IReviewPrompt> reviewPrompt;
     static inline std::shared_ptr<IErrorReportMail> errorReportMail;
     // ---- render, camera and marker actions (GameControllerCamera.cpp) ----
+    // The look of the main menu, shop, chapter and stage screens from the tuning
+    // asset (GameControllerRenderSettings.cpp).
+    static void SetRenderSettingMainUI();
+    static void SetRenderSettingShopUI();
+    static void SetRenderSettingCampaignUI();
+    static void SetRenderSettingStageUI();
     // The map camera's switches.
     // Captures the map for the menus' background.
     static void CamCapture();
