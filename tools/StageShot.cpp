@@ -9,8 +9,13 @@
 // had explored the whole map), so that the opponents' side shows too.
 // --stage-level L plays stage level L (its map size and opponent count)
 // instead of the one the fresh progress holds.
+// With --select N the player then taps its N-th ship that can still act (1 the
+// first; the flagship when there are fewer ships) as a tap on the map would,
+// and the picture shows what the map camera shows: the ship with its move area,
+// its targets and its selection frame.
 //
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
+//                  [--select N]
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +41,9 @@
 #include "game/data/GameState.h"
 #include "game/data/GridData.h"
 #include "game/data/UserData.h"
+#include "game/units/GridMover.h"
+#include "game/world/CheckHexaGrid.h"
+#include "game/world/GameController.h"
 #include "game/world/MakeWorldHexa.h"
 #include "game/world/MapOverview.h"
 
@@ -79,10 +87,24 @@ void RevealMap(QXPackage::Vorlane::MakeWorldHexa& world) {
     }
 }
 
+// The player's n-th ship that can still act (from 1), else its flagship.
+QXPackage::Vorlane::GridMover* PlayerShip(int n) {
+    using namespace QXPackage::Vorlane;
+    auto user = UserData::Instance;
+    auto game = user ? user->GetPlayData() : nullptr;
+    auto side = game ? game->GetTeam(0) : nullptr;
+    if (side)
+        for (auto& u : side->_unitList)
+            if (u && u->IsActionable() && --n == 0) return u.get();
+    for (auto& w : GameController::_myWarden)
+        if (w && w->IsActionable()) return w.get();
+    return nullptr;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
-                 "[--settle FRAMES]\n");
+                 "[--settle FRAMES] [--select N]\n");
     return 2;
 }
 
@@ -95,6 +117,7 @@ int main(int argc, char** argv) {
     int endTurns = 0, settle = 120;
     bool reveal = false;
     int stageLevel = -1;
+    int select = 0;
     for (int i = 2; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
         char* end = nullptr;
@@ -110,6 +133,8 @@ int main(int argc, char** argv) {
             stageLevel = int(value);
         else if (flag == "--settle")
             settle = int(value);
+        else if (flag == "--select")
+            select = int(value);
         else
             return Usage();
     }
@@ -149,10 +174,23 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
-    // The picture shows the whole map.
     auto* camera = engine::Camera::main();
     auto* world = QXPackage::Vorlane::MakeWorldHexa::Instance();
-    if (camera && world) QXPackage::Vorlane::MapOverview::FrameCamera(*camera, *world);
+    if (status == 0 && select > 0) {
+        // The tap on the ship's cell; the map camera then glides to it.
+        auto* ship = PlayerShip(select);
+        auto* grid = QXPackage::Vorlane::CheckHexaGrid::Instance();
+        if (ship && grid) {
+            grid->SelectGridNeed(ship->_currentGrid);
+            engine::Log::Infof("StageShot: selected {}", ship->_currentGrid.ToString());
+        } else {
+            engine::Log::Errorf("StageShot: the player has no ship to select");
+            status = 1;
+        }
+    } else if (camera && world) {
+        // The picture shows the whole map.
+        QXPackage::Vorlane::MapOverview::FrameCamera(*camera, *world);
+    }
     if (reveal && world) RevealMap(*world);
     for (int i = 0; i < settle; ++i) engine::Runtime::Get().Frame(kDelta);
     if (status == 0 && !engine::Screenshot::SavePng(device, out)) status = 1;

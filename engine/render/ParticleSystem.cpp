@@ -15,7 +15,12 @@ ENGINE_REFLECT(ParticleSystem) {
 }
 
 void ParticleSystem::OnEnable() {
-    if (playOnAwake && !_playing) Play();
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::OnDisable() {
+    _playing = false;
+    _particles.clear();
 }
 
 void ParticleSystem::Play() {
@@ -72,7 +77,10 @@ void ParticleSystem::Update() {
         p.position += p.velocity * dt;
     }
     std::erase_if(_particles, [](const Particle& p) { return p.remainingLifetime <= 0; });
-    if (!_playing) return;
+    if (!_playing) {
+        if (deactivateWhenDone && _particles.empty()) sceneObject()->SetActive(false);
+        return;
+    }
     _time += dt;
     float emitTime = dt;
     if (!looping && _time > duration) {

@@ -3,6 +3,10 @@
 // gravity, fading from the start to the end colour over their lifetime, drawn
 // as camera-facing squares. The random stream is seeded from the shared
 // generator when the system starts playing, so seeded runs repeat.
+// Deactivating the object stops the system and drops its particles, so a
+// pooled effect that is activated again plays from its start; with
+// deactivateWhenDone the object deactivates itself once it is no longer alive
+// (back to its pool).
 #pragma once
 
 #include <memory>
@@ -35,11 +39,13 @@ public:
     bool simulateInWorldSpace = true;
     std::shared_ptr<Material> material;
     int sortingOrder = 0;
+    bool deactivateWhenDone = false;
 
     void Play();
     // Stops emitting; live particles run out.
     void Stop();
     void Clear();
+    // Births count particles at once, whether or not the system is playing.
     void Emit(int count);
     bool isPlaying() const { return _playing; }
     bool IsAlive() const { return _playing || !_particles.empty(); }
@@ -55,6 +61,7 @@ public:
     }
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     template <class V>
@@ -74,6 +81,7 @@ public:
         v("simulateInWorldSpace", simulateInWorldSpace);
         v("material", material);
         v("sortingOrder", sortingOrder);
+        v("deactivateWhenDone", deactivateWhenDone);
     }
 
 private:
