@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
             window->WindowSize(ww, wh);
             auto events = engine::SdlInputPump::Pump(ww, wh);
             if (events.quit) break;
+            if (events.focus != 0) runtime.SetApplicationFocus(events.focus > 0);
             if (events.resized)
                 engine::Application::SetScreen(window->width(), window->height(), engine::Application::dpi());
             engine::SdlInputPump::FollowTextEntry();

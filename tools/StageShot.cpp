@@ -13,9 +13,12 @@
 // first; the flagship when there are fewer ships) as a tap on the map would,
 // and the picture shows what the map camera shows: the ship with its move area,
 // its targets and its selection frame.
+// The new-turn notice is answered before the picture, as the player would;
+// --dialog review instead shows the message dialog ("modalNormal") with the
+// store-review question over the map.
 //
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
-//                  [--select N]
+//                  [--select N] [--dialog review]
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +41,9 @@
 #include "engine/render/SoftwareDevice.h"
 #include "engine/text/FontLibrary.h"
 #include "framework/FsmEntity.h"
+#include "framework/Localization.h"
+#include "framework/ui/MenuManager.h"
+#include "framework/ui/ModalNormal.h"
 #include "game/data/GameState.h"
 #include "game/data/GridData.h"
 #include "game/data/UserData.h"
@@ -104,7 +110,7 @@ QXPackage::Vorlane::GridMover* PlayerShip(int n) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
-                 "[--settle FRAMES] [--select N]\n");
+                 "[--settle FRAMES] [--select N] [--dialog review]\n");
     return 2;
 }
 
@@ -118,8 +124,14 @@ int main(int argc, char** argv) {
     bool reveal = false;
     int stageLevel = -1;
     int select = 0;
+    std::string dialog;
     for (int i = 2; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
+        if (flag == "--dialog") {
+            dialog = argv[i + 1];
+            if (dialog != "review") return Usage();
+            continue;
+        }
         char* end = nullptr;
         long value = std::strtol(argv[i + 1], &end, 10);
         if (!end || *end || value < 0) return Usage();
@@ -192,6 +204,20 @@ int main(int argc, char** argv) {
         QXPackage::Vorlane::MapOverview::FrameCamera(*camera, *world);
     }
     if (reveal && world) RevealMap(*world);
+    if (auto* menus = QXPackage::MenuManager::Instance()) {
+        using QXPackage::Localization;
+        if (auto* notice = menus->FindMenuFromActived<QXPackage::ModalNormal>("modalNewTurn"))
+            menus->CloseMenu<QXPackage::ModalNormal>(notice->sceneObject());
+        if (dialog == "review")
+            if (auto* modal = menus->OpenMenu<QXPackage::ModalNormal>("modalNormal")) {
+                QXPackage::ModalContents contents;
+                contents.title = Localization::Get("review");
+                contents.message = Localization::Get("review01") + "\n" + Localization::Get("review02");
+                contents.yesCaption = Localization::Get("ok");
+                contents.noCaption = Localization::Get("no");
+                modal->Init(contents);
+            }
+    }
     for (int i = 0; i < settle; ++i) engine::Runtime::Get().Frame(kDelta);
     if (status == 0 && !engine::Screenshot::SavePng(device, out)) status = 1;
     if (status == 0)

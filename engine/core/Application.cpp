@@ -1,6 +1,6 @@
 #include "engine/core/Application.h"
 
-#include <unistd.h>
+#include <SDL.h>
 
 #include <cstdlib>
 
@@ -20,6 +20,7 @@ struct AppState {
     int sleep = -2;
     bool headless = false;
     bool opener = false;
+    bool internet = false;
 };
 
 AppState& S() {
@@ -40,11 +41,13 @@ std::string LanguageFromLocale() {
         const char* code;
         const char* name;
     };
-    static const Pair table[] = {{"en", "English"}, {"ko", "Korean"},    {"de", "German"},  {"ja", "Japanese"},
-                                 {"pl", "Polish"},  {"es", "Spanish"},   {"fr", "French"},  {"it", "Italian"},
-                                 {"pt", "Portuguese"}, {"ru", "Russian"}, {"nl", "Dutch"}};
+    static const Pair table[] = {{"en", "English"},  {"ko", "Korean"},  {"de", "German"},
+                                 {"ja", "Japanese"}, {"pl", "Polish"},  {"es", "Spanish"},
+                                 {"fr", "French"},   {"it", "Italian"}, {"pt", "Portuguese"},
+                                 {"ru", "Russian"},  {"nl", "Dutch"}};
     if (code == "zh") {
-        if (loc.find("TW") != std::string::npos || loc.find("HK") != std::string::npos) return "ChineseTraditional";
+        if (loc.find("TW") != std::string::npos || loc.find("HK") != std::string::npos)
+            return "ChineseTraditional";
         return "ChineseSimplified";
     }
     for (auto& p : table)
@@ -53,9 +56,10 @@ std::string LanguageFromLocale() {
 }
 
 bool SafeUrl(const std::string& url) {
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0 && url.rfind("mailto:", 0) != 0) return false;
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
     for (char c : url)
-        if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\'' || c == '`' || c == '\\') return false;
+        if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\'' || c == '`' || c == '\\')
+            return false;
     return true;
 }
 
@@ -65,8 +69,12 @@ void Application::Quit() {
     S().quit = true;
     Log::Info("application quit requested");
 }
-bool Application::quitRequested() { return S().quit; }
-std::string Application::version() { return VORLANE_VERSION; }
+bool Application::quitRequested() {
+    return S().quit;
+}
+std::string Application::version() {
+    return VORLANE_VERSION;
+}
 
 void Application::OpenURL(const std::string& url) {
     S().urls.push_back(url);
@@ -76,25 +84,34 @@ void Application::OpenURL(const std::string& url) {
     }
     Log::Infof("open address {}", url);
     if (!S().opener || S().headless) return;
-    // The address is passed as one argument, never through a shell.
-    pid_t pid = fork();
-    if (pid == 0) {
-        execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    // SDL hands the address to the desktop's opener as one argument, never
+    // through a shell, and reaps the opener itself.
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warningf("could not open address {}: {}", url, SDL_GetError());
 }
-const std::vector<std::string>& Application::openedUrls() { return S().urls; }
+const std::vector<std::string>& Application::openedUrls() {
+    return S().urls;
+}
 
 std::string Application::systemLanguage() {
     if (S().language.empty()) S().language = LanguageFromLocale();
     return S().language;
 }
-void Application::setSystemLanguage(std::string language) { S().language = std::move(language); }
+void Application::setSystemLanguage(std::string language) {
+    S().language = std::move(language);
+}
 
-int Application::screenWidth() { return S().width; }
-int Application::screenHeight() { return S().height; }
-float Application::dpi() { return S().dpi; }
-SafeArea Application::safeArea() { return {0, 0, float(S().width), float(S().height)}; }
+int Application::screenWidth() {
+    return S().width;
+}
+int Application::screenHeight() {
+    return S().height;
+}
+float Application::dpi() {
+    return S().dpi;
+}
+SafeArea Application::safeArea() {
+    return {0, 0, float(S().width), float(S().height)};
+}
 void Application::SetScreen(int width, int height, float dpi) {
     S().width = width;
     S().height = height;
@@ -106,15 +123,39 @@ void Application::SetResolution(int width, int height) {
     S().renderW = width;
     S().renderH = height;
 }
-int Application::renderWidth() { return S().renderW; }
-int Application::renderHeight() { return S().renderH; }
-int Application::targetFrameRate() { return S().fps; }
-void Application::setTargetFrameRate(int fps) { S().fps = fps; }
-int Application::sleepTimeout() { return S().sleep; }
-void Application::setSleepTimeout(int value) { S().sleep = value; }
-bool Application::isHeadless() { return S().headless; }
-void Application::setHeadless(bool headless) { S().headless = headless; }
-void Application::setUrlOpenerEnabled(bool on) { S().opener = on; }
+int Application::renderWidth() {
+    return S().renderW;
+}
+int Application::renderHeight() {
+    return S().renderH;
+}
+int Application::targetFrameRate() {
+    return S().fps;
+}
+void Application::setTargetFrameRate(int fps) {
+    S().fps = fps;
+}
+int Application::sleepTimeout() {
+    return S().sleep;
+}
+void Application::setSleepTimeout(int value) {
+    S().sleep = value;
+}
+bool Application::isHeadless() {
+    return S().headless;
+}
+void Application::setHeadless(bool headless) {
+    S().headless = headless;
+}
+void Application::setUrlOpenerEnabled(bool on) {
+    S().opener = on;
+}
+bool Application::internetReachable() {
+    return S().internet;
+}
+void Application::setInternetReachable(bool on) {
+    S().internet = on;
+}
 
 void Application::ResetState() {
     bool headless = S().headless;

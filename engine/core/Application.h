@@ -16,7 +16,8 @@ public:
     static void Quit();
     static bool quitRequested();
     static std::string version();
-    // Records the address and hands it to the desktop's opener when one is set up.
+    // Records the address and hands it to the desktop's opener when one is set up;
+    // only http and https addresses without control characters or quotes are opened.
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& openedUrls();
     // The device language as a name such as "English", "Korean", "German".
@@ -40,6 +41,10 @@ public:
     static bool isHeadless();
     static void setHeadless(bool headless);
     static void setUrlOpenerEnabled(bool on);
+    // Whether the internet can be reached; the desktop build has no network
+    // layer, so this stays false unless a test sets it.
+    static bool internetReachable();
+    static void setInternetReachable(bool on);
 
     static void ResetState();
 };

@@ -37,7 +37,10 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-
+    // The application lost (false) or regained (true) the focus; it is paused
+    // while it has none. Called on live behaviours, focus first.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     bool isAwake() const { return _awake; }
     bool isStarted() const { return _started; }

@@ -101,7 +101,9 @@ void Runtime::RunHooks(FramePhase phase) {
     std::erase_if(_hooks, [](const Hook& h) { return !h.fn; });
 }
 
-size_t Runtime::liveBehaviourCount() const { return _live.size() - _liveHoles; }
+size_t Runtime::liveBehaviourCount() const {
+    return _live.size() - _liveHoles;
+}
 
 // ---- frame -------------------------------------------------------------------
 
@@ -165,6 +167,19 @@ void Runtime::RunStarts() {
             b->Start();
         }
     }
+}
+
+void Runtime::SetApplicationFocus(bool hasFocus) {
+    if (_appPaused == !hasFocus) return;
+    _appPaused = !hasFocus;
+    Log::Infof("application {}", hasFocus ? "resumed" : "paused");
+    std::vector<Ref<Behaviour>> live;
+    for (Behaviour* b : _live)
+        if (b) live.emplace_back(b);
+    for (auto& b : live)
+        if (b && b->isLive()) b->OnApplicationFocus(hasFocus);
+    for (auto& b : live)
+        if (b && b->isLive()) b->OnApplicationPause(!hasFocus);
 }
 
 void Runtime::RunPass(void (Component::*hook)()) {
@@ -366,8 +381,10 @@ void Runtime::ProcessDestroyQueue() {
             _destroyQueue.push_back(e);
             continue;
         }
-        if (auto* so = dynamic_cast<SceneObject*>(o)) DestroyNow(so);
-        else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
+        if (auto* so = dynamic_cast<SceneObject*>(o))
+            DestroyNow(so);
+        else if (auto* c = dynamic_cast<Component*>(o))
+            DestroyComponentNow(c);
     }
 }
 
@@ -492,7 +509,8 @@ Scene* Runtime::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     return scene;
 }
 
-void Runtime::QueueSceneLoad(const std::string& name, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op) {
+void Runtime::QueueSceneLoad(const std::string& name, LoadSceneMode mode,
+                             std::shared_ptr<AsyncOperation> op) {
     _sceneLoads.push_back({name, mode, std::move(op), op ? 3 : 0});
 }
 

@@ -33,6 +33,10 @@ public:
     static void Reset();
 
     void Frame(float realDelta);
+    // The window lost or regained the focus: live behaviours hear OnApplicationFocus,
+    // then OnApplicationPause. Repeating the current state does nothing.
+    void SetApplicationFocus(bool hasFocus);
+    bool applicationPaused() const { return _appPaused; }
     // Quit: every live component is disabled, then destroyed.
     void Shutdown();
 
@@ -118,6 +122,7 @@ private:
     std::map<int, std::function<void(Scene*, Scene*)>> _activeListeners;
     int _nextListenerId = 1;
     bool _shuttingDown = false;
+    bool _appPaused = false;
 };
 
 }  // namespace engine

@@ -59,8 +59,15 @@ void SceneObject::SendMessage(const std::string& method) {
         const TypeInfo* t = c->typeInfo();
         if (!t) continue;
         if (const MethodInfo* m = t->FindMethod(method, {})) {
+            // A receiver that fails is logged; the others still get the message.
             std::vector<Variant> none;
-            m->Invoke(c, none);
+            try {
+                m->Invoke(c, none);
+            } catch (const std::exception& e) {
+                Log::Errorf("message '{}' failed on '{}' ({}): {}", method, name(), t->name(), e.what());
+            } catch (...) {
+                Log::Errorf("message '{}' failed on '{}' ({})", method, name(), t->name());
+            }
         }
     }
 }
@@ -87,7 +94,7 @@ SceneObject* Instantiate(const SceneObject* original, Transform* parent) {
     // Copy objects and components, then point references at the copies. The copy
     // is built as a prototype so that no hook runs before references are set.
     std::function<SceneObject*(const SceneObject*, Transform*)> copy = [&](const SceneObject* src,
-                                                                          Transform* p) -> SceneObject* {
+                                                                           Transform* p) -> SceneObject* {
         SceneObject* dst = rt.NewObject(src->name(), p, nullptr, p == nullptr);
         dst->_activeSelf = src->_activeSelf;
         dst->_layer = src->_layer;
@@ -129,8 +136,12 @@ SceneObject* Instantiate(const SceneObject* original, Transform* parent) {
     return root;
 }
 
-void Destroy(Object* object) { Runtime::Get().QueueDestroy(object, 0); }
-void Destroy(Object* object, float delay) { Runtime::Get().QueueDestroy(object, delay); }
+void Destroy(Object* object) {
+    Runtime::Get().QueueDestroy(object, 0);
+}
+void Destroy(Object* object, float delay) {
+    Runtime::Get().QueueDestroy(object, delay);
+}
 
 void DestroyImmediate(Object* object) {
     if (!object) return;
@@ -167,9 +178,15 @@ void CollectObjects(std::vector<SceneObject*>& out, bool includeInactive) {
         for (auto* r : s->roots()) walk(r);
     for (auto* r : rt.dontDestroyScene()->roots()) walk(r);
 }
-const std::vector<Transform*>& ChildrenOf(const Transform* t) { return t->children(); }
-Transform* ParentOf(const Transform* t) { return t->parent(); }
-SceneObject* ObjectOf(const Transform* t) { return t->sceneObject(); }
+const std::vector<Transform*>& ChildrenOf(const Transform* t) {
+    return t->children();
+}
+Transform* ParentOf(const Transform* t) {
+    return t->parent();
+}
+SceneObject* ObjectOf(const Transform* t) {
+    return t->sceneObject();
+}
 }  // namespace detail
 
 SceneObject* FindSceneObject(std::string_view name) {

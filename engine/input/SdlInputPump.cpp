@@ -97,6 +97,9 @@ SdlInputPump::Result SdlInputPump::Pump(int w, int h) {
                     r.height = e.window.data2;
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     Input::QueueCancelAll();
+                    r.focus = -1;
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    r.focus = 1;
                 }
                 break;
             case SDL_MOUSEMOTION:

@@ -1,6 +1,6 @@
 // Turns the window's SDL events into the input module's raw events: the mouse
 // (left button as touch 0), touch-device fingers, the wheel, keys and typed text.
-// Window events that the host must act on (quit, resize) are returned.
+// Window events that the host must act on (quit, resize, focus) are returned.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,8 @@ public:
         bool quit = false;
         bool resized = false;
         int width = 0, height = 0;
+        // The window gained (1) or lost (-1) the keyboard focus; 0 when neither.
+        int focus = 0;
     };
     // Reads every pending event; the window size flips y to the bottom-left origin.
     static Result Pump(int windowWidth, int windowHeight);

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ ENGINE_REFLECT(Light) {}
 ENGINE_REFLECT(MeshRenderer) {}
 ENGINE_REFLECT(SpriteRenderer) {}
 ENGINE_REFLECT(LineRenderer) {}
+ENGINE_REFLECT(TextMesh) {}
 
 std::shared_ptr<Material> LineRenderer::material() {
     if (!sharedMaterial) sharedMaterial = std::make_shared<Material>();

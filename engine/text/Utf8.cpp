@@ -63,4 +63,32 @@ std::string Utf8::DropLast(std::string_view s) {
     return std::string(s.substr(0, i));
 }
 
+namespace {
+char32_t UpperOf(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 32;
+    if (c < 0xE0) return c;
+    if (c <= 0xFE) return c == 0xF7 ? c : c - 32;
+    if (c == 0xFF) return 0x178;
+    // Latin Extended-A pairs its letters upper then lower, with two runs that
+    // start on an odd code point.
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return (c & 1) ? c - 1 : c;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : c - 1;
+    return c;
+}
+}  // namespace
+
+std::string Utf8::ToUpper(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            char c = s[i++];
+            out += (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+            continue;
+        }
+        Append(out, UpperOf(Next(s, i)));
+    }
+    return out;
+}
+
 }  // namespace engine

@@ -17,6 +17,9 @@ public:
     // The first n characters.
     static std::string Prefix(std::string_view s, size_t n);
     static std::string DropLast(std::string_view s);
+    // Upper case for the Latin letters (ASCII, Latin-1 and Latin Extended-A);
+    // other scripts stay as they are.
+    static std::string ToUpper(std::string_view s);
 };
 
 }  // namespace engine

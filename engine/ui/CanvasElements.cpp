@@ -28,6 +28,8 @@ struct Walk {
 
 void Visit(SceneObject* o, Walk w, std::vector<CanvasElements::Element>& out) {
     if (!o->activeInHierarchy()) return;
+    // A switched-off canvas hides its layer, nested or not.
+    if (auto* canvas = o->GetComponent<Canvas>(); canvas && !canvas->enabled()) return;
     if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) {
         if (g->ignoreParentGroups) {
             w.alpha = g->alpha;

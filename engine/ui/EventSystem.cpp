@@ -216,8 +216,23 @@ void EventSystem::Process() {
     }
 }
 
+namespace {
+Ref<SceneObject>& Selected() {
+    static Ref<SceneObject> selected;
+    return selected;
+}
+}  // namespace
+
+SceneObject* EventSystem::currentSelectedGameObject() {
+    return Selected().get();
+}
+void EventSystem::SetSelectedGameObject(SceneObject* selected) {
+    Selected() = selected;
+}
+
 void EventSystem::Reset() {
     S() = State{};
+    Selected() = nullptr;
 }
 
 }  // namespace engine

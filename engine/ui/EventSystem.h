@@ -40,6 +40,10 @@ public:
     // The state of a pointer this frame (null when it is not down).
     static const PointerEventData* pointer(int pointerId);
 
+    // The object with keyboard or controller focus (null when none or destroyed).
+    static SceneObject* currentSelectedGameObject();
+    static void SetSelectedGameObject(SceneObject* selected);
+
     // The event pass of the input phase.
     static void Process();
     static void Reset();

@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteAtlas.h"
 
 namespace engine {
@@ -33,6 +34,15 @@ public:
     float lineSpacing = 0;  // hundredths of the font size added between lines
     // The sprite asset of <sprite name=x> tags; the text settings' default when null.
     std::shared_ptr<SpriteAtlas> spriteAsset;
+    // The font a language asks for (a font resource name; empty for the default
+    // chain) and its material. Characters the font lacks come from the chain.
+    std::string font;
+    std::shared_ptr<Material> fontMaterial;
+    // Shrinks the text to fit its rectangle, from resizeTextMaxSize down.
+    bool resizeTextForBestFit = false;
+    float resizeTextMaxSize = 40;
+    // Small capitals (a style some languages' labels ask for).
+    bool smallCaps = false;
 
     void SetText(std::string t) { text = std::move(t); }
     // The rendered bounds of the whole text in canvas units (unwrapped width; height wrapped at the rect).
@@ -54,6 +64,11 @@ public:
         v("wordWrapping", wordWrapping);
         v("lineSpacing", lineSpacing);
         v("spriteAsset", spriteAsset);
+        v("font", font);
+        v("fontMaterial", fontMaterial);
+        v("resizeTextForBestFit", resizeTextForBestFit);
+        v("resizeTextMaxSize", resizeTextMaxSize);
+        v("smallCaps", smallCaps);
     }
 };
 

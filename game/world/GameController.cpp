@@ -209,7 +209,7 @@ void GameController::ShowToon(engine::LoadedObject toon) {
     auto* menus = MenuManager::Instance();
     if (!menus) return;
     menus->ChangeMainPanelToModal();
-    menus->OpenMenu<engine::Behaviour>(dynamic_cast<engine::SceneObject*>(toon.get()));
+    menus->OpenMenu<Menu>(dynamic_cast<engine::SceneObject*>(toon.get()));
     menus->ChangeToPrevUsedPanel();
 }
 

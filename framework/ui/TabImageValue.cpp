@@ -1,0 +1,48 @@
+#include "framework/ui/TabImageValue.h"
+
+#include "engine/resources/AssetBundle.h"
+#include "framework/AssetBundleManager.h"
+
+namespace QXPackage {
+
+void TabImageValue::ActivateTab(int index) {
+    Apply(index, true);
+}
+
+void TabImageValue::DeactivateTab(int index) {
+    Apply(index, false);
+}
+
+void TabImageValue::Apply(int index, bool active) {
+    auto* t = targetList[index].get();
+    if (!t) {
+        ReportMissing("targetList", index);
+        return;
+    }
+    std::shared_ptr<engine::Sprite> sprite = active ? activeSprite : deactiveSprite;
+    if (!sprite) sprite = SpriteInit(active);
+    t->sprite = sprite;
+}
+
+std::shared_ptr<engine::Sprite> TabImageValue::SpriteInit(bool getActiveSprite) {
+    if (!assetBundleName.empty()) {
+        if (auto bundle = AssetBundleManager::GetAssetBundleFromCache(assetBundleName))
+            atlas = bundle->LoadAsset<engine::SpriteAtlas>(atlasName);
+        else
+            atlas = nullptr;
+    }
+    if (atlas) {
+        activeSprite = atlas->GetSprite(activeSprName);
+        deactiveSprite = atlas->GetSprite(deactiveSprName);
+    }
+    return getActiveSprite ? activeSprite : deactiveSprite;
+}
+
+std::vector<std::string> TabImageValue::MissingEntries() const {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < targetList.size(); ++i)
+        if (!targetList[i]) out.push_back("targetList[" + std::to_string(i) + "]");
+    return out;
+}
+
+}  // namespace QXPackage

@@ -1,0 +1,38 @@
+#include "framework/ui/TabPosition.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace QXPackage {
+
+ENGINE_REFLECT(TabPosition) {
+    type.BaseType<Tab>();
+}
+
+void TabPosition::ActivateTab(int index) {
+    if (!target) {
+        ReportMissing("target", 0);
+        return;
+    }
+    target->sceneObject()->SetActive(true);
+    auto* place = targetList[index].get();
+    if (!place) {
+        ReportMissing("targetList", index);
+        return;
+    }
+    target->setLocalPosition(place->localPosition() + offset);
+}
+
+void TabPosition::OutOfRange() {
+    if (target) target->sceneObject()->SetActive(false);
+}
+
+std::vector<std::string> TabPosition::MissingEntries() const {
+    std::vector<std::string> out;
+    if (!target) out.push_back("target");
+    for (size_t i = 0; i < targetList.size(); ++i)
+        if (!targetList[i]) out.push_back("targetList[" + std::to_string(i) + "]");
+    return out;
+}
+
+}  // namespace QXPackage

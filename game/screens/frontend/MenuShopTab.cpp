@@ -1,0 +1,30 @@
+#include "game/screens/frontend/MenuShopTab.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "framework/FsmEntity.h"
+
+namespace QXPackage::Vorlane {
+
+ENGINE_REFLECT(MenuShopTab) {
+    type.BaseType<Menu>();
+    type.StaticMethod("BranchShop", &MenuShopTab::BranchShop);
+    type.Method("OnButtonTab", &MenuShopTab::OnButtonTab);
+}
+
+void MenuShopTab::BranchShop() {
+    static const char* events[] = {"SHIP", "COIN", "GEM", "REWARD_ADS", "PACKAGE"};
+    if (_State < 0 || _State > 4) return;
+    FsmEntity::SendEvent(events[_State]);
+}
+
+void MenuShopTab::OnButtonTab(int index) {
+    _State = index;
+    BranchShop();
+    UpdateUI();
+}
+
+void MenuShopTab::OnBackEvent() {
+    FsmEntity::SendEvent("EXIT");
+}
+
+}  // namespace QXPackage::Vorlane
