@@ -216,7 +216,7 @@ public:
     void OnDestroy() override;
     void Update() override;
     // The application came back from the paused state.
-    void OnApplicationPause(bool paused);
+    void OnApplicationPause(bool paused) override;
 
     // The templates of the resource folder "Menu" whose root has the name (all for an empty name), in path
     // order.

@@ -9,9 +9,13 @@
 
 namespace QXPackage::Vorlane {
 
-void StageLaunch::StartStage() {
+void StageLaunch::PrepareStage() {
     GameController::_gameMode = 1;
     GameController::_continue = false;
+}
+
+void StageLaunch::StartStage() {
+    PrepareStage();
     const std::string scene(kGameScene);
     if (!engine::SceneManager::LoadScene(scene)) engine::Log::Errorf("StageLaunch: no scene \"{}\"", scene);
 }
@@ -20,4 +24,5 @@ void StageLaunch::StartStage() {
 
 ENGINE_REFLECT(QXPackage::Vorlane::StageLaunch) {
     type.StaticMethod("StartStage", &QXPackage::Vorlane::StageLaunch::StartStage);
+    type.StaticMethod("PrepareStage", &QXPackage::Vorlane::StageLaunch::PrepareStage);
 }

@@ -15,6 +15,7 @@
 #include "engine/render/SoftwareDevice.h"
 #include "engine/testing/Harness.h"
 #include "framework/FsmEntity.h"
+#include "framework/ui/MenuStartPage.h"
 #include "game/data/GameState.h"
 #include "game/data/HexaPlayData.h"
 #include "game/data/UserData.h"
@@ -37,12 +38,21 @@ protected:
         engine::Renderer::SetDevice(nullptr);
         GameController::_gameMode = 0;
     }
-    // Boots like the app and steps until the player's first turn.
+    // Boots like the app, presses start on the title page once it shows its
+    // button, and steps until the player's first turn.
     void Boot() {
         engine::Random::InitState(11);
         engine::Renderer::SetDevice(&device);
         engine::StartupHooks::Boot("Boot");
-        for (int i = 0; i < 60 * 120 && Active() != "PlayerTurn"; ++i) h.Step();
+        bool pressed = false;
+        for (int i = 0; i < 60 * 120 && Active() != "PlayerTurn"; ++i) {
+            auto* title = QXPackage::MenuStartPage::Instance();
+            if (!pressed && title && title->_MenuLifeStep() == QXPackage::MenuLifeStep::Live) {
+                title->OnButtonStart();
+                pressed = true;
+            }
+            h.Step();
+        }
     }
 
     engine::testing::Harness h;
