@@ -8,7 +8,8 @@
 // With --reveal 1 the picture lifts the fog from every cell (as if the player
 // had explored the whole map), so that the opponents' side shows too.
 // --stage-level L plays stage level L (its map size and opponent count)
-// instead of the one the fresh progress holds.
+// instead of the one the fresh progress holds. The title page's start button is
+// pressed once it shows; --title FILE first writes the title page as a PNG.
 // With --select N the player then taps its N-th ship that can still act (1 the
 // first; the flagship when there are fewer ships) as a tap on the map would,
 // and the picture shows what the map camera shows: the ship with its move area,
@@ -18,7 +19,7 @@
 // store-review question over the map.
 //
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
-//                  [--select N] [--dialog review]
+//                  [--select N] [--dialog review] [--title FILE]
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,7 @@
 #include "framework/FsmEntity.h"
 #include "framework/Localization.h"
 #include "framework/ui/MenuManager.h"
+#include "framework/ui/MenuStartPage.h"
 #include "framework/ui/ModalNormal.h"
 #include "game/data/GameState.h"
 #include "game/data/GridData.h"
@@ -110,7 +112,7 @@ QXPackage::Vorlane::GridMover* PlayerShip(int n) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
-                 "[--settle FRAMES] [--select N] [--dialog review]\n");
+                 "[--settle FRAMES] [--select N] [--dialog review] [--title FILE]\n");
     return 2;
 }
 
@@ -124,12 +126,16 @@ int main(int argc, char** argv) {
     bool reveal = false;
     int stageLevel = -1;
     int select = 0;
-    std::string dialog;
+    std::string dialog, titleShot;
     for (int i = 2; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
         if (flag == "--dialog") {
             dialog = argv[i + 1];
             if (dialog != "review") return Usage();
+            continue;
+        }
+        if (flag == "--title") {
+            titleShot = argv[i + 1];
             continue;
         }
         char* end = nullptr;
@@ -170,7 +176,19 @@ int main(int argc, char** argv) {
         QXPackage::Vorlane::UserData::Instance->_recentStageIndex = stageLevel;
 
     int status = 0;
-    if (!StepUntil([] { return ActiveState() == "PlayerTurn"; })) {
+    auto titleLive = [] {
+        auto* page = QXPackage::MenuStartPage::Instance();
+        return page && page->_MenuLifeStep() == QXPackage::MenuLifeStep::Live;
+    };
+    if (!StepUntil(titleLive)) {
+        engine::Log::Error("StageShot: the title page never showed its start button");
+        status = 1;
+    } else {
+        for (int i = 0; i < 30; ++i) engine::Runtime::Get().Frame(kDelta);
+        if (!titleShot.empty() && !engine::Screenshot::SavePng(device, titleShot)) status = 1;
+        QXPackage::MenuStartPage::Instance()->OnButtonStart();
+    }
+    if (status == 0 && !StepUntil([] { return ActiveState() == "PlayerTurn"; })) {
         engine::Log::Errorf("StageShot: the player's turn never opened (state \"{}\")", ActiveState());
         status = 1;
     }

@@ -511,7 +511,9 @@ Scene* Runtime::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
 
 void Runtime::QueueSceneLoad(const std::string& name, LoadSceneMode mode,
                              std::shared_ptr<AsyncOperation> op) {
-    _sceneLoads.push_back({name, mode, std::move(op), op ? 3 : 0});
+    // An asynchronous load reports its progress over three frames before the scene arrives.
+    const int frames = op ? 3 : 0;
+    _sceneLoads.push_back({name, mode, std::move(op), frames});
 }
 
 void Runtime::ProcessSceneLoads() {

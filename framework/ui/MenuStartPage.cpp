@@ -26,11 +26,12 @@ bool MenuStartPage::Open() {
 }
 
 void MenuStartPage::Opening() {
+    // The base shows the page first: a hidden page runs no timers.
+    Menu::Opening();
     engine::Ref<MenuStartPage> self(this);
     CallLater(waitTimeForLive, [self] {
         if (self && self->_MenuLifeStep() == MenuLifeStep::Opening) self->Live();
     });
-    Menu::Opening();
 }
 
 void MenuStartPage::Live() {

@@ -5,8 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/FsmEntity.h"
+#include "framework/ModelList.h"
 #include "framework/ui/MenuManager.h"
 #include "game/data/HexaPlayData.h"
+#include "game/data/Tech.h"
 #include "game/data/UserData.h"
 #include "game/data/UserState.h"
 #include "game/units/GridMover.h"
@@ -91,6 +93,11 @@ void MenuInGameSide::UpdateUI() {
 
 void MenuInGameSide::OnTechChange() {
     auto user = UserData::Instance;
+    // Without the tech table (a bare test world) there is nothing to count.
+    if (!ModelList<Tech>::list || ModelList<Tech>::list->empty()) {
+        if (_tTech) _tTech->SetText("0");
+        return;
+    }
     if (_tTech && user)
         _tTech->SetText(fmt::format("{}", user->GetAvailableTechCount(0, GameController::_gameMode)));
 }

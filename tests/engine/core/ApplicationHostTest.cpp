@@ -1,14 +1,20 @@
 // What the game asks of its host: addresses opened only when they are plain
-// http or https, and the window's focus reaching live behaviours once per change.
+// http or https, the window's focus reaching live behaviours once per change,
+// and asynchronous scene loads that report their progress.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -57,6 +63,35 @@ TEST(ApplicationFocus, LiveBehavioursHearEachChangeOnceFocusFirst) {
     EXPECT_FALSE(rt.applicationPaused());
     EXPECT_EQ(live->calls, (std::vector<std::string>{"blur", "pause", "focus", "resume"}));
     EXPECT_TRUE(off->calls.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneLoadProgress, AnAsynchronousLoadReportsProgressBeforeItIsDone) {
+    engine::testing::Harness h;
+    auto dir = h.dir() / "res" / "Scenes";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Next.json") << R"({"type": "engine.Scene", "objects": []})";
+    auto old = engine::Paths::ResourceDir();
+    engine::Paths::SetResourceDir(h.dir() / "res");
+    engine::Resources::ClearCache();
+    auto load = engine::SceneManager::LoadSceneAsync("Next");
+    ASSERT_TRUE(load);
+    std::vector<float> progress;
+    for (int i = 0; i < 6 && !load->isDone(); ++i) {
+        h.Step();
+        progress.push_back(load->progress());
+    }
+    EXPECT_TRUE(load->isDone());
+    EXPECT_GE(progress.size(), 3u);
+    EXPECT_GT(progress.front(), 0);
+    EXPECT_LE(progress.front(), 0.9f);
+    for (size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Next");
+    engine::Paths::SetResourceDir(old);
+    engine::Resources::ClearCache();
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
@@ -31,6 +33,7 @@
 #include "framework/ModelStable.h"
 #include "framework/Pref.h"
 #include "framework/PrefQXPackage.h"
+#include "framework/ui/Tab.h"
 #include "game/data/EnumText.h"
 #include "game/data/UserState.h"
 #include "game/world/BuildOrderManager.h"
@@ -259,6 +262,29 @@ TEST_F(DesignData, EveryResourceLoadsWithoutAnErrorLine) {
     }
     EXPECT_GT(files, 50);
     for (auto& line : h.log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST_F(DesignData, TabSwitchersOfTheTemplatesAndScenesHaveEveryEntryTheyNeed) {
+    // Kinds that do not skip a missing entry would log it at every selection.
+    std::vector<std::string> faults;
+    auto check = [&faults](engine::SceneObject* root, const std::string& where) {
+        for (auto* tab : root->GetComponentsInChildren<QXPackage::Tab>(true))
+            for (auto& entry : tab->MissingEntries())
+                faults.push_back(where + ": " + tab->Where() + " " + entry);
+    };
+    for (const auto& path : engine::Resources::List("")) {
+        auto doc = engine::Resources::LoadJsonDocument(path);
+        if (!doc || !doc->json.is_object()) continue;
+        const std::string type = doc->json.value("type", "");
+        if (type == "engine.Template") {
+            if (auto* t = engine::Resources::LoadTemplate(path)) check(t, path);
+        } else if (type == "engine.Scene") {
+            auto* scene = engine::SceneManager::LoadSceneNow(path.substr(path.find('/') + 1));
+            if (scene)
+                for (auto* r : scene->roots()) check(r, path);
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
 TEST_F(DesignData, SettingsAssetsAreLoaded) {
