@@ -15,11 +15,14 @@
 #include "engine/render/SoftwareDevice.h"
 #include "engine/testing/Harness.h"
 #include "framework/FsmEntity.h"
+#include "framework/ui/MenuManager.h"
 #include "framework/ui/MenuStartPage.h"
+#include "framework/ui/ModalNormal.h"
 #include "game/data/GameState.h"
 #include "game/data/HexaPlayData.h"
 #include "game/data/UserData.h"
 #include "game/data/UserState.h"
+#include "game/screens/battle/MenuInGameSide.h"
 #include "game/units/GridMover.h"
 #include "game/world/GameController.h"
 
@@ -78,6 +81,11 @@ TEST_F(SeededStage, TheStartMachineRunsANewStageGameToThePlayersTurn) {
 TEST_F(SeededStage, TheMapIsDrawnWithCellsPlanetsAndTheTeamColouredShips) {
     Boot();
     ASSERT_EQ(Active(), "PlayerTurn");
+    // The map alone: the new-turn notice and the side menu would cover a ship standing under them.
+    if (auto* menus = QXPackage::MenuManager::Instance())
+        if (auto* notice = menus->FindMenuFromActived<QXPackage::ModalNormal>("modalNewTurn"))
+            notice->sceneObject()->SetActive(false);
+    if (auto* side = MenuInGameSide::Instance()) side->sceneObject()->SetActive(false);
     h.Step(30);
     std::vector<uint8_t> rgba;
     int w = 0, hgt = 0;
