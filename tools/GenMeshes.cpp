@@ -23,6 +23,10 @@
 // Given the resource folder, any other template that a ship, building, planet
 // or environment row names gets a plain object drawing its kind's mesh with the
 // kind's material (team or environment).
+// The map's selection pieces and effects are written too: move, conquest and
+// target markers (Object/Marker/*), the pulse shot, missile and beams
+// (Object/Bullet/*) and the particle effects of a new ship, a revealed cell, a
+// new building and a destroyed unit (Object/Effect/*), with their materials.
 #include <glm/glm.hpp>
 
 #include <algorithm>
@@ -586,6 +590,188 @@ nlohmann::json BattleTemplate(const std::string& name, const std::string& mesh, 
             {"root", {{"name", name}, {"components", components}, {"children", children}}}};
 }
 
+// ---- selection markers, projectiles and effects ----------------------------
+
+// A flat hexagon band (pointy top, like the map's cells) a little above the floor.
+void HexBand(MeshBuilder& m, float y, float r0, float r1, Rgba colour) {
+    auto corner = [&](int i, float r) {
+        float a = 6.2831853f * (float(i) / 6.0f + 1.0f / 12.0f);
+        return vec3(std::cos(a) * r, y, std::sin(a) * r);
+    };
+    for (int i = 0; i < 6; ++i) {
+        vec3 i0 = corner(i, r0), i1 = corner(i + 1, r0), o0 = corner(i, r1), o1 = corner(i + 1, r1);
+        if (r0 <= 0) {
+            m.TwoSided(vec3(0, y, 0), o0, o1, colour);
+            continue;
+        }
+        m.TwoSided(i0, o0, o1, colour);
+        m.TwoSided(i0, o1, i1, colour);
+    }
+}
+
+// Move marker: a cyan rim with a faint fill. Conquest marker: a gold rim, a
+// fill and a diamond at the centre. Target marker: a red rim with four ticks
+// pointing inwards, raised above the others so that it reads over a unit's cell.
+std::map<std::string, MeshBuilder> Markers() {
+    std::map<std::string, MeshBuilder> out;
+    const Rgba cyan = art::Hex(0x62E6FF), gold = art::Hex(0xFFC94A), red = art::Hex(0xFF4646);
+    auto& move = out["Footfall"];
+    HexBand(move, 0.04f, 0, 0.8f, {cyan.r, cyan.g, cyan.b, 0.16f});
+    HexBand(move, 0.05f, 0.8f, 0.93f, {cyan.r, cyan.g, cyan.b, 0.85f});
+    auto& conquest = out["FootfallConquest"];
+    HexBand(conquest, 0.04f, 0, 0.78f, {gold.r, gold.g, gold.b, 0.2f});
+    HexBand(conquest, 0.05f, 0.78f, 0.95f, {gold.r, gold.g, gold.b, 0.9f});
+    for (int i = 0; i < 4; ++i) {
+        float a = 1.5707963f * float(i), b = a + 1.5707963f;
+        conquest.TwoSided(vec3(0, 0.06f, 0), vec3(std::cos(a) * 0.22f, 0.06f, std::sin(a) * 0.22f),
+                          vec3(std::cos(b) * 0.22f, 0.06f, std::sin(b) * 0.22f),
+                          {gold.r, gold.g, gold.b, 0.8f});
+    }
+    auto& target = out["TargetArea"];
+    HexBand(target, 0.1f, 0.72f, 0.95f, {red.r, red.g, red.b, 0.9f});
+    for (int i = 0; i < 4; ++i) {
+        float a = 1.5707963f * float(i) + 0.7853982f;
+        vec3 d(std::cos(a), 0, std::sin(a)), n(-d.z, 0, d.x);
+        vec3 tip = d * 0.38f + vec3(0, 0.11f, 0), base = d * 0.7f + vec3(0, 0.11f, 0);
+        target.TwoSided(tip, base + n * 0.12f, base - n * 0.12f, {red.r, red.g, red.b, 0.95f});
+    }
+    return out;
+}
+
+// The flying shots: a glowing pulse and a small missile with a hot tail.
+std::map<std::string, MeshBuilder> Bullets() {
+    std::map<std::string, MeshBuilder> out;
+    out["Pulse"].Sphere(vec3(0), 0.16f, 1, art::Hex(0x9CF6FF));
+    out["Pulse"].Sphere(vec3(0, 0, -0.18f), 0.1f, 0, art::Hex(0x3FC8FF));
+    auto& missile = out["Missile"];
+    missile.Prism(vec3(0, 0, -0.25f), vec3(0, 0, 0.4f), 0.07f, 0.07f, 6, art::Hex(0xD8DEE8),
+                  art::Hex(0x8090A8));
+    missile.Prism(vec3(0, 0, 0.15f), vec3(0, 0, 0.15f), 0.07f, 0, 6, art::Hex(0xFF6A3D), art::Hex(0xFF6A3D));
+    missile.Prism(vec3(0, 0, -0.25f), vec3(0, 0, -0.1f), 0.06f, 0.02f, 6, art::Hex(0xFFD36A),
+                  art::Hex(0xFFD36A));
+    return out;
+}
+
+nlohmann::json Vec3(float x, float y, float z) {
+    return {x, y, z};
+}
+
+// A one-shot particle burst that deactivates itself (back to its pool) once
+// its last particle is gone, and plays again from its start when reused.
+nlohmann::json Burst(float duration, float rate, float life, float speed, float size, float radius,
+                     float gravity, Rgba start, Rgba end) {
+    return {{"type", "engine.ParticleSystem"},
+            {"fields",
+             {{"duration", duration},
+              {"looping", false},
+              {"playOnAwake", true},
+              {"startLifetime", life},
+              {"startSpeed", speed},
+              {"startSize", size},
+              {"startColor", art::ColorJson(start)},
+              {"endColor", art::ColorJson(end)},
+              {"gravityModifier", gravity},
+              {"emissionRate", rate},
+              {"maxParticles", 200},
+              {"shapeRadius", radius},
+              {"deactivateWhenDone", true}}}};
+}
+
+nlohmann::json MeshChild(const std::string& name, const std::string& mesh, const std::string& material) {
+    return {{"name", name},
+            {"components",
+             {{{"type", "engine.MeshRenderer"}, {"fields", {{"mesh", mesh}, {"materials", {material}}}}}}}};
+}
+
+// The marker, projectile and effect templates with their meshes and materials.
+bool WriteMapPieces(const fs::path& out) {
+    bool ok = true;
+    auto json = [&](const fs::path& file, const nlohmann::json& j) {
+        ok = art::WriteJson(out / file, j) && ok;
+    };
+    for (auto& [name, m] : Markers()) json(fs::path("Meshes/Markers") / (name + ".json"), m.Json(name));
+    for (auto& [name, m] : Bullets()) json(fs::path("Meshes/Bullets") / (name + ".json"), m.Json(name));
+    // Markers and beams blend over the floor and are seen from any side.
+    json("Materials/Marker.json",
+         {{"type", "engine.Material"},
+          {"name", "Marker"},
+          {"fields", {{"shader", "VertexColor"}, {"floats", {{"_Cull", 0}}}, {"renderQueue", 3000}}}});
+    json("Materials/Beam.json", {{"type", "engine.Material"},
+                                 {"name", "Beam"},
+                                 {"fields", {{"shader", "Unlit"}, {"renderQueue", 3100}}}});
+    auto templ = [&](const std::string& folder, const std::string& name, nlohmann::json root) {
+        root["name"] = name;
+        json(fs::path("Object") / folder / (name + ".json"), {{"type", "engine.Template"}, {"root", root}});
+    };
+    templ("Marker", "mk_Footfall",
+          {{"children", {MeshChild("model", "Meshes/Markers/Footfall", "Materials/Marker")}}});
+    templ("Marker", "mk_FootfallConquest",
+          {{"children", {MeshChild("model", "Meshes/Markers/FootfallConquest", "Materials/Marker")}}});
+    templ("Marker", "mk_TargetArea",
+          {{"children", {MeshChild("model", "Meshes/Markers/TargetArea", "Materials/Marker")}}});
+
+    const Rgba clear = {1, 1, 1, 0};
+    // A tail of sparks that a flying shot leaves behind.
+    auto tail = [&](Rgba c, float rate) {
+        nlohmann::json ps = Burst(1, rate, 0.35f, 0.2f, 0.12f, 0.03f, 0, c, clear);
+        ps["fields"]["looping"] = true;
+        ps["fields"]["deactivateWhenDone"] = false;
+        return nlohmann::json{{"name", "tail"}, {"components", {ps}}};
+    };
+    templ("Bullet", "bl_Pulse",
+          {{"components",
+            {{{"type", "QXPackage.Vorlane.HexPulseBullet"}, {"fields", {{"speed", 18}, {"lifeTime", 3}}}}}},
+           {"children",
+            {MeshChild("model", "Meshes/Bullets/Pulse", "Materials/Glow"), tail(art::Hex(0x62E6FF), 40)}}});
+    templ("Bullet", "bl_Missile",
+          {{"components", {{{"type", "QXPackage.Vorlane.HexMissileBullet"}, {"fields", {{"lifeTime", 5}}}}}},
+           {"children",
+            {MeshChild("model", "Meshes/Bullets/Missile", "Materials/Glow"), tail(art::Hex(0xFFB04A), 60)}}});
+    // Beams: a ribbon from the shooter to the hit point that swells, holds and fades over its second.
+    auto beam = [&](const std::string& name, Rgba core, Rgba edge, float width) {
+        nlohmann::json curve = {{"keys",
+                                 {{{"time", 0}, {"value", 0.2f}},
+                                  {{"time", 0.12f}, {"value", 1}},
+                                  {{"time", 0.8f}, {"value", 1}},
+                                  {{"time", 1}, {"value", 0}}}}};
+        nlohmann::json line = {{"type", "engine.LineRenderer"},
+                               {"fields",
+                                {{"startWidth", width},
+                                 {"endWidth", width},
+                                 {"startColor", art::ColorJson(core)},
+                                 {"endColor", art::ColorJson(edge)},
+                                 {"material", "Materials/Beam"}}}};
+        nlohmann::json hit = Burst(1, 50, 0.3f, 1.5f, 0.14f, 0.05f, 0, edge, clear);
+        hit["fields"]["looping"] = true;
+        hit["fields"]["deactivateWhenDone"] = false;
+        templ("Bullet", name,
+              {{"components",
+                {{{"type", "QXPackage.Vorlane.HexLaserBullet"},
+                  {"fields",
+                   {{"laserBullet", "beam"},
+                    {"explosionPtc", "hit"},
+                    {"laserMultiWidth", 1},
+                    {"laserWidthAnim", curve}}}}}},
+               {"children",
+                {{{"name", "beam"}, {"components", {line}}}, {{"name", "hit"}, {"components", {hit}}}}}});
+    };
+    beam("bl_Laser", art::Hex(0xE8FBFF), art::Hex(0x3FC8FF), 0.14f);
+    beam("bl_LowInferno", art::Hex(0xFFE9B0), art::Hex(0xFF7A2E), 0.18f);
+    beam("bl_Inferno", art::Hex(0xFFF2C8), art::Hex(0xFF3D1F), 0.3f);
+
+    auto effect = [&](const std::string& name, nlohmann::json ps) {
+        templ("Effect", name, {{"components", {ps}}});
+    };
+    Rgba gold = art::Hex(0xFFD45A), cyan = art::Hex(0x8FEFFF), fire = art::Hex(0xFFB347);
+    effect("eff_LevelUp",
+           Burst(0.35f, 90, 0.9f, 2.2f, 0.2f, 0.5f, -0.25f, gold, {gold.r, gold.g, gold.b, 0}));
+    effect("eff_OpenTile", Burst(0.2f, 60, 0.6f, 0.6f, 0.32f, 0.7f, 0, {cyan.r, cyan.g, cyan.b, 0.7f},
+                                 {cyan.r, cyan.g, cyan.b, 0}));
+    effect("eff_Build", Burst(0.25f, 120, 0.7f, 2.6f, 0.16f, 0.3f, 0.6f, art::Hex(0xF2F5FA), clear));
+    effect("eff_ExploField", Burst(0.15f, 400, 0.9f, 3.2f, 0.34f, 0.25f, 0, fire, {0.6f, 0.1f, 0.05f, 0}));
+    return ok;
+}
+
 }  // namespace
 
 // The object templates that the table rows under <resources>/Model name, for
@@ -745,6 +931,7 @@ int main(int argc, char** argv) {
               ModelTemplate(name, "Meshes/Buildings/" + MemberName(type), "Materials/TeamColor", building,
                             1.0f, 0));
     }
+    ok = WriteMapPieces(out) && ok;
     if (argc >= 3) ok = WriteTemplates(out, argv[2], meshes, written) && ok;
     return ok ? 0 : 1;
 }

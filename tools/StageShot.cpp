@@ -10,12 +10,16 @@
 // --stage-level L plays stage level L (its map size and opponent count)
 // instead of the one the fresh progress holds. The title page's start button is
 // pressed once it shows; --title FILE first writes the title page as a PNG.
+// With --select N the player then taps its N-th ship that can still act (1 the
+// first; the flagship when there are fewer ships) as a tap on the map would,
+// and the picture shows what the map camera shows: the ship with its move area,
+// its targets and its selection frame.
 // The new-turn notice is answered before the picture, as the player would;
 // --dialog review instead shows the message dialog ("modalNormal") with the
 // store-review question over the map.
 //
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
-//                  [--dialog review] [--title FILE]
+//                  [--select N] [--dialog review] [--title FILE]
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +45,7 @@ namespace fs = std::filesystem;
 int Usage() {
     std::fprintf(stderr,
                  "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
-                 "[--settle FRAMES] [--dialog review] [--title FILE]\n");
+                 "[--settle FRAMES] [--select N] [--dialog review] [--title FILE]\n");
     return 2;
 }
 
@@ -76,6 +80,8 @@ int main(int argc, char** argv) {
             options.stageLevel = int(value);
         else if (flag == "--settle")
             options.settle = int(value);
+        else if (flag == "--select")
+            options.select = int(value);
         else
             return Usage();
     }

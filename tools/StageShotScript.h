@@ -28,6 +28,9 @@
 #include "game/data/GameState.h"
 #include "game/data/GridData.h"
 #include "game/data/UserData.h"
+#include "game/units/GridMover.h"
+#include "game/world/CheckHexaGrid.h"
+#include "game/world/GameController.h"
 #include "game/world/MakeWorldHexa.h"
 #include "game/world/MapOverview.h"
 
@@ -41,6 +44,7 @@ struct Options {
     bool drawEveryFrame = true;  // false: the device is attached for the settling frames only
     std::string dialog;          // "review": the message dialog over the map
     std::string titleShot;       // a PNG of the title page first, when set
+    int select = 0;              // n > 0: tap the player's n-th ship that can still act instead of framing the map
 };
 
 constexpr float kDelta = 1.0f / 60.0f;
@@ -77,6 +81,20 @@ inline void RevealMap(QXPackage::Vorlane::MakeWorldHexa& world) {
         bool coloured = team >= 0 && size_t(team) < state->_teamColorIndex.size();
         world.SetGridUVMesh(p, coloured ? 8 + state->_teamColorIndex[size_t(team)] : 2);
     }
+}
+
+// The player's n-th ship that can still act (from 1), else its flagship.
+inline QXPackage::Vorlane::GridMover* PlayerShip(int n) {
+    using namespace QXPackage::Vorlane;
+    auto user = UserData::Instance;
+    auto game = user ? user->GetPlayData() : nullptr;
+    auto side = game ? game->GetTeam(0) : nullptr;
+    if (side)
+        for (auto& u : side->_unitList)
+            if (u && u->IsActionable() && --n == 0) return u.get();
+    for (auto& w : GameController::_myWarden)
+        if (w && w->IsActionable()) return w.get();
+    return nullptr;
 }
 
 // Plays up to the picture; the device then holds it. False (with a log line) when
@@ -123,10 +141,23 @@ inline bool Run(const Options& o, engine::SoftwareDevice& device) {
             ok = false;
         }
     }
-    // The picture shows the whole map.
     auto* camera = engine::Camera::main();
     auto* world = QXPackage::Vorlane::MakeWorldHexa::Instance();
-    if (camera && world) QXPackage::Vorlane::MapOverview::FrameCamera(*camera, *world);
+    if (ok && o.select > 0) {
+        // The tap on the ship's cell; the map camera then glides to it.
+        auto* ship = PlayerShip(o.select);
+        auto* grid = QXPackage::Vorlane::CheckHexaGrid::Instance();
+        if (ship && grid) {
+            grid->SelectGridNeed(ship->_currentGrid);
+            engine::Log::Infof("StageShot: selected {}", ship->_currentGrid.ToString());
+        } else {
+            engine::Log::Errorf("StageShot: the player has no ship to select");
+            ok = false;
+        }
+    } else if (camera && world) {
+        // The picture shows the whole map.
+        QXPackage::Vorlane::MapOverview::FrameCamera(*camera, *world);
+    }
     if (o.reveal && world) RevealMap(*world);
     if (auto* menus = QXPackage::MenuManager::Instance()) {
         using QXPackage::Localization;

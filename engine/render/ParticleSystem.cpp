@@ -15,7 +15,12 @@ ENGINE_REFLECT(ParticleSystem) {
 }
 
 void ParticleSystem::OnEnable() {
-    if (playOnAwake && !_playing) Play();
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::OnDisable() {
+    _playing = false;
+    _particles.clear();
 }
 
 void ParticleSystem::Play() {
@@ -76,6 +81,7 @@ void ParticleSystem::Update() {
     std::erase_if(_particles, [](const Particle& p) { return p.remainingLifetime <= 0; });
     if (!_playing) {
         if (destroyWhenDone && _started && _particles.empty()) Destroy(sceneObject());
+        else if (deactivateWhenDone && _particles.empty()) sceneObject()->SetActive(false);
         return;
     }
     _time += dt;

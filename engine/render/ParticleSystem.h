@@ -3,6 +3,10 @@
 // gravity, fading from the start to the end colour over their lifetime, drawn
 // as camera-facing squares. The random stream is seeded from the shared
 // generator when the system starts playing, so seeded runs repeat.
+// Deactivating the object stops the system and drops its particles, so a
+// pooled effect that is activated again plays from its start; with
+// deactivateWhenDone the object deactivates itself once it is no longer alive
+// (back to its pool).
 #pragma once
 
 #include <memory>
@@ -37,11 +41,13 @@ public:
     int sortingOrder = 0;
     int burst = 0;                 // particles emitted at once when it starts playing
     bool destroyWhenDone = false;  // the object goes once a played system has no particles left
+    bool deactivateWhenDone = false;  // the object switches off once a stopped system has no particles left
 
     void Play();
     // Stops emitting; live particles run out.
     void Stop();
     void Clear();
+    // Births count particles at once, whether or not the system is playing.
     void Emit(int count);
     bool isPlaying() const { return _playing; }
     bool IsAlive() const { return _playing || !_particles.empty(); }
@@ -57,6 +63,7 @@ public:
     }
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     template <class V>
@@ -78,6 +85,7 @@ public:
         v("sortingOrder", sortingOrder);
         v("burst", burst);
         v("destroyWhenDone", destroyWhenDone);
+        v("deactivateWhenDone", deactivateWhenDone);
     }
 
 private:

@@ -22,6 +22,7 @@
 #include "engine/ui/ImageGeometry.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIShiny.h"
 
 namespace engine {
 namespace {
@@ -155,6 +156,28 @@ void DrawImage(DrawList& out, const Image& image, const Rect& rect, float scale,
     if (!is.empty()) out.Add(tex, vs.data(), int(vs.size()), is.data(), int(is.size()));
 }
 
+// The shine band of a sweeping image: brightest at its centre, fading to nothing
+// at its edges, cut to the image's rectangle.
+void DrawShine(DrawList& out, const UIShiny& shiny, const Rect& rect, float alpha, int screenHeight) {
+    auto centre = shiny.BandCentre();
+    if (!centre || shiny.width <= 0 || rect.width <= 0) return;
+    float half = shiny.width / 2 * rect.width, c = rect.x + *centre * rect.width;
+    float r0 = rect.x, r1 = rect.x + rect.width, top = float(screenHeight) - (rect.y + rect.height);
+    auto at = [&](float x) {
+        Color k = shiny.color;
+        k.a *= alpha * std::max(0.0f, 1 - std::abs(x - c) / half);
+        return k;
+    };
+    for (auto [a, b] : {std::pair{c - half, c}, std::pair{c, c + half}}) {
+        a = std::max(a, r0);
+        b = std::min(b, r1);
+        if (b <= a) continue;
+        DeviceVertex q[4] = {Vertex(a, top + rect.height, 0, 1, at(a)), Vertex(a, top, 0, 0, at(a)),
+                             Vertex(b, top, 1, 0, at(b)), Vertex(b, top + rect.height, 1, 1, at(b))};
+        out.AddQuad(nullptr, q);
+    }
+}
+
 void DrawRaw(DrawList& out, const RawImage& raw, const Rect& rect, float alpha, int screenHeight) {
     Color c = raw.color;
     c.a *= alpha;
@@ -179,9 +202,11 @@ void CanvasDrawer::Draw(DrawList& out) {
         out.SetClip(ToDevice(e.clip, screenHeight));
         auto* rt = e.graphic->GetComponent<RectTransform>();
         float scale = rt ? rt->canvasScale() : 1;
-        if (auto* image = dynamic_cast<Image*>(e.graphic))
+        if (auto* image = dynamic_cast<Image*>(e.graphic)) {
             DrawImage(out, *image, e.rect, scale, e.alpha, screenHeight);
-        else if (auto* raw = dynamic_cast<RawImage*>(e.graphic))
+            if (auto* shiny = image->GetComponent<UIShiny>())
+                DrawShine(out, *shiny, e.rect, e.alpha, screenHeight);
+        } else if (auto* raw = dynamic_cast<RawImage*>(e.graphic))
             DrawRaw(out, *raw, e.rect, e.alpha, screenHeight);
         else if (auto* text = dynamic_cast<Text*>(e.graphic))
             DrawLabel(out, *text, e.rect, scale, e.alpha, screenHeight);

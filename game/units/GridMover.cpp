@@ -26,7 +26,9 @@ namespace QXPackage::Vorlane {
 
 namespace {
 
-MakeWorldHexa* World() { return MakeWorldHexa::Instance(); }
+MakeWorldHexa* World() {
+    return MakeWorldHexa::Instance();
+}
 
 // The heading rule of map units: the unsigned angle to world forward, signed by
 // which side of world right the direction lies on.
@@ -149,8 +151,10 @@ void GridMover::SetUIWardin(UIPlanetInfo* ui) {
     if (auto d = GetShipInfo()) ui->UpdateHP(*d);
 }
 
+// The selection shows as the frame of the unit's marker.
 void GridMover::ShowSelect(bool b) {
     if (b) Audio::PlayOneShot("select");
+    if (_uiInfo) _uiInfo->ShowSelect(b);
 }
 
 namespace {

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Scene.h"
@@ -635,6 +637,27 @@ TEST_F(DesignData, TemplatesAndArtNamedByDataExistOrWaitInTheArtList) {
         for (auto& t : r->_template) ExpectTemplate(t, r->id);
         for (auto& t : r->_showcaseTemplate) ExpectTemplate(t, r->id);
     }
+    // The game scene's markers, effects and projectiles are generated, never waiting in the list.
+    auto scene =
+        nlohmann::json::parse(engine::Resources::LoadText("Scenes/Game").value_or(""), nullptr, false);
+    int poolTemplates = 0;
+    const nlohmann::json objects = scene.value("objects", nlohmann::json::array());
+    for (auto& obj : objects) {
+        const nlohmann::json components = obj.value("components", nlohmann::json::array());
+        for (auto& c : components) {
+            std::string type = c.value("type", "");
+            if (type != "QXPackage.Vorlane.PtcPoolManager" && type != "QXPackage.Vorlane.WayPoolManager")
+                continue;
+            const nlohmann::json fields = c.value("fields", nlohmann::json::object());
+            for (auto& [key, value] : fields.items()) {
+                if (!value.is_string() || key == "_parent") continue;
+                ++poolTemplates;
+                EXPECT_NE(engine::Resources::LoadTemplate(value.get<std::string>()), nullptr)
+                    << type << " " << key;
+            }
+        }
+    }
+    EXPECT_EQ(poolTemplates, 12) << "every marker, effect and projectile of the scene has its template";
     std::set<std::string> kinds = {"Sprite", "SpriteAtlas",  "Template", "Material",
                                    "Comic",  "InlineSprite", "Sound"};
     for (auto& a : art) {

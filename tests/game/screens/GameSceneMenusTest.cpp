@@ -157,7 +157,10 @@ TEST_F(GameSceneMenus, TheWalletOpensTheCurrencyDialogAndEscapeClosesIt) {
     h.StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     h.Key(engine::KeyCode::Escape);
-    EXPECT_TRUE(menus->_menuActived.empty());
+    // Only the player's side menu stays: it takes no back key.
+    for (auto& menu : menus->_menuActived)
+        EXPECT_TRUE(menu && menu->sceneObject()->name() == "MenuInGameSide")
+            << (menu ? menu->sceneObject()->name() : std::string("(gone)"));
 }
 
 // Every designer call (a button's method by name) in the shipped scenes and menu templates exists.

@@ -23,6 +23,7 @@
 #include "game/data/HexaPlayData.h"
 #include "game/data/UserData.h"
 #include "game/data/UserState.h"
+#include "game/screens/battle/MenuInGameSide.h"
 #include "game/units/GridMover.h"
 #include "game/world/GameController.h"
 
@@ -83,12 +84,11 @@ TEST_F(SeededStage, TheStartMachineRunsANewStageGameToThePlayersTurn) {
 TEST_F(SeededStage, TheMapIsDrawnWithCellsPlanetsAndTheTeamColouredShips) {
     Boot();
     ASSERT_EQ(Active(), "PlayerTurn");
-    // The player answers the new-turn notice first; it would cover the middle of the map.
-    auto* menus = QXPackage::MenuManager::Instance();
-    ASSERT_NE(menus, nullptr);
-    auto* notice = menus->FindMenuFromActived<QXPackage::ModalNormal>("modalNewTurn");
-    ASSERT_NE(notice, nullptr);
-    notice->yesButton->Press();
+    // The map alone: the new-turn notice and the side menu would cover a ship standing under them.
+    if (auto* menus = QXPackage::MenuManager::Instance())
+        if (auto* notice = menus->FindMenuFromActived<QXPackage::ModalNormal>("modalNewTurn"))
+            notice->sceneObject()->SetActive(false);
+    if (auto* side = MenuInGameSide::Instance()) side->sceneObject()->SetActive(false);
     h.Step(30);
     std::vector<uint8_t> rgba;
     int w = 0, hgt = 0;
