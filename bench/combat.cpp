@@ -43,7 +43,8 @@ struct Battlefield {
         game->_player.push_back(std::make_shared<UserState>(TeamType::Nakar, 1));
         user->_playData = game;
         for (int x = -kHalf; x <= kHalf; ++x)
-            for (int y = -kHalf; y <= kHalf; ++y) user->GetGridDataDic()[Point(x, y)] = std::make_shared<GridData>(Point(x, y), 10);
+            for (int y = -kHalf; y <= kHalf; ++y)
+                user->GetGridDataDic()[Point(x, y)] = std::make_shared<GridData>(Point(x, y), 10);
         // A ragged wall across the middle with gaps near its ends.
         for (int y = -kHalf + 3; y <= kHalf - 3; ++y) user->GetGridInfo({0, y})->_type = GridType::BlackHole;
         world = engine::SceneObject::Create("world")->AddComponent<MakeWorldHexa>();
@@ -119,7 +120,8 @@ void BM_OneOpponentsDecisionPass(benchmark::State& state) {
     field.Unit(ShipType::Warden, 0, {6, 0});
     field.Unit(ShipType::Warden, 1, {-8, 0});
     std::vector<GridMover*> units;
-    for (int i = 0; i < 10; ++i) units.push_back(field.Unit(ShipType::Fighter, 1, {-10 + i % 5, -4 + 2 * (i / 5)}));
+    for (int i = 0; i < 10; ++i)
+        units.push_back(field.Unit(ShipType::Fighter, 1, {-10 + i % 5, -4 + 2 * (i / 5)}));
     auto orders = std::make_shared<BuildOrderManager>();
     orders->_aiBuilds.push_back({});
     for (CommandType c : {CommandType::Ship_FT1, CommandType::Ship_CS1, CommandType::Ship_PT1})

@@ -13,6 +13,8 @@ void DebugRecovery::Awake() {
     if (!transform()->parent()) engine::DontDestroyOnLoad(sceneObject());
 }
 
-void DebugRecovery::OnDestroy() { engine::Log::SetEnabled(true); }
+void DebugRecovery::OnDestroy() {
+    engine::Log::SetEnabled(true);
+}
 
 }  // namespace QXPackage

@@ -103,11 +103,17 @@ std::string FloatExtension::ToShortTime(float seconds) {
     return ToShortTime(Utility::stringBuilder, seconds);
 }
 
-float FloatExtension::PickRand(float max) { return engine::Random::Shared().Range(0.0f, max); }
+float FloatExtension::PickRand(float max) {
+    return engine::Random::Shared().Range(0.0f, max);
+}
 
-float FloatExtension::PickRandomSpread(float value) { return engine::Random::Shared().Range(-value, value); }
+float FloatExtension::PickRandomSpread(float value) {
+    return engine::Random::Shared().Range(-value, value);
+}
 
-bool FloatExtension::ToCoinFlipping(float ratio) { return engine::Random::Shared().Range(0.0f, 1.0f) < ratio; }
+bool FloatExtension::ToCoinFlipping(float ratio) {
+    return engine::Random::Shared().Range(0.0f, 1.0f) < ratio;
+}
 
 glm::vec2 FloatExtension::Deg2Vector2(float deg) {
     float r = deg * 0.017453292f;

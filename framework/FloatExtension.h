@@ -30,7 +30,9 @@ struct FloatExtension {
     static float PickRand(float max);
     static float PickRandomSpread(float value);
     static bool ToCoinFlipping(float ratio);
-    static bool IsWithin(float value, float minimum, float maximum) { return minimum <= value && value <= maximum; }
+    static bool IsWithin(float value, float minimum, float maximum) {
+        return minimum <= value && value <= maximum;
+    }
     // (cos, sin) of an angle in degrees.
     static glm::vec2 Deg2Vector2(float deg);
     static glm::vec3 Deg2Vector3(float deg);

@@ -39,10 +39,16 @@ std::string IntExtension::ToOrdinal(int num, bool toUpper) {
     return OrdinalText::English(num, toUpper);
 }
 
-int IntExtension::PickRand(int max) { return engine::Random::Shared().Range(0, max); }
+int IntExtension::PickRand(int max) {
+    return engine::Random::Shared().Range(0, max);
+}
 
-int IntExtension::PickOne(const glm::ivec2& range) { return engine::Random::Shared().Range(range.x, range.x + range.y); }
+int IntExtension::PickOne(const glm::ivec2& range) {
+    return engine::Random::Shared().Range(range.x, range.x + range.y);
+}
 
-bool IntExtension::ToCoinFlipping(int ratio) { return engine::Random::Shared().Range(0, 100) < ratio; }
+bool IntExtension::ToCoinFlipping(int ratio) {
+    return engine::Random::Shared().Range(0, 100) < ratio;
+}
 
 }  // namespace QXPackage

@@ -49,8 +49,8 @@ std::optional<std::string> StringCompressor::DecompressString(std::string_view c
     }
     // Even the empty text carries a GZip stream, so at least its start is read.
     std::vector<uint8_t> bytes;
-    if (streamBytes == 0 ||
-        !engine::GZip::DecompressPrefix({block.data() + 4, size_t(streamBytes)}, std::max<size_t>(size_t(n), 1), bytes)) {
+    if (streamBytes == 0 || !engine::GZip::DecompressPrefix({block.data() + 4, size_t(streamBytes)},
+                                                            std::max<size_t>(size_t(n), 1), bytes)) {
         engine::Log::Error("DecompressString: no readable GZip stream follows the length");
         return std::nullopt;
     }

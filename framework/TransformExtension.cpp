@@ -19,7 +19,8 @@ std::vector<int> HierarchyPath(const engine::Transform* t) {
 
 std::string WithoutCloneSuffix(std::string name) {
     const std::string suffix = "(clone)";
-    for (size_t at = name.find(suffix); at != std::string::npos; at = name.find(suffix)) name.erase(at, suffix.size());
+    for (size_t at = name.find(suffix); at != std::string::npos; at = name.find(suffix))
+        name.erase(at, suffix.size());
     return name;
 }
 
@@ -78,7 +79,8 @@ engine::Transform* TransformExtension::SetParentAndPosRot(engine::Transform* tra
 }
 
 engine::RectTransform* TransformExtension::SetParentAndAnchoredPos(engine::RectTransform* trans,
-                                                                   engine::Transform* parent, const glm::vec2& pos) {
+                                                                   engine::Transform* parent,
+                                                                   const glm::vec2& pos) {
     trans->transform()->SetParent(parent, false);
     trans->anchoredPosition = pos;
     trans->transform()->setLocalEulerAngles(glm::vec3(0));
@@ -102,7 +104,8 @@ void TransformExtension::Clear(engine::Transform* trans) {
 }
 
 void TransformExtension::ClearImmediate(engine::Transform* trans) {
-    for (int i = trans->childCount() - 1; i >= 0; --i) engine::DestroyImmediate(trans->GetChild(i)->sceneObject());
+    for (int i = trans->childCount() - 1; i >= 0; --i)
+        engine::DestroyImmediate(trans->GetChild(i)->sceneObject());
 }
 
 void TransformExtension::DisableChild(engine::Transform* trans) {
@@ -118,8 +121,8 @@ int TransformExtension::CompareHierchyIndex(const engine::Transform* a, const en
     return pa.size() < pb.size() ? -1 : 1;
 }
 
-engine::SceneObject* TransformExtension::FillObject(engine::Transform* holder, const engine::SceneObject* templ,
-                                                    bool dontTouchSameObj) {
+engine::SceneObject* TransformExtension::FillObject(engine::Transform* holder,
+                                                    const engine::SceneObject* templ, bool dontTouchSameObj) {
     if (!templ) return nullptr;
     if (dontTouchSameObj) {
         if (engine::SceneObject* kept = KeepMatching(holder, templ)) return kept;
@@ -137,7 +140,8 @@ engine::SceneObject* TransformExtension::FillObjectFromAssetBundle(engine::Trans
     return FillObject(holder, templ, dontTouchSameObj);
 }
 
-engine::SceneObject* TransformExtension::AttachObject(engine::Transform* holder, const engine::SceneObject* templ,
+engine::SceneObject* TransformExtension::AttachObject(engine::Transform* holder,
+                                                      const engine::SceneObject* templ,
                                                       const std::string& layerName, bool dontTouchSameObj) {
     if (!templ) return nullptr;
     if (dontTouchSameObj)
@@ -150,9 +154,17 @@ engine::SceneObject* TransformExtension::AttachObject(engine::Transform* holder,
     return copy;
 }
 
-void RectTransformExtension::AnchoredPositionX(engine::RectTransform* t, float x) { t->anchoredPosition.x = x; }
-void RectTransformExtension::AnchoredPositionY(engine::RectTransform* t, float y) { t->anchoredPosition.y = y; }
-void RectTransformExtension::AnchoredPositionXOffset(engine::RectTransform* t, float d) { t->anchoredPosition.x += d; }
-void RectTransformExtension::AnchoredPositionYOffset(engine::RectTransform* t, float d) { t->anchoredPosition.y += d; }
+void RectTransformExtension::AnchoredPositionX(engine::RectTransform* t, float x) {
+    t->anchoredPosition.x = x;
+}
+void RectTransformExtension::AnchoredPositionY(engine::RectTransform* t, float y) {
+    t->anchoredPosition.y = y;
+}
+void RectTransformExtension::AnchoredPositionXOffset(engine::RectTransform* t, float d) {
+    t->anchoredPosition.x += d;
+}
+void RectTransformExtension::AnchoredPositionYOffset(engine::RectTransform* t, float d) {
+    t->anchoredPosition.y += d;
+}
 
 }  // namespace QXPackage

@@ -23,9 +23,10 @@ struct TransformExtension {
     static void MatchCoodi(engine::Transform* trans, const engine::Transform* target);
     static engine::Transform* SetParentAndPosRot(engine::Transform* trans, engine::Transform* parent,
                                                  const glm::vec3& pos, const glm::vec3& rot);
-    static engine::RectTransform* SetParentAndAnchoredPos(engine::RectTransform* trans, engine::Transform* parent,
-                                                          const glm::vec2& pos);
-    static engine::Transform* InstanceAndReset(engine::Transform* trans, engine::Transform* parent, const glm::vec3& pos);
+    static engine::RectTransform* SetParentAndAnchoredPos(engine::RectTransform* trans,
+                                                          engine::Transform* parent, const glm::vec2& pos);
+    static engine::Transform* InstanceAndReset(engine::Transform* trans, engine::Transform* parent,
+                                               const glm::vec3& pos);
     // Destroys every child, last first (at the end of the frame, or at once).
     static void Clear(engine::Transform* trans);
     static void ClearImmediate(engine::Transform* trans);
@@ -36,7 +37,8 @@ struct TransformExtension {
     // named like the template are kept (reactivated and reset) and the others destroyed.
     static engine::SceneObject* FillObject(engine::Transform* holder, const engine::SceneObject* templ,
                                            bool dontTouchSameObj = false);
-    static engine::SceneObject* FillObjectFromAssetBundle(engine::Transform* holder, const engine::SceneObject* templ,
+    static engine::SceneObject* FillObjectFromAssetBundle(engine::Transform* holder,
+                                                          const engine::SceneObject* templ,
                                                           bool dontTouchSameObj = false);
     // Like FillObject, but a new copy goes beside the children (unless dontTouchSameObj)
     // and its own object takes the named layer.

@@ -381,7 +381,8 @@ engine::Bounds Utility::UnionRendererBounds(engine::Transform* trans) {
     return b;
 }
 
-engine::Component* Utility::CopyComponentUntyped(const engine::Component* source, engine::SceneObject* destination) {
+engine::Component* Utility::CopyComponentUntyped(const engine::Component* source,
+                                                 engine::SceneObject* destination) {
     if (!source || !destination) return nullptr;
     const engine::TypeInfo* type = source->typeInfo();
     if (!type || !type->cloneComponent) {

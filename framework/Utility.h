@@ -169,7 +169,8 @@ public:
     static T* CopyComponent(const T* source, engine::SceneObject* destination) {
         return dynamic_cast<T*>(CopyComponentUntyped(source, destination));
     }
-    static engine::Component* CopyComponentUntyped(const engine::Component* source, engine::SceneObject* destination);
+    static engine::Component* CopyComponentUntyped(const engine::Component* source,
+                                                   engine::SceneObject* destination);
     // A deep copy of a record graph (see DeepCopy): shared records and cycles
     // keep their shape, unlisted fields come back at their defaults; null for a
     // null source. A type that is not a saved record does not compile.

@@ -1,11 +1,10 @@
 // The steps of a stage screenshot, shared by the StageShot tool and the test
 // that keeps the README's pictures true: boots the game as the app does, presses
-// start on the title page once it shows, waits for the player's first turn, ends the player's turn K times (the player does
-// nothing else; the opponents build and move), frames the whole map, lifts the
-// fog if asked, answers the new-turn notice as the player would (or shows the
-// message dialog over the map), and lets the picture settle. The caller owns the folders, the
-// seed and the device; the frames before the settling ones may run undrawn
-// (drawing has no effect on the game), which a slow build needs.
+// start on the title page once it shows, waits for the player's first turn, ends the player's turn K times
+// (the player does nothing else; the opponents build and move), frames the whole map, lifts the fog if asked,
+// answers the new-turn notice as the player would (or shows the message dialog over the map), and lets the
+// picture settle. The caller owns the folders, the seed and the device; the frames before the settling ones
+// may run undrawn (drawing has no effect on the game), which a slow build needs.
 #pragma once
 
 #include <string>
@@ -18,8 +17,8 @@
 #include "engine/fsm/Fsm.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareDevice.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SoftwareDevice.h"
 #include "framework/FsmEntity.h"
 #include "framework/Localization.h"
 #include "framework/ui/MenuManager.h"
@@ -44,7 +43,7 @@ struct Options {
     bool drawEveryFrame = true;  // false: the device is attached for the settling frames only
     std::string dialog;          // "review": the message dialog over the map
     std::string titleShot;       // a PNG of the title page first, when set
-    int select = 0;              // n > 0: tap the player's n-th ship that can still act instead of framing the map
+    int select = 0;  // n > 0: tap the player's n-th ship that can still act instead of framing the map
 };
 
 constexpr float kDelta = 1.0f / 60.0f;

@@ -10,7 +10,8 @@ float Wrap(float t, float start, float end, WrapMode mode) {
     float len = end - start;
     if (len <= 0) return start;
     switch (mode) {
-        case WrapMode::Clamp: return std::clamp(t, start, end);
+        case WrapMode::Clamp:
+            return std::clamp(t, start, end);
         case WrapMode::Loop: {
             float r = std::fmod(t - start, len);
             if (r < 0) r += len;
@@ -42,7 +43,8 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float v) {
 
 void AnimationCurve::AddKey(float time, float value) {
     Keyframe k{time, value, 0, 0};
-    auto it = std::lower_bound(keys.begin(), keys.end(), time, [](const Keyframe& a, float t) { return a.time < t; });
+    auto it = std::lower_bound(keys.begin(), keys.end(), time,
+                               [](const Keyframe& a, float t) { return a.time < t; });
     keys.insert(it, k);
 }
 
@@ -50,9 +52,12 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     if (keys.size() == 1) return keys[0].value;
     float start = keys.front().time, end = keys.back().time;
-    if (time < start) time = Wrap(time, start, end, preWrapMode);
-    else if (time > end) time = Wrap(time, start, end, postWrapMode);
-    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    if (time < start)
+        time = Wrap(time, start, end, preWrapMode);
+    else if (time > end)
+        time = Wrap(time, start, end, postWrapMode);
+    auto it = std::upper_bound(keys.begin(), keys.end(), time,
+                               [](float t, const Keyframe& k) { return t < k.time; });
     if (it == keys.begin()) return keys.front().value;
     if (it == keys.end()) return keys.back().value;
     const Keyframe& a = *(it - 1);

@@ -81,13 +81,17 @@ void Application::Quit() {
     S().quit = true;
     Log::Info("application quit requested");
 }
-bool Application::quitRequested() { return S().quit; }
+bool Application::quitRequested() {
+    return S().quit;
+}
 
 void Application::FailToStart(std::string reason) {
     Log::Error(reason);
     if (S().startFailure.empty()) S().startFailure = std::move(reason);
 }
-const std::string& Application::startFailure() { return S().startFailure; }
+const std::string& Application::startFailure() {
+    return S().startFailure;
+}
 
 int Application::AddQuitWait(std::function<void()> wait) {
     int id = W().next++;
@@ -104,7 +108,9 @@ void Application::RunQuitWaits() {
     for (auto& [id, wait] : waits)
         if (wait) wait();
 }
-std::string Application::version() { return VORLANE_VERSION; }
+std::string Application::version() {
+    return VORLANE_VERSION;
+}
 
 void Application::OpenURL(const std::string& url) {
     S().urls.push_back(url);

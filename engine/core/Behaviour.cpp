@@ -7,13 +7,17 @@
 namespace engine {
 namespace {
 Routine DelayedCall(float delay, bool realTime, std::function<void()> fn) {
-    if (realTime) co_await WaitRealSeconds(delay);
-    else co_await WaitSeconds(delay);
+    if (realTime)
+        co_await WaitRealSeconds(delay);
+    else
+        co_await WaitSeconds(delay);
     fn();
 }
 }  // namespace
 
-void Behaviour::setEnabled(bool on) { Runtime::Get().SetEnabled(this, on); }
+void Behaviour::setEnabled(bool on) {
+    Runtime::Get().SetEnabled(this, on);
+}
 
 bool Behaviour::isActiveAndEnabled() const {
     return _enabled && sceneObject() && sceneObject()->activeInHierarchy();
@@ -42,8 +46,12 @@ void Behaviour::InvokeRepeating(const std::string& method, float delay, float ra
     Runtime::Get().routines().AddInvoke(this, method, double(Time::time()) + delay, rate);
 }
 
-void Behaviour::CancelInvoke(const std::string& method) { Runtime::Get().routines().CancelInvoke(this, &method); }
-void Behaviour::CancelInvoke() { Runtime::Get().routines().CancelInvoke(this, nullptr); }
+void Behaviour::CancelInvoke(const std::string& method) {
+    Runtime::Get().routines().CancelInvoke(this, &method);
+}
+void Behaviour::CancelInvoke() {
+    Runtime::Get().routines().CancelInvoke(this, nullptr);
+}
 bool Behaviour::IsInvoking(const std::string& method) const {
     return Runtime::Get().routines().IsInvoking(this, method);
 }

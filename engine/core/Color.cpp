@@ -14,10 +14,14 @@ bool Color::Parse(const std::string& text, Color& out) {
         for (int d = 0; d < 2; ++d) {
             char c = text[1 + k * 2 + d];
             x <<= 4;
-            if (c >= '0' && c <= '9') x |= unsigned(c - '0');
-            else if (c >= 'a' && c <= 'f') x |= unsigned(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') x |= unsigned(c - 'A' + 10);
-            else return false;
+            if (c >= '0' && c <= '9')
+                x |= unsigned(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                x |= unsigned(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                x |= unsigned(c - 'A' + 10);
+            else
+                return false;
         }
         v[k] = x;
     }

@@ -41,7 +41,8 @@ std::function<DateTime()>& Provider() {
 
 }  // namespace
 
-DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
+DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
+                             DateTimeKind kind) {
     int64_t days = DaysFromCivil(year, unsigned(month), unsigned(day));
     return {days * TicksPerDay + (int64_t(hour) * 3600 + minute * 60 + second) * TicksPerSecond, kind};
 }
@@ -65,11 +66,19 @@ int DateTime::Day() const {
     CivilFromDays(ticks / TicksPerDay, y, m, d);
     return d;
 }
-int DateTime::Hour() const { return int((ticks % TicksPerDay) / (TicksPerSecond * 3600)); }
-int DateTime::Minute() const { return int((ticks % (TicksPerSecond * 3600)) / (TicksPerSecond * 60)); }
-int DateTime::Second() const { return int((ticks % (TicksPerSecond * 60)) / TicksPerSecond); }
+int DateTime::Hour() const {
+    return int((ticks % TicksPerDay) / (TicksPerSecond * 3600));
+}
+int DateTime::Minute() const {
+    return int((ticks % (TicksPerSecond * 3600)) / (TicksPerSecond * 60));
+}
+int DateTime::Second() const {
+    return int((ticks % (TicksPerSecond * 60)) / TicksPerSecond);
+}
 // 0001-01-01 was a Monday.
-int DateTime::DayOfWeek() const { return int((ticks / TicksPerDay + 1) % 7); }
+int DateTime::DayOfWeek() const {
+    return int((ticks / TicksPerDay + 1) % 7);
+}
 
 DateTime DateTime::AddDays(double days) const {
     return {ticks + int64_t(std::llround(days * double(TicksPerDay))), kind};
@@ -79,7 +88,8 @@ DateTime DateTime::AddSeconds(double seconds) const {
 }
 
 std::string DateTime::ToString() const {
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(),
+                       Second());
 }
 
 DateTime WallClock::Now() {
@@ -108,6 +118,8 @@ DateTime WallClock::UtcNow() {
     return DateTime::FromUnixSeconds(s, DateTimeKind::Utc);
 }
 
-void WallClock::SetProvider(std::function<DateTime()> localNow) { Provider() = std::move(localNow); }
+void WallClock::SetProvider(std::function<DateTime()> localNow) {
+    Provider() = std::move(localNow);
+}
 
 }  // namespace engine

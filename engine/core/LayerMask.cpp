@@ -46,6 +46,8 @@ int LayerMask::GetMask(const std::vector<std::string>& names) {
     return int(mask);
 }
 
-void LayerMask::ResetNames() { Names() = DefaultNames(); }
+void LayerMask::ResetNames() {
+    Names() = DefaultNames();
+}
 
 }  // namespace engine

@@ -8,9 +8,13 @@ int Random::Range(int min, int max) {
     return int(int64_t(min) + int64_t(uint64_t(_gen()) % span));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
-float Random::Value() { return float(_gen()) / float(std::mt19937::max()); }
+float Random::Value() {
+    return float(_gen()) / float(std::mt19937::max());
+}
 
 namespace {
 Random* g_replacement = nullptr;
@@ -21,6 +25,8 @@ Random& Random::Shared() {
     return g_replacement ? *g_replacement : shared;
 }
 
-void Random::SetShared(Random* replacement) { g_replacement = replacement; }
+void Random::SetShared(Random* replacement) {
+    g_replacement = replacement;
+}
 
 }  // namespace engine

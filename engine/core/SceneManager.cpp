@@ -6,7 +6,9 @@
 
 namespace engine {
 
-bool SceneManager::SceneExists(const std::string& name) { return Resources::Exists("Scenes/" + name); }
+bool SceneManager::SceneExists(const std::string& name) {
+    return Resources::Exists("Scenes/" + name);
+}
 
 bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     if (!SceneExists(name)) {
@@ -27,15 +29,21 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-bool SceneManager::UnloadScene(const std::string& name) { return Runtime::Get().UnloadSceneNow(name); }
+bool SceneManager::UnloadScene(const std::string& name) {
+    return Runtime::Get().UnloadSceneNow(name);
+}
 
 Scene* SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     return Runtime::Get().LoadSceneNow(name, mode);
 }
 
-Scene* SceneManager::GetActiveScene() { return Runtime::Get().activeScene(); }
+Scene* SceneManager::GetActiveScene() {
+    return Runtime::Get().activeScene();
+}
 
-bool SceneManager::SetActiveScene(const std::string& name) { return Runtime::Get().SetActiveScene(GetSceneByName(name)); }
+bool SceneManager::SetActiveScene(const std::string& name) {
+    return Runtime::Get().SetActiveScene(GetSceneByName(name));
+}
 
 Scene* SceneManager::GetSceneByName(const std::string& name) {
     for (auto& s : Runtime::Get().scenes())
@@ -57,6 +65,8 @@ int SceneManager::OnActiveSceneChanged(std::function<void(Scene*, Scene*)> fn) {
     return Runtime::Get().AddActiveSceneListener(std::move(fn));
 }
 
-void SceneManager::RemoveListener(int id) { Runtime::Get().RemoveSceneListener(id); }
+void SceneManager::RemoveListener(int id) {
+    Runtime::Get().RemoveSceneListener(id);
+}
 
 }  // namespace engine

@@ -150,7 +150,8 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     if (!includeInactive && !activeInHierarchy()) return out;
     for (auto* t : GetComponents<T>()) out.push_back(t);
     for (auto* child : detail::ChildrenOf(_transform))
-        for (auto* t : detail::ObjectOf(child)->template GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        for (auto* t : detail::ObjectOf(child)->template GetComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
     return out;
 }
 
@@ -192,7 +193,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
     for (auto* o : all)
         for (auto& c : o->components())
             if (auto* t = dynamic_cast<T*>(c.get()))
-                if (!c->isDestroyPending() && (includeInactive || c->isLive() || !c->isBehaviour())) out.push_back(t);
+                if (!c->isDestroyPending() && (includeInactive || c->isLive() || !c->isBehaviour()))
+                    out.push_back(t);
     return out;
 }
 

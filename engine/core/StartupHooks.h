@@ -20,8 +20,8 @@ public:
 
 }  // namespace engine
 
-#define ENGINE_STARTUP_HOOK(Moment, Name)                                                          \
-    static void engine_startup_##Name();                                                           \
-    [[maybe_unused]] static const bool engine_startup_reg_##Name = ::engine::StartupHooks::Register( \
-        ::engine::StartupMoment::Moment, #Name, &engine_startup_##Name);                           \
+#define ENGINE_STARTUP_HOOK(Moment, Name)                                                                 \
+    static void engine_startup_##Name();                                                                  \
+    [[maybe_unused]] static const bool engine_startup_reg_##Name =                                        \
+        ::engine::StartupHooks::Register(::engine::StartupMoment::Moment, #Name, &engine_startup_##Name); \
     static void engine_startup_##Name()

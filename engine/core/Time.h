@@ -9,7 +9,9 @@ public:
     static float time() { return s.time; }
     static float unscaledTime() { return s.unscaledTime; }
     static float deltaTime() { return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime; }
-    static float unscaledDeltaTime() { return s.inFixedStep ? s.fixedUnscaledDeltaTime : s.unscaledDeltaTime; }
+    static float unscaledDeltaTime() {
+        return s.inFixedStep ? s.fixedUnscaledDeltaTime : s.unscaledDeltaTime;
+    }
     static float smoothDeltaTime() { return s.smoothDeltaTime; }
     static float timeScale() { return s.timeScale; }
     static void setTimeScale(float scale) { s.timeScale = scale < 0 ? 0 : scale; }

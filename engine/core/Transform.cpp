@@ -19,8 +19,12 @@ Transform::Transform(const Transform& other)
       _localRotation(other._localRotation),
       _localScale(other._localScale) {}
 
-glm::quat Transform::FromEuler(const glm::vec3& degrees) { return QuatFromEulerDegrees(degrees); }
-glm::vec3 Transform::ToEuler(const glm::quat& q) { return EulerDegreesFromQuat(q); }
+glm::quat Transform::FromEuler(const glm::vec3& degrees) {
+    return QuatFromEulerDegrees(degrees);
+}
+glm::vec3 Transform::ToEuler(const glm::quat& q) {
+    return EulerDegreesFromQuat(q);
+}
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= int(_children.size())) return nullptr;
@@ -42,8 +46,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::quat wr = rotation();
     glm::vec3 ws = lossyScale();
     auto& rt = Runtime::Get();
-    if (_parent) DetachFromParent();
-    else rt.RemoveRoot(self);
+    if (_parent)
+        DetachFromParent();
+    else
+        rt.RemoveRoot(self);
     _parent = parent;
     if (parent) {
         parent->_children.push_back(this);
@@ -62,7 +68,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
         glm::vec3 ps = parent ? parent->lossyScale() : glm::vec3(1);
-        _localScale = glm::vec3(ps.x ? ws.x / ps.x : ws.x, ps.y ? ws.y / ps.y : ws.y, ps.z ? ws.z / ps.z : ws.z);
+        _localScale =
+            glm::vec3(ps.x ? ws.x / ps.x : ws.x, ps.y ? ws.y / ps.y : ws.y, ps.z ? ws.z / ps.z : ws.z);
     }
     bool nowActive = self->activeInHierarchy();
     if (wasActive && !nowActive) rt.Deactivate(self);
@@ -132,19 +139,25 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return _parent ? _parent->localToWorldMatrix() * local : local;
 }
 
-glm::vec3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+glm::vec3 Transform::position() const {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
 
 void Transform::setPosition(const glm::vec3& p) {
     _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
 }
 
-glm::quat Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+glm::quat Transform::rotation() const {
+    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+}
 
 void Transform::setRotation(const glm::quat& q) {
     _localRotation = _parent ? glm::inverse(_parent->rotation()) * q : q;
 }
 
-glm::vec3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+glm::vec3 Transform::lossyScale() const {
+    return _parent ? _parent->lossyScale() * _localScale : _localScale;
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1));

@@ -35,13 +35,19 @@ template <class T>
 struct EnumNames;
 
 template <class T>
-concept HasEnumNames = requires { EnumNames<T>::entries; };
+concept HasEnumNames = requires {
+    EnumNames<T>::entries;
+};
 
 template <class T>
-concept HasFields = requires(T& t, class JsonFieldReader& r) { t.Fields(r); };
+concept HasFields = requires(T& t, class JsonFieldReader& r) {
+    t.Fields(r);
+};
 
 template <class T>
-concept HasReadJson = requires(T& t, const nlohmann::json& j, LoadContext& ctx) { t.ReadJson(j, ctx); };
+concept HasReadJson = requires(T& t, const nlohmann::json& j, LoadContext& ctx) {
+    t.ReadJson(j, ctx);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -65,9 +71,11 @@ template <class V>
 struct IsStringMap<std::map<std::string, V>> : std::true_type {};
 
 // Loads an asset by resource path; defined by the resource module.
-std::shared_ptr<Object> LoadAssetForField(const std::string& path, const std::string& typeName, LoadContext& ctx);
+std::shared_ptr<Object> LoadAssetForField(const std::string& path, const std::string& typeName,
+                                          LoadContext& ctx);
 // Builds a registered object from {"type": ..., "fields": {...}} inline data.
-std::shared_ptr<Object> CreateInlineObject(const nlohmann::json& j, const std::string& typeName, LoadContext& ctx);
+std::shared_ptr<Object> CreateInlineObject(const nlohmann::json& j, const std::string& typeName,
+                                           LoadContext& ctx);
 
 template <class T>
 void FromJson(const nlohmann::json& j, T& out, LoadContext& ctx);
@@ -112,9 +120,12 @@ void FromJson(const nlohmann::json& j, T& out, LoadContext& ctx) {
     if constexpr (HasReadJson<U>) {
         out.ReadJson(j, ctx);
     } else if constexpr (std::is_same_v<U, bool>) {
-        if (j.is_boolean()) out = j.get<bool>();
-        else if (j.is_number_integer()) out = j.get<int64_t>() != 0;
-        else ctx.Error("expected true or false");
+        if (j.is_boolean())
+            out = j.get<bool>();
+        else if (j.is_number_integer())
+            out = j.get<int64_t>() != 0;
+        else
+            ctx.Error("expected true or false");
     } else if constexpr (std::is_enum_v<U>) {
         if (j.is_number_integer()) {
             out = static_cast<U>(j.get<int64_t>());
@@ -133,28 +144,37 @@ void FromJson(const nlohmann::json& j, T& out, LoadContext& ctx) {
             ctx.Error("expected an enum value");
         }
     } else if constexpr (std::is_integral_v<U>) {
-        if (j.is_number_integer()) out = static_cast<U>(j.get<int64_t>());
+        if (j.is_number_integer())
+            out = static_cast<U>(j.get<int64_t>());
         else if (j.is_number_float() && j.get<double>() == double(int64_t(j.get<double>())))
             out = static_cast<U>(j.get<double>());
-        else ctx.Error("expected an integer");
+        else
+            ctx.Error("expected an integer");
     } else if constexpr (std::is_floating_point_v<U>) {
-        if (j.is_number()) out = static_cast<U>(j.get<double>());
-        else ctx.Error("expected a number");
+        if (j.is_number())
+            out = static_cast<U>(j.get<double>());
+        else
+            ctx.Error("expected a number");
     } else if constexpr (std::is_same_v<U, std::string>) {
-        if (j.is_string()) out = j.get<std::string>();
-        else if (j.is_null()) out.clear();
-        else ctx.Error("expected a string");
+        if (j.is_string())
+            out = j.get<std::string>();
+        else if (j.is_null())
+            out.clear();
+        else
+            ctx.Error("expected a string");
     } else if constexpr (std::is_same_v<U, glm::vec2> || std::is_same_v<U, glm::vec3> ||
                          std::is_same_v<U, glm::vec4> || std::is_same_v<U, glm::ivec2> ||
                          std::is_same_v<U, glm::ivec3>) {
         constexpr int n = U::length();
-        if (!j.is_array() || int(j.size()) != n || !std::all_of(j.begin(), j.end(), [](auto& e) { return e.is_number(); })) {
+        if (!j.is_array() || int(j.size()) != n ||
+            !std::all_of(j.begin(), j.end(), [](auto& e) { return e.is_number(); })) {
             ctx.Error("expected an array of " + std::to_string(n) + " numbers");
             return;
         }
         for (int k = 0; k < n; ++k) out[k] = static_cast<typename U::value_type>(j[k].template get<double>());
     } else if constexpr (std::is_same_v<U, glm::quat>) {
-        if (j.is_array() && j.size() == 3 && std::all_of(j.begin(), j.end(), [](auto& e) { return e.is_number(); })) {
+        if (j.is_array() && j.size() == 3 &&
+            std::all_of(j.begin(), j.end(), [](auto& e) { return e.is_number(); })) {
             out = QuatFromEulerDegrees(glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
         } else if (j.is_array() && j.size() == 4 &&
                    std::all_of(j.begin(), j.end(), [](auto& e) { return e.is_number(); })) {
@@ -164,10 +184,12 @@ void FromJson(const nlohmann::json& j, T& out, LoadContext& ctx) {
         }
     } else if constexpr (std::is_same_v<U, Color>) {
         if (j.is_string()) {
-            if (!Color::Parse(j.get<std::string>(), out)) ctx.Error("bad colour '" + j.get<std::string>() + "'");
+            if (!Color::Parse(j.get<std::string>(), out))
+                ctx.Error("bad colour '" + j.get<std::string>() + "'");
         } else if (j.is_array() && (j.size() == 3 || j.size() == 4) &&
                    std::all_of(j.begin(), j.end(), [](auto& e) { return e.is_number(); })) {
-            out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+            out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+                   j.size() == 4 ? j[3].get<float>() : 1.0f};
         } else {
             ctx.Error("expected a colour \"#RRGGBB[AA]\" or [r, g, b, a]");
         }
@@ -242,9 +264,12 @@ void FromJson(const nlohmann::json& j, T& out, LoadContext& ctx) {
             std::string typeName;
             if constexpr (HasClassName<Target>) typeName = std::string(Target::ClassName);
             std::shared_ptr<Object> o;
-            if (j.is_string()) o = LoadAssetForField(j.get<std::string>(), typeName, ctx);
-            else if (j.is_object()) o = CreateInlineObject(j, typeName, ctx);
-            else ctx.Error("expected a resource path or an inline object");
+            if (j.is_string())
+                o = LoadAssetForField(j.get<std::string>(), typeName, ctx);
+            else if (j.is_object())
+                o = CreateInlineObject(j, typeName, ctx);
+            else
+                ctx.Error("expected a resource path or an inline object");
             if (!o) return;
             auto t = std::dynamic_pointer_cast<Target>(o);
             if (!t) ctx.Error("'" + o->name() + "' is not a " + typeName);

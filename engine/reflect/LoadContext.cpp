@@ -128,7 +128,9 @@ std::string LoadContext::Pointer() const {
     return p.empty() ? "/" : p;
 }
 
-int LoadContext::Line() const { return _text ? JsonLineOf(*_text, _path) : 0; }
+int LoadContext::Line() const {
+    return _text ? JsonLineOf(*_text, _path) : 0;
+}
 
 void LoadContext::Error(std::string_view message) {
     _failed = true;

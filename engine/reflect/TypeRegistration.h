@@ -9,7 +9,9 @@ namespace engine {
 
 // A type with `void AfterLoad(LoadContext&)` checks itself once all its fields are read.
 template <class T>
-concept HasAfterLoad = requires(T& t, LoadContext& ctx) { t.AfterLoad(ctx); };
+concept HasAfterLoad = requires(T& t, LoadContext& ctx) {
+    t.AfterLoad(ctx);
+};
 
 template <class T>
 bool TypeRegistry::Register(void (*reflect)(TypeBuilder<T>&)) {
@@ -22,8 +24,8 @@ bool TypeRegistry::Register(void (*reflect)(TypeBuilder<T>&)) {
                 return std::unique_ptr<Component>(new T(static_cast<const T&>(c)));
             };
     }
-    if constexpr (std::is_base_of_v<Object, T> && !std::is_base_of_v<Component, T> && !std::is_abstract_v<T> &&
-                  std::is_default_constructible_v<T>) {
+    if constexpr (std::is_base_of_v<Object, T> && !std::is_base_of_v<Component, T> &&
+                  !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         info.createAsset = [] { return std::shared_ptr<Object>(std::make_shared<T>()); };
     }
     if constexpr (HasFields<T>) {

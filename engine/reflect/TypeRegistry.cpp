@@ -29,7 +29,8 @@ bool TypeInfo::IsA(const std::string& typeName) const {
     return false;
 }
 
-const MethodInfo* TypeInfo::FindMethod(const std::string& method, const std::vector<std::string>& parameterTypes) const {
+const MethodInfo* TypeInfo::FindMethod(const std::string& method,
+                                       const std::vector<std::string>& parameterTypes) const {
     const TypeInfo* t = this;
     for (int guard = 0; t && guard < 32; ++guard) {
         for (auto& m : t->_methods)
@@ -58,7 +59,9 @@ TypeInfo* TypeRegistry::Find(const std::string& fullName) {
     return it == r.byName.end() ? nullptr : it->second.get();
 }
 
-const TypeInfo* TypeRegistry::Of(const Object& object) { return Of(std::type_index(typeid(object))); }
+const TypeInfo* TypeRegistry::Of(const Object& object) {
+    return Of(std::type_index(typeid(object)));
+}
 
 const TypeInfo* TypeRegistry::Of(std::type_index type) {
     auto& r = Reg();

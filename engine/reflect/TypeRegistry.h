@@ -50,7 +50,8 @@ public:
     bool IsA(const std::string& typeName) const;
 
     // Exact match on parameter type names; searches registered bases too.
-    const MethodInfo* FindMethod(const std::string& method, const std::vector<std::string>& parameterTypes) const;
+    const MethodInfo* FindMethod(const std::string& method,
+                                 const std::vector<std::string>& parameterTypes) const;
     std::vector<const MethodInfo*> FindMethods(const std::string& method) const;
     const std::vector<MethodInfo>& methods() const { return _methods; }
 
@@ -101,7 +102,8 @@ public:
     TypeBuilder& Method(std::string name, R (C::*fn)(A...) const) {
         MethodInfo m = Make<R, A...>(std::move(name), false);
         m.invoke = [fn](Object* self, std::vector<Variant>& args) {
-            return Call<R, A...>([&](A... a) -> R { return (dynamic_cast<const C*>(self)->*fn)(a...); }, args);
+            return Call<R, A...>([&](A... a) -> R { return (dynamic_cast<const C*>(self)->*fn)(a...); },
+                                 args);
         };
         _info._methods.push_back(std::move(m));
         return *this;
@@ -149,8 +151,9 @@ private:
 
 #define ENGINE_REFLECT_CAT2(a, b) a##b
 #define ENGINE_REFLECT_CAT(a, b) ENGINE_REFLECT_CAT2(a, b)
-#define ENGINE_REFLECT(Type)                                                                          \
-    static void ENGINE_REFLECT_CAT(engine_reflect_, __LINE__)(::engine::TypeBuilder<Type> & type);    \
-    [[maybe_unused]] static const bool ENGINE_REFLECT_CAT(engine_registered_, __LINE__) =             \
-        ::engine::TypeRegistry::Register<Type>(&ENGINE_REFLECT_CAT(engine_reflect_, __LINE__));       \
-    static void ENGINE_REFLECT_CAT(engine_reflect_, __LINE__)([[maybe_unused]] ::engine::TypeBuilder<Type> & type)
+#define ENGINE_REFLECT(Type)                                                                       \
+    static void ENGINE_REFLECT_CAT(engine_reflect_, __LINE__)(::engine::TypeBuilder<Type> & type); \
+    [[maybe_unused]] static const bool ENGINE_REFLECT_CAT(engine_registered_, __LINE__) =          \
+        ::engine::TypeRegistry::Register<Type>(&ENGINE_REFLECT_CAT(engine_reflect_, __LINE__));    \
+    static void ENGINE_REFLECT_CAT(engine_reflect_,                                                \
+                                   __LINE__)([[maybe_unused]] ::engine::TypeBuilder<Type> & type)

@@ -80,8 +80,10 @@ void ParticleSystem::Update() {
     }
     std::erase_if(_particles, [](const Particle& p) { return p.remainingLifetime <= 0; });
     if (!_playing) {
-        if (destroyWhenDone && _started && _particles.empty()) Destroy(sceneObject());
-        else if (deactivateWhenDone && _particles.empty()) sceneObject()->SetActive(false);
+        if (destroyWhenDone && _started && _particles.empty())
+            Destroy(sceneObject());
+        else if (deactivateWhenDone && _particles.empty())
+            sceneObject()->SetActive(false);
         return;
     }
     _time += dt;

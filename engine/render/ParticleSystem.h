@@ -39,8 +39,8 @@ public:
     bool simulateInWorldSpace = true;
     std::shared_ptr<Material> material;
     int sortingOrder = 0;
-    int burst = 0;                 // particles emitted at once when it starts playing
-    bool destroyWhenDone = false;  // the object goes once a played system has no particles left
+    int burst = 0;                    // particles emitted at once when it starts playing
+    bool destroyWhenDone = false;     // the object goes once a played system has no particles left
     bool deactivateWhenDone = false;  // the object switches off once a stopped system has no particles left
 
     void Play();

@@ -13,13 +13,15 @@
 namespace engine {
 namespace {
 
-const std::set<std::string> kObjectKeys = {"name", "active", "layer", "tag", "transform", "components", "children",
-                                           "template"};
+const std::set<std::string> kObjectKeys = {"name",      "active",     "layer",    "tag",
+                                           "transform", "components", "children", "template"};
 const std::set<std::string> kComponentKeys = {"type", "enabled", "fields"};
 
 }  // namespace
 
-ObjectBuilder::ObjectBuilder(LoadContext& ctx) : _ctx(ctx) { _ctx.allowRefs = true; }
+ObjectBuilder::ObjectBuilder(LoadContext& ctx) : _ctx(ctx) {
+    _ctx.allowRefs = true;
+}
 
 SceneObject* ObjectBuilder::Build(const nlohmann::json& j, Transform* parent) {
     auto& rt = Runtime::Get();
@@ -107,8 +109,10 @@ SceneObject* ObjectBuilder::Build(const nlohmann::json& j, Transform* parent) {
             c->_type = info;
             if (cj.contains("fields")) {
                 _ctx.Push("fields");
-                if (info->readFields) info->readFields(*c, cj["fields"], _ctx);
-                else _ctx.Error(type + " has no fields to set");
+                if (info->readFields)
+                    info->readFields(*c, cj["fields"], _ctx);
+                else
+                    _ctx.Error(type + " has no fields to set");
                 _ctx.Pop();
             }
             if (cj.contains("enabled")) {
@@ -137,8 +141,8 @@ SceneObject* ObjectBuilder::Build(const nlohmann::json& j, Transform* parent) {
     return o;
 }
 
-Object* ObjectBuilder::Resolve(const std::vector<SceneObject*>& roots, bool withRootName, const std::string& path,
-                               const std::string& typeName) {
+Object* ObjectBuilder::Resolve(const std::vector<SceneObject*>& roots, bool withRootName,
+                               const std::string& path, const std::string& typeName) {
     std::string objPath = path;
     std::string wanted = typeName;
     if (auto colon = path.find(':'); colon != std::string::npos) {
@@ -148,7 +152,8 @@ Object* ObjectBuilder::Resolve(const std::vector<SceneObject*>& roots, bool with
     SceneObject* target = nullptr;
     if (withRootName) {
         std::string first = objPath.substr(0, objPath.find('/'));
-        std::string rest = objPath.find('/') == std::string::npos ? "" : objPath.substr(objPath.find('/') + 1);
+        std::string rest =
+            objPath.find('/') == std::string::npos ? "" : objPath.substr(objPath.find('/') + 1);
         for (auto* r : roots)
             if (r->name() == first) {
                 Transform* t = r->transform()->Find(rest);

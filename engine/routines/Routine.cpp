@@ -27,7 +27,9 @@ bool Routine::await_suspend(Handle parent) {
     return true;
 }
 
-bool RoutineHandle::running() const { return _id != 0 && Runtime::Get().routines().IsRunning(_id); }
+bool RoutineHandle::running() const {
+    return _id != 0 && Runtime::Get().routines().IsRunning(_id);
+}
 
 namespace detail {
 RoutineWait MakeWait(WaitKind kind, double seconds) {

@@ -14,8 +14,8 @@ enum class WaitKind { None, NextFrame, EndOfFrame, FixedStep, Seconds, RealSecon
 
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
-    int frame = 0;          // frame (or fixed step) in which the wait began
-    double until = 0;       // time at which a timed wait ends
+    int frame = 0;     // frame (or fixed step) in which the wait began
+    double until = 0;  // time at which a timed wait ends
     std::function<bool()> condition;
 };
 
@@ -87,10 +87,18 @@ struct WaitAwaiter {
 RoutineWait MakeWait(WaitKind kind, double seconds = 0);
 }  // namespace detail
 
-inline detail::WaitAwaiter NextFrame() { return {detail::MakeWait(WaitKind::NextFrame)}; }
-inline detail::WaitAwaiter EndOfFrame() { return {detail::MakeWait(WaitKind::EndOfFrame)}; }
-inline detail::WaitAwaiter NextFixedStep() { return {detail::MakeWait(WaitKind::FixedStep)}; }
-inline detail::WaitAwaiter WaitSeconds(double seconds) { return {detail::MakeWait(WaitKind::Seconds, seconds)}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {detail::MakeWait(WaitKind::NextFrame)};
+}
+inline detail::WaitAwaiter EndOfFrame() {
+    return {detail::MakeWait(WaitKind::EndOfFrame)};
+}
+inline detail::WaitAwaiter NextFixedStep() {
+    return {detail::MakeWait(WaitKind::FixedStep)};
+}
+inline detail::WaitAwaiter WaitSeconds(double seconds) {
+    return {detail::MakeWait(WaitKind::Seconds, seconds)};
+}
 inline detail::WaitAwaiter WaitRealSeconds(double seconds) {
     return {detail::MakeWait(WaitKind::RealSeconds, seconds)};
 }

@@ -11,7 +11,8 @@ namespace engine {
 
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     if (!routine.valid()) return {};
-    auto task = std::make_unique<Task>(Task{_nextId++, Ref<Behaviour>(owner), owner != nullptr, std::move(routine)});
+    auto task =
+        std::make_unique<Task>(Task{_nextId++, Ref<Behaviour>(owner), owner != nullptr, std::move(routine)});
     int id = task->id;
     Task* raw = task.get();
     _tasks.push_back(std::move(task));
@@ -67,17 +68,23 @@ bool RoutineScheduler::IsInvoking(const Behaviour* owner, const std::string& met
 
 bool RoutineScheduler::Ready(const RoutineWait& w, WaitKind phase) const {
     switch (w.kind) {
-        case WaitKind::None: return phase == WaitKind::NextFrame;
-        case WaitKind::NextFrame: return phase == WaitKind::NextFrame && Time::frameCount() > w.frame;
+        case WaitKind::None:
+            return phase == WaitKind::NextFrame;
+        case WaitKind::NextFrame:
+            return phase == WaitKind::NextFrame && Time::frameCount() > w.frame;
         case WaitKind::Seconds:
-            return phase == WaitKind::NextFrame && Time::frameCount() > w.frame && double(Time::time()) >= w.until;
+            return phase == WaitKind::NextFrame && Time::frameCount() > w.frame &&
+                   double(Time::time()) >= w.until;
         case WaitKind::RealSeconds:
             return phase == WaitKind::NextFrame && Time::frameCount() > w.frame &&
                    Time::realtimeSinceStartupAsDouble() >= w.until;
         case WaitKind::Until:
-            return phase == WaitKind::NextFrame && Time::frameCount() > w.frame && w.condition && w.condition();
-        case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame;
-        case WaitKind::FixedStep: return phase == WaitKind::FixedStep && fixedStepCount > w.frame;
+            return phase == WaitKind::NextFrame && Time::frameCount() > w.frame && w.condition &&
+                   w.condition();
+        case WaitKind::EndOfFrame:
+            return phase == WaitKind::EndOfFrame;
+        case WaitKind::FixedStep:
+            return phase == WaitKind::FixedStep && fixedStepCount > w.frame;
     }
     return false;
 }
@@ -139,7 +146,8 @@ void RoutineScheduler::RunUpdatePhase() {
         const TypeInfo* type = TypeRegistry::Of(*owner);
         const MethodInfo* m = type ? type->FindMethod(method, {}) : nullptr;
         if (!m) {
-            Log::Errorf("Invoke: {} has no method {}", type ? type->name() : std::string("component"), method);
+            Log::Errorf("Invoke: {} has no method {}", type ? type->name() : std::string("component"),
+                        method);
             continue;
         }
         std::vector<Variant> none;
@@ -148,9 +156,13 @@ void RoutineScheduler::RunUpdatePhase() {
     std::erase_if(_invokes, [](const Invocation& i) { return i.cancelled; });
 }
 
-void RoutineScheduler::RunFixedPhase() { RunPhase(WaitKind::FixedStep); }
+void RoutineScheduler::RunFixedPhase() {
+    RunPhase(WaitKind::FixedStep);
+}
 
-void RoutineScheduler::RunEndOfFramePhase() { RunPhase(WaitKind::EndOfFrame); }
+void RoutineScheduler::RunEndOfFramePhase() {
+    RunPhase(WaitKind::EndOfFrame);
+}
 
 void RoutineScheduler::Compact() {
     // Finished frames are destroyed here, never while they run.

@@ -30,10 +30,13 @@ nlohmann::json& Data() {
         if (in) {
             try {
                 auto j = nlohmann::json::parse(in);
-                if (j.is_object()) s.data = j;
-                else Log::Warningf("{}: not a preference file; starting empty", Prefs::FilePath().string());
+                if (j.is_object())
+                    s.data = j;
+                else
+                    Log::Warningf("{}: not a preference file; starting empty", Prefs::FilePath().string());
             } catch (const std::exception& e) {
-                Log::Warningf("{}: damaged preference file ({}); starting empty", Prefs::FilePath().string(), e.what());
+                Log::Warningf("{}: damaged preference file ({}); starting empty", Prefs::FilePath().string(),
+                              e.what());
             }
         }
     }
@@ -43,13 +46,16 @@ nlohmann::json& Data() {
 const nlohmann::json* Entry(const std::string& key, const char* kind) {
     auto& d = Data();
     auto it = d.find(key);
-    if (it == d.end() || !it->is_object() || it->value("kind", "") != kind || !it->contains("value")) return nullptr;
+    if (it == d.end() || !it->is_object() || it->value("kind", "") != kind || !it->contains("value"))
+        return nullptr;
     return &(*it)["value"];
 }
 
 }  // namespace
 
-std::filesystem::path Prefs::FilePath() { return Paths::ConfigDir() / "prefs.json"; }
+std::filesystem::path Prefs::FilePath() {
+    return Paths::ConfigDir() / "prefs.json";
+}
 
 int Prefs::GetInt(const std::string& key, int fallback) {
     std::lock_guard lock(S().mutex);

@@ -21,6 +21,6 @@ bool RegisterRecord() {
 
 #define ENGINE_RECORD_CONCAT2(a, b) a##b
 #define ENGINE_RECORD_CONCAT(a, b) ENGINE_RECORD_CONCAT2(a, b)
-#define ENGINE_REGISTER_RECORD(Type)                                                       \
+#define ENGINE_REGISTER_RECORD(Type)                                                      \
     [[maybe_unused]] static const bool ENGINE_RECORD_CONCAT(engineRecord_, __COUNTER__) = \
         ::engine::RegisterRecord<Type>()

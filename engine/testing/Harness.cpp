@@ -5,8 +5,8 @@
 #include <atomic>
 #include <cmath>
 
-#include "engine/core/Application.h"
 #include "engine/core/AppIdentity.h"
+#include "engine/core/Application.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -21,9 +21,9 @@ namespace engine::testing {
 
 Harness::Harness(float frameDelta) : _delta(frameDelta) {
     static std::atomic<int> counter{0};
-    _dir = std::filesystem::temp_directory_path() /
-           (AppIdentity::Current().folderName + "-test-" + std::to_string(getpid()) + "-" +
-            std::to_string(counter++));
+    _dir =
+        std::filesystem::temp_directory_path() / (AppIdentity::Current().folderName + "-test-" +
+                                                  std::to_string(getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(_dir);
     std::filesystem::create_directories(_dir / "data");
     std::filesystem::create_directories(_dir / "config");

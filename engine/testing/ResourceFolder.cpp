@@ -13,9 +13,9 @@ namespace engine::testing {
 
 ResourceFolder::ResourceFolder() : _previous(Paths::ResourceDir()) {
     static std::atomic<int> counter{0};
-    _dir = std::filesystem::temp_directory_path() /
-           (AppIdentity::Current().folderName + "-res-" + std::to_string(getpid()) + "-" +
-            std::to_string(counter++));
+    _dir =
+        std::filesystem::temp_directory_path() / (AppIdentity::Current().folderName + "-res-" +
+                                                  std::to_string(getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(_dir);
     std::filesystem::create_directories(_dir);
     Paths::SetResourceDir(_dir);

@@ -62,8 +62,7 @@ void Resolve() {
         if (Readable(env))
             wanted.push_back(env);
         else
-            Log::Warningf("{}_FONT names no readable font file: '{}'", AppIdentity::Current().envPrefix,
-                          env);
+            Log::Warningf("{}_FONT names no readable font file: '{}'", AppIdentity::Current().envPrefix, env);
     }
     for (auto& f : TextSettings::Current().fonts) {
         fs::path p(f);

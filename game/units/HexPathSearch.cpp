@@ -157,7 +157,8 @@ std::optional<std::vector<Point>> HexPathSearch::FindPath(Point start, Point goa
         const Point c = cells[ci].p;
         if (c == goal) {
             if (logging)
-                engine::Log::Infof("탐색완료 횟수 : {}, {} -> {}", iteration, start.ToString(), goal.ToString());
+                engine::Log::Infof("탐색완료 횟수 : {}, {} -> {}", iteration, start.ToString(),
+                                   goal.ToString());
             std::vector<Point> points;
             points.reserve(16);
             int32_t current = ci;

@@ -22,7 +22,8 @@ public:
     engine::Ref<engine::SpriteRenderer> _iBuilding;
     engine::Ref<engine::SpriteRenderer> _iActiveIcon;
     Point _grid;
-    std::array<engine::Color, 2> _defaultColor{engine::Color::White(), engine::Color::White()};  // normal, used
+    std::array<engine::Color, 2> _defaultColor{engine::Color::White(),
+                                               engine::Color::White()};  // normal, used
 
     void Init(int32_t teamID, Point grid);
     // Colours the building in that team's colour.

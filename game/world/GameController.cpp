@@ -38,7 +38,6 @@
 
 namespace QXPackage::Vorlane {
 
-
 namespace {
 
 std::shared_ptr<HexaPlayData> Game() {

@@ -37,7 +37,8 @@ void GameController::SquadAttack(GridMover* attacker, GridMover* defensor, std::
     StartRoutine(DoSquadAttack(attacker, defensor, std::move(callback)));
 }
 
-engine::Routine GameController::DoSquadAttack(engine::Ref<GridMover> attacker, engine::Ref<GridMover> defensor,
+engine::Routine GameController::DoSquadAttack(engine::Ref<GridMover> attacker,
+                                              engine::Ref<GridMover> defensor,
                                               std::function<void()> callback) {
     std::vector<GridMover*> attackList;
     std::vector<GridMover*> defensList;
@@ -49,12 +50,15 @@ engine::Routine GameController::DoSquadAttack(engine::Ref<GridMover> attacker, e
             attackList = attacker->GetSquadUnit();
             defensList = defensor->GetSquadUnit();
             for (size_t i = attackList.size(); i-- > 1;)
-                if (!w->FindAlliedShipsNearby(attackList[i]->_currentGrid, defensList[0], RangeOf(attackList[i])))
+                if (!w->FindAlliedShipsNearby(attackList[i]->_currentGrid, defensList[0],
+                                              RangeOf(attackList[i])))
                     attackList.erase(attackList.begin() + std::ptrdiff_t(i));
             for (size_t i = defensList.size(); i-- > 1;)
-                if (!w->FindAlliedShipsNearby(defensList[i]->_currentGrid, attackList[0], RangeOf(defensList[i])))
+                if (!w->FindAlliedShipsNearby(defensList[i]->_currentGrid, attackList[0],
+                                              RangeOf(defensList[i])))
                     defensList.erase(defensList.begin() + std::ptrdiff_t(i));
-            engine::Log::Infof("attackList.Count : {}, defensList.Count : {}", attackList.size(), defensList.size());
+            engine::Log::Infof("attackList.Count : {}, defensList.Count : {}", attackList.size(),
+                               defensList.size());
             attackList[0]->SquadAttack(defensList[0]);
             LevelUp(attackList[0]->_currentGrid);
             for (size_t i = 1; i < attackList.size(); ++i) {

@@ -203,7 +203,8 @@ bool GameController::StarLinkUseList(std::vector<std::shared_ptr<PlanetData>>*& 
 }
 
 void GameController::AddStarLink(int32_t team, const std::shared_ptr<PlanetData>& planet) {
-    if (!_starLinkList) _starLinkList = std::make_unique<std::map<int32_t, std::vector<std::shared_ptr<PlanetData>>>>();
+    if (!_starLinkList)
+        _starLinkList = std::make_unique<std::map<int32_t, std::vector<std::shared_ptr<PlanetData>>>>();
     (*_starLinkList)[team].push_back(planet);
 }
 

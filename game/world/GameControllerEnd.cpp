@@ -97,7 +97,8 @@ void GameController::EndCampaignStage() {
     if (auto state = GameState::Instance()) state->_recentRewardDoubled = false;
     auto user = UserData::Instance;
     if (GameState::_stageClear && user)
-        user->_clearedCampaignIndex = std::max(user->_clearedCampaignIndex, user->_recentPlayingCampaignIndex);
+        user->_clearedCampaignIndex =
+            std::max(user->_clearedCampaignIndex, user->_recentPlayingCampaignIndex);
     GetCurrentCampaignReward(GameState::_stageClear);
 }
 
@@ -116,7 +117,8 @@ void GameController::EndStage() {
     auto user = UserData::Instance;
     if (GameState::_stageClear && user) {
         user->_clearedStageIndex = std::max(user->_clearedStageIndex, user->_recentStageIndex);
-        engine::Log::Infof("클리어 스테이지 번호 : {} < {}", user->_clearedStageIndex, user->_recentStageIndex);
+        engine::Log::Infof("클리어 스테이지 번호 : {} < {}", user->_clearedStageIndex,
+                           user->_recentStageIndex);
     }
     GetCurrentStageReward(GameState::_stageClear);
     if (auto core = GameCoreState::Instance()) core->_isUserDataChanged = true;

@@ -67,7 +67,8 @@ engine::Routine GameController::DoMakeBuilding() {
         size_t count = order ? order->_orders.size() : 0;
         for (size_t i = 0; i < count; ++i) {
             BuildDetail step = order->_orders[i];
-            engine::Log::Infof("-----명령 순서 [{}] : {}->{}", i, EnumText(step._category), EnumText(step._command));
+            engine::Log::Infof("-----명령 순서 [{}] : {}->{}", i, EnumText(step._category),
+                               EnumText(step._command));
             bool ok = CommandBuild(step, _turnOrder);
             if (ok) {
                 co_await engine::NextFrame();
@@ -499,12 +500,14 @@ engine::Routine GameController::DoMoveShip() {
         return std::pair<int, int>(a == ShipActionType::Exploration ? 0 : 1, int(a));
     };
     std::stable_sort(units.begin(), units.end(), [&](auto& a, auto& b) { return key(a) < key(b); });
-    engine::Log::Infof("=========================DoMoveShip[{}]===================================", units.size());
+    engine::Log::Infof("=========================DoMoveShip[{}]===================================",
+                       units.size());
     bool ended = false;
     for (size_t i = 0; i < units.size(); ++i) {
         GridMover* u = units[i].get();
         auto d = u ? u->GetShipInfo() : nullptr;
-        engine::Log::Infof("---------------> 유닛 시작[{}] : [{}]({})", i, d ? EnumText(d->_type) : "", d ? d->_saveID : 0);
+        engine::Log::Infof("---------------> 유닛 시작[{}] : [{}]({})", i, d ? EnumText(d->_type) : "",
+                           d ? d->_saveID : 0);
         co_await TriggerShipMove(units[i], int32_t(i));
         if (GameState::_endGame) {
             engine::Log::Infof("[{}]코루틴 종료!!!![{}]", i, ActiveStateName());

@@ -231,10 +231,11 @@ bool MakeWorldHexa::LoadCellObject(Point p, GridData& cell, KeptLoad& load) {
 
     if (type == GridType::PlanetWarden) {
         const int32_t owner = cell._teamID;
-        auto ship = load.CheckUnit(p, cell._shipID, owner,
-                                   {"the flagship planet on {0} names unit {1}, which the kept game lacks",
-                                    "the flagship planet on {0} belongs to team {2}, which the kept game lacks",
-                                    "the flagship {1} on {0} has no ship design {3} {4}"});
+        auto ship =
+            load.CheckUnit(p, cell._shipID, owner,
+                           {"the flagship planet on {0} names unit {1}, which the kept game lacks",
+                            "the flagship planet on {0} belongs to team {2}, which the kept game lacks",
+                            "the flagship {1} on {0} has no ship design {3} {4}"});
         if (!ship) return false;
         auto* units = UnitPoolManager::Instance();
         engine::SceneObject* obj =

@@ -29,16 +29,16 @@ T* PtcPoolManager::SpawnBullet(const std::string& templatePath, const char* kind
     return bullet ? bullet : obj->AddComponent<T>();
 }
 
-void PtcPoolManager::FirePulse(glm::vec3 pos, glm::quat rot, int32_t dmg, GridMover* target, GridMover* dealer,
-                               bool counterattack, std::function<void()> callback) {
+void PtcPoolManager::FirePulse(glm::vec3 pos, glm::quat rot, int32_t dmg, GridMover* target,
+                               GridMover* dealer, bool counterattack, std::function<void()> callback) {
     if (auto* b = SpawnBullet<HexPulseBullet>(_bulletPulse, "bulletPulse", pos, rot))
         b->SetTarget(dmg, target, dealer, counterattack, std::move(callback));
     else if (callback)
         callback();
 }
 
-void PtcPoolManager::FireMissile(glm::vec3 pos, glm::quat rot, int32_t dmg, GridMover* target, GridMover* dealer,
-                                 bool counterattack, std::function<void()> callback) {
+void PtcPoolManager::FireMissile(glm::vec3 pos, glm::quat rot, int32_t dmg, GridMover* target,
+                                 GridMover* dealer, bool counterattack, std::function<void()> callback) {
     if (auto* b = SpawnBullet<HexMissileBullet>(_bulletMissile, "bulletMissile", pos, rot))
         b->SetTarget(dmg, target, dealer, counterattack, std::move(callback));
     else if (callback)
@@ -55,7 +55,8 @@ void PtcPoolManager::FireLaser(glm::vec3 pos, int32_t dmg, GridMover* target, Gr
 
 void PtcPoolManager::FireLowInferno(glm::vec3 pos, int32_t dmg, GridMover* target, GridMover* dealer,
                                     bool counterattack, int32_t launcherPos, std::function<void()> callback) {
-    if (auto* b = SpawnBullet<HexLaserBullet>(_bulletLowInferno, "bulletLowInferno", pos, glm::quat(1, 0, 0, 0)))
+    if (auto* b =
+            SpawnBullet<HexLaserBullet>(_bulletLowInferno, "bulletLowInferno", pos, glm::quat(1, 0, 0, 0)))
         b->SetTarget(dmg, 1.0f, counterattack, target, dealer, launcherPos, std::move(callback));
     else if (callback)
         callback();

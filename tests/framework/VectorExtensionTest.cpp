@@ -18,7 +18,8 @@ struct AngleCase {
 };
 
 TEST(VectorExtension, AngleRunsFromMinus90To270) {
-    for (auto c : {AngleCase{{1, 0}, 0}, AngleCase{{0, 1}, 90}, AngleCase{{-1, 0}, 180}, AngleCase{{0, -1}, -90}}) {
+    for (auto c :
+         {AngleCase{{1, 0}, 0}, AngleCase{{0, 1}, 90}, AngleCase{{-1, 0}, 180}, AngleCase{{0, -1}, -90}}) {
         EXPECT_NEAR(Vector2Extension::Angle(c.dir), c.degrees, 1e-3f) << c.dir.x << "," << c.dir.y;
         EXPECT_NEAR(Vector3Extension::Angle(glm::vec3(c.dir, 5)), c.degrees, 1e-3f);
         EXPECT_NEAR(Vector3Extension::AngleXZ(glm::vec3(c.dir.x, 7, c.dir.y)), c.degrees, 1e-3f);

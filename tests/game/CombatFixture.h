@@ -9,12 +9,12 @@
 
 #include "GameFixture.h"
 #include "engine/core/Log.h"
+#include "engine/physics/SphereCollider.h"
 #include "framework/UpdatableManager.h"
 #include "game/data/GameState.h"
 #include "game/data/SpaceUnitData.h"
 #include "game/units/GridMover.h"
 #include "game/units/UnitCollider.h"
-#include "engine/physics/SphereCollider.h"
 #include "game/world/BuildOrderManager.h"
 #include "game/world/BuildingPoolManager.h"
 #include "game/world/CheckHexaGrid.h"

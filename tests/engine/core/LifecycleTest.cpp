@@ -98,8 +98,8 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(g_calls, (Calls{"a.FixedUpdate", "a.Update", ".Awake", ".OnEnable", "a.LateUpdate"}));
     g_calls.clear();
     h.Step();
-    EXPECT_EQ(g_calls, (Calls{"b.Start", "a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
-                              "b.LateUpdate"}));
+    EXPECT_EQ(g_calls, (Calls{"b.Start", "a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update",
+                              "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DeactivatedDuringUpdateSkipsTheRestOfTheFrame) {

@@ -82,6 +82,10 @@ TEST(RuntimeServices, FindObjectOfTypeReturnsTheFirstLiveOneInHierarchyOrder) {
 
 }  // namespace
 
-ENGINE_STARTUP_HOOK(BeforeSceneLoad, TestBefore) { g_hookCalls.push_back("before"); }
-ENGINE_STARTUP_HOOK(AfterSceneLoad, TestAfter) { g_hookCalls.push_back("after"); }
+ENGINE_STARTUP_HOOK(BeforeSceneLoad, TestBefore) {
+    g_hookCalls.push_back("before");
+}
+ENGINE_STARTUP_HOOK(AfterSceneLoad, TestAfter) {
+    g_hookCalls.push_back("after");
+}
 ENGINE_REFLECT(Marker) {}

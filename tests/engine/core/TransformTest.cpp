@@ -9,7 +9,9 @@
 
 namespace {
 
-bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+bool Near(const glm::vec3& a, const glm::vec3& b) {
+    return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
 
 TEST(Transform, ChildWorldPositionFollowsParentRotationAndScale) {
     engine::testing::Harness h;
@@ -35,12 +37,14 @@ TEST_P(EulerTest, RoundTripsThroughQuaternions) {
     auto back = engine::Transform::ToEuler(q);
     auto q2 = engine::Transform::FromEuler(back);
     EXPECT_NEAR(std::abs(glm::dot(q, q2)), 1.0f, 1e-5f);
-    EXPECT_TRUE(Near(back, engine::NormalizeAngles(GetParam().euler))) << back.x << "," << back.y << "," << back.z;
+    EXPECT_TRUE(Near(back, engine::NormalizeAngles(GetParam().euler)))
+        << back.x << "," << back.y << "," << back.z;
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, EulerTest,
                          ::testing::Values(EulerCase{{0, 0, 0}}, EulerCase{{30, 0, 0}}, EulerCase{{0, 45, 0}},
-                                           EulerCase{{0, 0, 60}}, EulerCase{{10, 20, 30}}, EulerCase{{-20, 200, 5}}));
+                                           EulerCase{{0, 0, 60}}, EulerCase{{10, 20, 30}},
+                                           EulerCase{{-20, 200, 5}}));
 
 TEST(Transform, ZThenXThenYOrder) {
     // Roll comes first: it turns +X into +Y, and the yaw after it leaves +Y where it is.

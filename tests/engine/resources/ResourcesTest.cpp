@@ -92,7 +92,8 @@ TEST_P(BadAssetTest, FailsCleanlyWithFileLineAndProblem) {
     Write("Pref/bad.json", c.text);
     Write("Pref/good.json", R"({"type": "tests.Speed", "fields": {"value": 7}})");
     EXPECT_EQ(engine::Resources::Load<Speed>("Pref/bad"), nullptr);
-    EXPECT_TRUE(h.log.Contains(c.expect)) << c.name << ": " << (h.log.Lines().empty() ? "" : h.log.Lines()[0].text);
+    EXPECT_TRUE(h.log.Contains(c.expect))
+        << c.name << ": " << (h.log.Lines().empty() ? "" : h.log.Lines()[0].text);
     auto good = engine::Resources::Load<Speed>("Pref/good");
     ASSERT_TRUE(good);
     EXPECT_EQ(good->value, 7);
@@ -100,8 +101,10 @@ TEST_P(BadAssetTest, FailsCleanlyWithFileLineAndProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, BadAssetTest,
-    ::testing::Values(BadCase{"malformed", "{\n\"type\": \"tests.Speed\",\n\"fields\": {\"value\": }\n}", "Pref/bad:3: malformed JSON"},
-                      BadCase{"unknown type", "{\n  \"type\": \"tests.Nope\"\n}", "Pref/bad:2: /type: unknown asset type 'tests.Nope'"},
+    ::testing::Values(BadCase{"malformed", "{\n\"type\": \"tests.Speed\",\n\"fields\": {\"value\": }\n}",
+                              "Pref/bad:3: malformed JSON"},
+                      BadCase{"unknown type", "{\n  \"type\": \"tests.Nope\"\n}",
+                              "Pref/bad:2: /type: unknown asset type 'tests.Nope'"},
                       BadCase{"unknown field", "{\"type\": \"tests.Speed\",\n \"fields\": {\n  \"valu\": 3}}",
                               "Pref/bad:3: /fields/valu: unknown field 'valu'"},
                       BadCase{"wrong kind", "{\"type\": \"tests.Speed\", \"fields\": {\"value\": \"x\"}}",
@@ -159,8 +162,12 @@ TEST_F(ResourcesTest, TemplateCopiesKeepTheNameAndTheirReferencesFollow) {
 }
 
 TEST_F(ResourcesTest, TemplateWithUnknownComponentOrReferenceFailsToLoad) {
-    Write("T/a.json", "{\"type\": \"engine.Template\", \"root\": {\n \"name\": \"A\",\n \"components\": [{\"type\": \"tests.Gone\"}]}}");
-    Write("T/b.json", R"({"type": "engine.Template", "root": {"name": "B", "components": [{"type": "tests.Link", "fields": {"target": "Nowhere"}}]}})");
+    Write("T/a.json",
+          "{\"type\": \"engine.Template\", \"root\": {\n \"name\": \"A\",\n \"components\": [{\"type\": "
+          "\"tests.Gone\"}]}}");
+    Write(
+        "T/b.json",
+        R"({"type": "engine.Template", "root": {"name": "B", "components": [{"type": "tests.Link", "fields": {"target": "Nowhere"}}]}})");
     EXPECT_EQ(engine::Resources::LoadTemplate("T/a"), nullptr);
     EXPECT_TRUE(h.log.Contains("T/a:3: /root/components/0/type: unknown component type 'tests.Gone'"));
     EXPECT_EQ(engine::Resources::LoadTemplate("T/b"), nullptr);
@@ -169,7 +176,9 @@ TEST_F(ResourcesTest, TemplateWithUnknownComponentOrReferenceFailsToLoad) {
 
 TEST_F(ResourcesTest, ScenesLoadSingleOrAdditiveAndKeepSurvivors) {
     Write("Scenes/One.json", R"({"type": "engine.Scene", "objects": [{"name": "A"}, {"name": "Keep"}]})");
-    Write("Scenes/Two.json", R"({"type": "engine.Scene", "objects": [{"name": "B", "components": [{"type": "tests.Link", "fields": {"target": "C/D"}}]}, {"name": "C", "children": [{"name": "D"}]}]})");
+    Write(
+        "Scenes/Two.json",
+        R"({"type": "engine.Scene", "objects": [{"name": "B", "components": [{"type": "tests.Link", "fields": {"target": "C/D"}}]}, {"name": "C", "children": [{"name": "D"}]}]})");
     ASSERT_NE(engine::SceneManager::LoadSceneNow("One"), nullptr);
     engine::DontDestroyOnLoad(engine::FindSceneObject("Keep"));
     ASSERT_TRUE(engine::SceneManager::LoadScene("Two"));

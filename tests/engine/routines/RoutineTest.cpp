@@ -22,7 +22,9 @@ public:
     void Ping() { ++pings; }
 };
 
-Host* MakeHost() { return engine::SceneObject::Create("host")->AddComponent<Host>(); }
+Host* MakeHost() {
+    return engine::SceneObject::Create("host")->AddComponent<Host>();
+}
 
 engine::Routine Counter(std::vector<std::string>& out) {
     out.push_back("start");
@@ -33,8 +35,10 @@ engine::Routine Counter(std::vector<std::string>& out) {
 }
 
 engine::Routine Wait(std::vector<std::string>& out, bool real, double s) {
-    if (real) co_await engine::WaitRealSeconds(s);
-    else co_await engine::WaitSeconds(s);
+    if (real)
+        co_await engine::WaitRealSeconds(s);
+    else
+        co_await engine::WaitSeconds(s);
     out.push_back("done");
 }
 
@@ -65,7 +69,8 @@ TEST(Routine, NestedRoutineResumesItsCaller) {
     host->StartRoutine(Outer(host->events));
     EXPECT_EQ(host->events, (std::vector<std::string>{"outer-start", "inner-start"}));
     h.Step();
-    EXPECT_EQ(host->events, (std::vector<std::string>{"outer-start", "inner-start", "inner-end", "outer-end"}));
+    EXPECT_EQ(host->events,
+              (std::vector<std::string>{"outer-start", "inner-start", "inner-end", "outer-end"}));
 }
 
 struct WaitCase {
@@ -162,11 +167,14 @@ TEST(Routine, CallLaterRunsOnceOnItsClock) {
     auto* host = MakeHost();
     int n = 0;
     engine::Time::setTimeScale(0);
-    host->CallLater(0.2f, [&] { ++n; }, true);
+    host->CallLater(
+        0.2f, [&] { ++n; }, true);
     h.Step(3);
     EXPECT_EQ(n, 1);
 }
 
 }  // namespace
 
-ENGINE_REFLECT(Host) { type.Method("Ping", &Host::Ping); }
+ENGINE_REFLECT(Host) {
+    type.Method("Ping", &Host::Ping);
+}

@@ -9,8 +9,8 @@
 
 #include "engine/core/Paths.h"
 #include "engine/input/Input.h"
-#include "engine/resources/Resources.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -250,7 +250,8 @@ TEST_F(UiTemplateTest, MenuLoadsFromItsTemplateAndItsButtonCallsTheDesignersMeth
     EXPECT_EQ(menu->GetComponent<engine::Canvas>()->sortingOrder, 3);
     auto* ok = menu->transform()->Find("Ok")->sceneObject();
     EXPECT_EQ(ok->GetComponent<engine::Image>()->type, engine::ImageType::Filled);
-    EXPECT_EQ(ok->GetComponent<engine::Button>()->pressedColor, (engine::Color{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}));
+    EXPECT_EQ(ok->GetComponent<engine::Button>()->pressedColor,
+              (engine::Color{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}));
     h.Touch({50, 25});
     EXPECT_EQ(ok->GetComponent<Counter>()->hits, 1);
     EXPECT_EQ(proto->transform()->Find("Ok")->sceneObject()->GetComponent<Counter>()->hits, 0);

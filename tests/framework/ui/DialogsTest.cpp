@@ -143,7 +143,8 @@ TEST_F(DialogTest, AButtonRunsItsCallbackAndThenClosesTheDialog) {
     contents.yesCaption = "yes";
     contents.noCaption = "no";
     contents.yesCallback = [&] {
-        order.push_back("yes while open: " + std::string(menus->FindMenuFromActived<Menu>("modalNormal") ? "1" : "0"));
+        order.push_back("yes while open: " +
+                        std::string(menus->FindMenuFromActived<Menu>("modalNormal") ? "1" : "0"));
     };
     menus->OpenMenu<ModalNormal>("modalNormal");
     m->Init(contents);
@@ -252,9 +253,9 @@ TEST_F(DialogTest, TheCurrencyDialogGoesToTheShopOfTheShortCurrencyThenCancels) 
         CostType type;
         Names routes;
     } cases[] = {
-        {CostType::Point, {"coin"}},       {CostType::CashPoint, {"gem"}}, {CostType::Mileage, {"mileage"}},
-        {CostType::Point2, {"2"}},         {CostType::Point9, {"9"}},      {CostType::Point10, {"10"}},
-        {CostType::Point12, {"12"}},       {CostType::Free, {}},
+        {CostType::Point, {"coin"}}, {CostType::CashPoint, {"gem"}}, {CostType::Mileage, {"mileage"}},
+        {CostType::Point2, {"2"}},   {CostType::Point9, {"9"}},      {CostType::Point10, {"10"}},
+        {CostType::Point12, {"12"}}, {CostType::Free, {}},
     };
     auto* m = MakeCreditModal();
     auto* menus = s.Wake();
@@ -263,7 +264,8 @@ TEST_F(DialogTest, TheCurrencyDialogGoesToTheShopOfTheShortCurrencyThenCancels) 
         m->routes.clear();
         int no = 0;
         menus->OpenMenu<Menu>("credit");
-        m->Init(nullptr, [&] { ++no; }, c.type);
+        m->Init(
+            nullptr, [&] { ++no; }, c.type);
         m->OnButtonMoveToShop();
         EXPECT_EQ(m->routes, c.routes);
         EXPECT_EQ(no, 1);

@@ -340,8 +340,8 @@ TEST(MenuManager, APackageFromDepthOneToTwoClosesReversedAndOpensForward) {
         t.mainTarget = o->transform();
         t.useRectTransform = t.useLocalPos = true;
         t.openEase = t.closeEase = engine::Ease::Linear;
-        t._openState.pos = {-500, 0, 0};   // enters from the left
-        t._closeState.pos = {500, 0, 0};   // leaves to the right
+        t._openState.pos = {-500, 0, 0};  // enters from the left
+        t._closeState.pos = {500, 0, 0};  // leaves to the right
         m->menuTarget.push_back(t);
         o->SetActive(true);
         return m;

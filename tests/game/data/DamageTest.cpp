@@ -3,8 +3,8 @@
 // armour and gas bonuses.
 #include <gtest/gtest.h>
 
-#include "tests/game/GameFixture.h"
 #include "game/data/SpaceUnitData.h"
+#include "tests/game/GameFixture.h"
 
 using namespace gametest;
 

@@ -2,9 +2,9 @@
 // front end's day-pass handler with its attendance mark.
 #include <gtest/gtest.h>
 
-#include "tests/game/SavingFixture.h"
 #include "game/data/GameDebug.h"
 #include "game/screens/frontend/Manager.h"
+#include "tests/game/SavingFixture.h"
 
 using namespace gametest;
 

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "tests/game/SavingFixture.h"
 #include "engine/testing/ResourceFolder.h"
 #include "framework/ui/ToasterMessage.h"
 #include "framework/ui/ToasterMessageWithImageText.h"
+#include "tests/game/SavingFixture.h"
 
 using namespace gametest;
 

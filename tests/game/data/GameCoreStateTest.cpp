@@ -12,9 +12,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
-#include "tests/game/SavingFixture.h"
 #include "engine/services/Base64.h"
 #include "game/screens/frontend/GameServiceManager.h"
+#include "tests/game/SavingFixture.h"
 
 using namespace gametest;
 using QXPackage::FileData;

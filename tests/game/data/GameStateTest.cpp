@@ -2,9 +2,9 @@
 // module purchases and reward packs.
 #include <gtest/gtest.h>
 
-#include "tests/game/GameFixture.h"
 #include "framework/Flag.h"
 #include "framework/IFlag.h"
+#include "tests/game/GameFixture.h"
 
 using namespace gametest;
 

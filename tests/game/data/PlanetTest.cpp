@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <set>
 
-#include "tests/game/GameFixture.h"
 #include "game/data/SpaceUnitData.h"
 #include "game/units/UIBuilding.h"
+#include "tests/game/GameFixture.h"
 
 using namespace gametest;
 

@@ -2,9 +2,9 @@
 // saving and resetting, and the frame rate and screen sleep set at every load.
 #include <gtest/gtest.h>
 
-#include "tests/game/GameFixture.h"
 #include "engine/core/Application.h"
 #include "engine/services/Prefs.h"
+#include "tests/game/GameFixture.h"
 
 using namespace gametest;
 

@@ -4,11 +4,11 @@
 
 #include <span>
 
-#include "tests/game/GameFixture.h"
 #include "engine/services/NrbfReader.h"
 #include "engine/services/NrbfWriter.h"
 #include "game/data/OutfitCustomize.h"
 #include "game/data/PartData.h"
+#include "tests/game/GameFixture.h"
 
 using namespace gametest;
 

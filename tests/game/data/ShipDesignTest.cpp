@@ -2,10 +2,10 @@
 // costs, cosmetic parts, the comparisons and the stat texts.
 #include <gtest/gtest.h>
 
-#include "tests/game/GameFixture.h"
 #include "game/data/ModuleData.h"
 #include "game/data/UIGridElement.h"
 #include "game/data/UnitData.h"
+#include "tests/game/GameFixture.h"
 
 using namespace gametest;
 

@@ -1,10 +1,10 @@
 // Table ids and localisation keys are built from the enumeration member names.
 #include <gtest/gtest.h>
 
-#include "tests/game/GameFixture.h"
 #include "game/data/PrefShip.h"
 #include "game/data/TechEffect.h"
 #include "game/data/UnitData.h"
+#include "tests/game/GameFixture.h"
 
 using namespace gametest;
 

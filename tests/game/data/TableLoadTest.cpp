@@ -2,8 +2,8 @@
 // the start-up load files and sorts them.
 #include <gtest/gtest.h>
 
-#include "tests/game/GameFixture.h"
 #include "framework/Pref.h"
+#include "tests/game/GameFixture.h"
 
 using namespace gametest;
 

@@ -3,9 +3,9 @@
 // the movement and range techs.
 #include <gtest/gtest.h>
 
-#include "tests/game/GameFixture.h"
 #include "game/data/SpaceUnitData.h"
 #include "game/data/UnitData.h"
+#include "tests/game/GameFixture.h"
 
 using namespace gametest;
 

@@ -4,12 +4,12 @@
 // and the end of the game when the last one does.
 #include <gtest/gtest.h>
 
-#include "tests/game/CombatFixture.h"
 #include "game/data/EnumText.h"
 #include "game/units/HexLaserBullet.h"
 #include "game/units/HexMissileBullet.h"
 #include "game/units/HexPulseBullet.h"
 #include "game/units/UIBuilding.h"
+#include "tests/game/CombatFixture.h"
 
 using namespace gametest;
 
@@ -30,7 +30,8 @@ TEST_F(Attack, ShotSplit) {
         int dmg, points;
         std::vector<int> want;
     } cases[] = {{7, 3, {2, 2, 3}}, {2, 3, {0, 0, 2}}, {9, 1, {9}}, {9, 0, {9}}};
-    for (const auto& c : cases) EXPECT_EQ(GridMover::SplitShots(c.dmg, c.points), c.want) << c.dmg << "/" << c.points;
+    for (const auto& c : cases)
+        EXPECT_EQ(GridMover::SplitShots(c.dmg, c.points), c.want) << c.dmg << "/" << c.points;
 }
 
 TEST_F(Attack, BeamSplit) {
@@ -44,9 +45,9 @@ TEST_F(Attack, EachWeaponKindDeliversItsWholeDamageOnce) {
     struct Case {
         ShipType type;
         int launchers;
-    } cases[] = {{ShipType::Fighter, 3},  {ShipType::Cruiser, 2}, {ShipType::Patrol, 3},
-                 {ShipType::Patrol2, 3},  {ShipType::Observer, 1}, {ShipType::Fighter2, 2},
-                 {ShipType::Fighter, 0},  {ShipType::Patrol, 0}};
+    } cases[] = {{ShipType::Fighter, 3}, {ShipType::Cruiser, 2},  {ShipType::Patrol, 3},
+                 {ShipType::Patrol2, 3}, {ShipType::Observer, 1}, {ShipType::Fighter2, 2},
+                 {ShipType::Fighter, 0}, {ShipType::Patrol, 0}};
     int row = 0;
     for (const auto& c : cases) {
         Point a(-4, row - 3), t(-2, row - 3);
@@ -62,7 +63,8 @@ TEST_F(Attack, EachWeaponKindDeliversItsWholeDamageOnce) {
         EXPECT_EQ(callbacks, 1) << EnumText(c.type);
         int delivered = 1000 - Hp(target);
         WeaponType weapon = dealer->GetShipInfo()->FirstWeapon();
-        if (weapon == WeaponType::Beam || weapon == WeaponType::BeamInferno || weapon == WeaponType::BeamLowInferno) {
+        if (weapon == WeaponType::Beam || weapon == WeaponType::BeamInferno ||
+            weapon == WeaponType::BeamLowInferno) {
             // A beam applies only the whole points it accrued while it burned.
             int beams = int(GridMover::SplitBeams(weapon, expected).size());
             EXPECT_LE(delivered, expected) << EnumText(c.type);
@@ -180,7 +182,8 @@ TEST_F(Attack, ShotsAtAFallenTargetEndOnceWithoutDamage) {
     target->DestroyUnit();
     h.StepSeconds(2);
     EXPECT_EQ(callbacks, 1);
-    for (auto* b : engine::FindObjectsOfType<HexPulseBullet>(true)) EXPECT_FALSE(b->sceneObject()->activeSelf());
+    for (auto* b : engine::FindObjectsOfType<HexPulseBullet>(true))
+        EXPECT_FALSE(b->sceneObject()->activeSelf());
 }
 
 TEST_F(Attack, BeamAppliesTheAccruedWholePoints) {

@@ -8,9 +8,9 @@
 #include <random>
 #include <set>
 
-#include "tests/game/CombatFixture.h"
 #include "game/data/EnumText.h"
 #include "game/units/HexPathSearch.h"
+#include "tests/game/CombatFixture.h"
 
 using namespace gametest;
 
@@ -169,8 +169,7 @@ TEST_F(PathSearch, GreedyStepTowardTheGoal) {
         {{3, 5}, {1, 9}, {3, 6}},  // odd row, goal to the left: column kept
         {{3, 6}, {1, 9}, {2, 7}},  // even row, goal to the left: one column left
         {{3, 5}, {6, 9}, {4, 6}},  // odd row, goal to the right
-        {{3, 5}, {6, 5}, {4, 5}},
-        {{3, 5}, {0, 5}, {2, 5}},
+        {{3, 5}, {6, 5}, {4, 5}}, {{3, 5}, {0, 5}, {2, 5}},
     };
     for (const auto& c : cases) {
         mover->_pathList.clear();

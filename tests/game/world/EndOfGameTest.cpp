@@ -4,12 +4,12 @@
 // once-only review prompt and the error-report mail through its service.
 #include <gtest/gtest.h>
 
-#include "tests/game/CombatFixture.h"
 #include "engine/services/Prefs.h"
 #include "framework/Flag.h"
 #include "framework/Wallet.h"
 #include "game/world/IErrorReportMail.h"
 #include "game/world/IReviewPrompt.h"
+#include "tests/game/CombatFixture.h"
 
 using namespace gametest;
 
@@ -17,7 +17,9 @@ namespace {
 
 struct FixedReward : LevelingReward {
     double amount = 0;
-    QXPackage::Cost GetRequireCostForLevelUp(int32_t) override { return {QXPackage::CostType::Point, amount}; }
+    QXPackage::Cost GetRequireCostForLevelUp(int32_t) override {
+        return {QXPackage::CostType::Point, amount};
+    }
 };
 
 struct FakePrompt : IReviewPrompt {
@@ -73,14 +75,15 @@ TEST_F(EndOfGame, ChapterRewards) {
         bool won, raKey;
         double paid;
     } cases[] = {{15, false, false, 8}, {25, false, false, 12}, {3, false, false, 2},
-                 {15, true, false, 15}, {15, true, true, 30},  {25, false, true, 12}};
+                 {15, true, false, 15}, {15, true, true, 30},   {25, false, true, 12}};
     for (const auto& c : cases) {
         reward->amount = c.reward;
         QXPackage::Flag::Instance->SetFlag("raKey", c.raKey ? 1 : 0);
         double before = Coins();
         GameState::_stageClear = c.won;
         GameController::EndCampaignStage();
-        EXPECT_EQ(Coins() - before, c.paid) << c.reward << (c.won ? " won" : " lost") << (c.raKey ? " raKey" : "");
+        EXPECT_EQ(Coins() - before, c.paid)
+            << c.reward << (c.won ? " won" : " lost") << (c.raKey ? " raKey" : "");
     }
 }
 

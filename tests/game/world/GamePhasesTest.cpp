@@ -76,7 +76,9 @@ protected:
         h.Step(5);
     }
 
-    std::string Active() const { return FsmEntity::currentFsm ? FsmEntity::currentFsm->activeStateName() : ""; }
+    std::string Active() const {
+        return FsmEntity::currentFsm ? FsmEntity::currentFsm->activeStateName() : "";
+    }
 
     // The phases entered since the last Clear, in order (each state logs "phase <name>").
     Names Phases() const {
@@ -90,8 +92,8 @@ protected:
 TEST_F(GamePhases, AWholeHeadlessTurnRunsEveryOpponentsSlotsInOrder) {
     Chapter(2);
     Start();
-    Names opening{"Boot", "StoryInit", "StoryStart", "StoryWorld", "StoryBackground", "OpenStory", "MyTurn",
-                  "PlayerTurn"};
+    Names opening{"Boot",      "StoryInit", "StoryStart", "StoryWorld", "StoryBackground",
+                  "OpenStory", "MyTurn",    "PlayerTurn"};
     EXPECT_EQ(Phases(), opening);
     ASSERT_EQ(Active(), "PlayerTurn");
     auto game = user->GetPlayData();
@@ -107,7 +109,8 @@ TEST_F(GamePhases, AWholeHeadlessTurnRunsEveryOpponentsSlotsInOrder) {
     FsmEntity::SendEvent("ENDTRUN");
     // The opponents' slots take game time: their units walk and may fight.
     for (int i = 0; i < 60 * 60 && Phases().size() < 9; ++i) h.Step(1);
-    Names turn{"EndTurn", "AIBuilding", "AIMove", "AINext", "AIBuilding", "AIMove", "AINext", "MyTurn", "PlayerTurn"};
+    Names turn{"EndTurn", "AIBuilding", "AIMove", "AINext",    "AIBuilding",
+               "AIMove",  "AINext",     "MyTurn", "PlayerTurn"};
     EXPECT_EQ(Phases(), turn);
     EXPECT_EQ(game->_turn.Value(), 2);
     EXPECT_EQ(gc->_turnOrder, 0);

@@ -15,7 +15,6 @@
 #include <set>
 #include <utility>
 
-#include "tests/game/SavingFixture.h"
 #include "engine/core/Scene.h"
 #include "framework/FileManager.h"
 #include "framework/FsmEntity.h"
@@ -26,6 +25,7 @@
 #include "game/units/UIBuilding.h"
 #include "game/world/BuildingPoolManager.h"
 #include "game/world/HexaGridProceduralMesh.h"
+#include "tests/game/SavingFixture.h"
 
 namespace gametest {
 namespace {

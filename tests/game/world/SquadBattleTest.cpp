@@ -8,8 +8,7 @@
 
 using namespace gametest;
 
-class SquadBattle : public CombatFixture {
-};
+class SquadBattle : public CombatFixture {};
 
 TEST_F(SquadBattle, PrunesMembersOutOfRangeOfTheOtherLeader) {
     // A deployed leader at (0,0) with members beside it: (0,1) is two cells from
@@ -37,8 +36,8 @@ TEST_F(SquadBattle, PrunesMembersOutOfRangeOfTheOtherLeader) {
     EXPECT_EQ(Events("BACK"), 1);
     EXPECT_FALSE(controller->_isMoveShip());
     EXPECT_LT(Hp(target), 1000);
-    EXPECT_TRUE(near->IsAction());   // struck, so its action is over
-    EXPECT_FALSE(far->IsAction());  // took no part
+    EXPECT_TRUE(near->IsAction());           // struck, so its action is over
+    EXPECT_FALSE(far->IsAction());           // took no part
     EXPECT_LT(Hp(near) + Hp(leader), 2000);  // the defender struck back at one of them
     h.StepSeconds(2);
     EXPECT_EQ(Events("BACK"), 1);

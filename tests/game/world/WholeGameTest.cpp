@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/WholeGameDriver.h"
 #include "engine/testing/Harness.h"
+#include "tests/game/WholeGameDriver.h"
 
 namespace {
 

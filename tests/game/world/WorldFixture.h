@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/GameFixture.h"
 #include "game/data/GameCoreState.h"
 #include "game/data/HexaMapModel.h"
 #include "game/data/UnitData.h"
@@ -19,6 +18,7 @@
 #include "game/world/PtcPoolManager.h"
 #include "game/world/UnitPoolManager.h"
 #include "game/world/WayPoolManager.h"
+#include "tests/game/GameFixture.h"
 
 namespace gametest {
 
