@@ -20,7 +20,19 @@ void TuRectPosMatch::LateUpdate() {
         Attach();
         return;
     }
-    target->transform()->setPosition(source->position());
+    auto* from = source->sceneObject()->GetComponent<engine::RectTransform>();
+    if (!from) {
+        target->transform()->setPosition(source->position());
+        return;
+    }
+    // UI elements are placed by their rects: put the target's pivot on the source's, on screen.
+    auto pivotOnScreen = [](const engine::RectTransform* r) {
+        engine::Rect w = r->WorldRect();
+        return glm::vec2(w.x + w.width * r->pivot.x, w.y + w.height * r->pivot.y);
+    };
+    float scale = target->canvasScale();
+    if (scale <= 0) return;
+    target->anchoredPosition += (pivotOnScreen(from) - pivotOnScreen(target.get())) / scale;
 }
 
 void TuRectPosMatch::Attach() {

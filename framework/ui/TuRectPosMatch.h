@@ -1,5 +1,7 @@
 // Keeps a rect over a named button or named UI element of the menu manager's
-// registries (the element wins when both names are found).
+// registries (the element wins when both names are found): a UI target's
+// pivot is put on the source's pivot on screen, anything else takes the
+// source's world position.
 #pragma once
 
 #include <string>

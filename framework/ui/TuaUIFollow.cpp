@@ -45,7 +45,20 @@ void TuaUIFollow::Close() {
 }
 
 void TuaUIFollow::LateUpdate() {
-    if (!source || !moveTarget || !uiCam) return;
+    if (!source || !moveTarget) return;
+    // Canvases draw straight on the screen: a UI element's viewport point is its
+    // pivot on screen (the offset counts in canvas units).
+    if (auto* rect = source->sceneObject()->GetComponent<engine::RectTransform>()) {
+        engine::Rect w = rect->WorldRect();
+        float sw = float(engine::Application::screenWidth()), sh = float(engine::Application::screenHeight());
+        if (sw <= 0 || sh <= 0) return;
+        float s = rect->canvasScale();
+        glm::vec2 p{w.x + w.width * rect->pivot.x + offset.x * s,
+                    w.y + w.height * rect->pivot.y + offset.y * s};
+        moveTarget->anchoredPosition = PointerPosition({p.x / sw, p.y / sh}, screenArea, _safeArea);
+        return;
+    }
+    if (!uiCam) return;
     engine::Camera* cam = uiCam.get();
     glm::vec3 screen = cam->WorldToScreenPoint(source->position() + offset);
     glm::vec2 size = cam->TargetSize();
