@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -99,5 +100,8 @@ void BM_ThousandBobbingModels(benchmark::State& state) {
 BENCHMARK(BM_ThousandBobbingModels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Cells are copied from their template, which needs the cell's type registered.
+ENGINE_REFLECT(Row) {}
 
 BENCHMARK_MAIN();

@@ -1,4 +1,5 @@
-// A step of a running tutorial, as the tutorial manager drives it.
+// A step of a running tutorial, as the tutorial manager drives it. Every step
+// is a component (a step object or a tutorial menu).
 #pragma once
 
 namespace QXPackage {

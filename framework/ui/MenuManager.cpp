@@ -1,5 +1,7 @@
 #include "framework/ui/MenuManager.h"
 
+#include "framework/ui/NamedButton.h"
+
 #include <algorithm>
 
 #include "engine/core/Time.h"
@@ -13,6 +15,7 @@
 #include "framework/ui/BackSwipeDetector.h"
 #include "framework/ui/IMenuManagerEventHandler.h"
 #include "framework/ui/MenuCreditBuyModal.h"
+#include "framework/ui/NamedButton.h"
 #include "framework/ui/TutorialManager.h"
 #include "framework/ui/UITipManager.h"
 
@@ -459,6 +462,9 @@ void MenuManager::ClickNamedButton(const std::string& name) {
     engine::Button* button = GetNamedButton(name);
     if (!button) return;
     button->onClick.Invoke();
+    // A NamedButton on the button has reported the click through its click handler.
+    for (NamedButton* named : button->sceneObject()->GetComponents<NamedButton>())
+        if (named->isAwake()) return;
     OnNamedButtonClick.Raise(name);
 }
 

@@ -8,6 +8,7 @@
 #include "FrameworkWorld.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Flag.h"
+#include "framework/ui/TutorialEntity.h"
 #include "framework/ui/TutorialManager.h"
 
 namespace fwtest {
@@ -85,8 +86,10 @@ TEST_F(FlagButtonClick, ATutorialsTemporaryFlagTakesThePlaceOfTheSavedOne) {
     auto* tutorial =
         engine::SceneObject::Create("[TutorialManager]")->AddComponent<QXPackage::TutorialManager>();
     QXPackage::TutorialManager::_instance = tutorial;
-    EXPECT_FALSE(Clicks());
+    // Temporary flags count only while a tutorial runs.
     tutorial->instantFlag.push_back({"stage", 7});
+    EXPECT_FALSE(Clicks());
+    tutorial->tutorialEntity = engine::SceneObject::Create("T1")->AddComponent<QXPackage::TutorialEntity>();
     EXPECT_TRUE(Clicks());
     QXPackage::TutorialManager::_instance = nullptr;
 }

@@ -151,6 +151,7 @@ struct GameSetup {
     uint32_t seed = 1;
     bool pushToFlagship = true;    // false: units take planets and strike what comes near, no more
     int maxFrames = 60 * 60 * 60;  // an hour of game time at 60 frames a second
+    bool tutorialSeen = true;      // false: the first story game's tutorial runs
 };
 
 // How a game ended, as the result screens would read it.
@@ -216,6 +217,9 @@ public:
         _result.clearedStageBefore = user->_clearedStageIndex;
         if (auto* wallet = QXPackage::Wallet::Instance.get())
             _result.coinsBefore = wallet->GetCredit(QXPackage::CostType::Point);
+        // The scripted player has been through the first game's tutorial, unless a test asks for it.
+        if (auto* flags = QXPackage::Flag::Instance.get())
+            flags->SetFlag("tutorialChapter1", setup.tutorialSeen ? 1 : 0);
 
         if (!engine::SceneManager::LoadSceneNow("Game")) return false;
         if (auto* world = MakeWorldHexa::Instance()) world->_delayBetweenSpawns = 0;

@@ -88,5 +88,23 @@ TEST_F(NamedRegistry, OnlyOneKeepsTheEarlierElement) {
     EXPECT_EQ(manager->GetNamedUI("uiShip").siblingIndex, a->transform()->GetSiblingIndex());
 }
 
+TEST_F(NamedRegistry, AButtonClickedThroughTheRegistryReportsOnce) {
+    auto* named = Button("Build", "bBuild");
+    int pressed = 0;
+    named->GetComponent<engine::Button>()->onClick.AddListener([&] { ++pressed; });
+    // A plain button entered under a name has no NamedButton to report for it.
+    auto* o = engine::SceneObject::Create("Plain", s.panels[0]->transform());
+    auto* plain = o->AddComponent<engine::Button>();
+    manager->RegisterNamedButton("bPlain", plain);
+    std::vector<std::string> clicked;
+    MenuManager::OnNamedButtonClick +=
+        QXListener<std::string>(this, [&](std::string n) { clicked.push_back(n); });
+    manager->ClickNamedButton("bBuild");
+    manager->ClickNamedButton("bPlain");
+    manager->ClickNamedButton("bMissing");
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"bBuild", "bPlain"}));
+}
+
 }  // namespace
 }  // namespace fwtest

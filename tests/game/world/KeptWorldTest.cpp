@@ -148,6 +148,8 @@ protected:
         core = std::make_shared<GameCoreState>();
         core->Init();
         user = UserData::Instance;
+        // The player has been through the first story game's tutorial, which holds saving while it runs.
+        if (auto* flags = QXPackage::Flag::Instance.get()) flags->SetFlag("tutorialChapter1", 1);
     }
 
     // Saves through the guarded background save and waits for its file.

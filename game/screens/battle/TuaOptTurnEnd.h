@@ -1,0 +1,26 @@
+// A tutorial button that ends the turn, then lets the tutorial go on.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "framework/ui/MenuOptTutoAction.h"
+
+namespace QXPackage::Vorlane {
+
+class TuaOptTurnEnd : public engine::Behaviour {
+public:
+    static constexpr std::string_view ClassName = "QXPackage.Vorlane.TuaOptTurnEnd";
+
+    engine::Ref<MenuOptTutoAction> _tuto;
+
+    void OnButtonTurnEnd();
+
+    template <class V>
+    void Fields(V& v) {
+        v("_tuto", _tuto);
+    }
+};
+
+}  // namespace QXPackage::Vorlane
