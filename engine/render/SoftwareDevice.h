@@ -59,6 +59,10 @@ private:
     std::unordered_map<const DeviceTexture*, Pixels> _pixels;
 
     std::vector<float> _depth;  // one per pixel of the screen surface, rows of the surface's pitch
+    // The pixels whose depth may be nearer than the far plane: depth-tested triangles have
+    // drawn there since those pixels were last cleared. A clear resets only these.
+    DeviceRect _depthDrawn;
+    void MarkDepthDrawn(const DeviceVertex* vertices, int vertexCount, const DeviceRect& clip);
     // Queued work: triangles (ranges of the arrays below) and depth clears, each with its clip.
     struct Command {
         bool clearDepth = false;

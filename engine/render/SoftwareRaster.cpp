@@ -37,6 +37,11 @@ inline uint32_t Blend(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t
     return float(i) > f ? i - 1 : i;
 }
 
+// A texel position (0..1 across the texture) in 16.16 fixed point.
+[[gnu::always_inline]] inline int64_t FixedOf(float f, int size) {
+    return FloorToInt64(f * float(size) * 65536.0f);
+}
+
 // Blending one colour over many pixels, with its share of each channel worked out once.
 struct FlatBlend {
     uint32_t r, g, b, a, inv;
@@ -190,8 +195,7 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
     }
     const int span = x1 - x0;
     // Texel positions in 16.16 fixed point, and their steps along a row.
-    auto fixedOf = [](float f, int size) { return FloorToInt64(f * float(size) * 65536.0f); };
-    const int64_t fixedDu = tex ? fixedOf(uX, tex->width) : 0, fixedDv = tex ? fixedOf(vX, tex->height) : 0;
+    const int64_t fixedDu = tex ? FixedOf(uX, tex->width) : 0, fixedDv = tex ? FixedOf(vX, tex->height) : 0;
     for (int y = y0; y <= yEnd; ++y, row0 += dy0, row1 += dy1, row2 += dy2, uRow += uY, vRow += vY,
              cRow[0] += cY[0], cRow[1] += cY[1], cRow[2] += cY[2], cRow[3] += cY[3], zRow += zY) {
         if (y < t.rowBegin) continue;
@@ -235,8 +239,8 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         if (tex && flat && a->r == 255 && a->g == 255 && a->b == 255 && a->a == 255) {
             // The common textured case (the floor): plain texels, stepped in 16.16 fixed point.
             float uEnd = u + uX * float(kHi - kLo), vEnd = v + vX * float(kHi - kLo);
-            int64_t fu = fixedOf(u, tw), fv = fixedOf(v, th);
-            const int64_t fuEnd = fixedOf(uEnd, tw), fvEnd = fixedOf(vEnd, th);
+            int64_t fu = FixedOf(u, tw), fv = FixedOf(v, th);
+            const int64_t fuEnd = FixedOf(uEnd, tw), fvEnd = FixedOf(vEnd, th);
             const int64_t du = fixedDu, dv = fixedDv;
             const int64_t maxU = int64_t(tw) << 16, maxV = int64_t(th) << 16;
             bool inRange = fu >= 0 && fv >= 0 && fu < maxU && fv < maxV && fuEnd >= 0 && fvEnd >= 0 &&
