@@ -296,6 +296,14 @@ void SoftwareDevice::Raster(const DeviceTexture* texture, const DeviceVertex* ve
 void SoftwareDevice::FillRows(int rowBegin, int rowEnd) {
     const size_t pitch = size_t(_surface->pitch / 4);
     for (const Command& c : _queue) {
+        if (c.fill) {
+            int y0 = std::max(c.clip.y, rowBegin), y1 = std::min(c.clip.y + c.clip.height, rowEnd);
+            for (int y = y0; y < y1; ++y) {
+                uint32_t* row = static_cast<uint32_t*>(_surface->pixels) + size_t(y) * pitch;
+                std::fill(row + c.clip.x, row + c.clip.x + c.clip.width, c.colour);
+            }
+            continue;
+        }
         if (c.clearDepth) {
             int y0 = std::max(c.clip.y, rowBegin), y1 = std::min(c.clip.y + c.clip.height, rowEnd);
             for (int y = y0; y < y1; ++y) {
@@ -343,8 +351,27 @@ void SoftwareDevice::Finish() {
 }
 
 void SoftwareDevice::Clear(const Color& color) {
-    Finish();
-    SdlDevice::Clear(color);
+    if (!_surface || !renderer() || currentTarget() || SDL_MUSTLOCK(_surface)) {
+        Finish();
+        SdlDevice::Clear(color);
+        return;
+    }
+    Command c;
+    c.fill = true;
+    auto byte = [](float f) { return uint32_t(f <= 0 ? 0 : f >= 1 ? 255 : int(f * 255.0f + 0.5f)); };
+    c.colour = byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+    c.clip = currentClip().value_or(DeviceRect{0, 0, _width, _height});
+    if (!ClipOnSurface(c.clip)) return;
+    SDL_RenderFlush(renderer());
+    // Colour clears that this one paints over with nothing drawn between are dropped.
+    while (!_queue.empty() && _queue.back().fill) {
+        const DeviceRect& r = _queue.back().clip;
+        if (r.x < c.clip.x || r.y < c.clip.y || r.x + r.width > c.clip.x + c.clip.width ||
+            r.y + r.height > c.clip.y + c.clip.height)
+            break;
+        _queue.pop_back();
+    }
+    _queue.push_back(c);
 }
 
 void SoftwareDevice::SetTarget(const DeviceTexture* target) {

@@ -63,9 +63,11 @@ private:
     // drawn there since those pixels were last cleared. A clear resets only these.
     DeviceRect _depthDrawn;
     void MarkDepthDrawn(const DeviceVertex* vertices, int vertexCount, const DeviceRect& clip);
-    // Queued work: triangles (ranges of the arrays below) and depth clears, each with its clip.
+    // Queued work: triangles (ranges of the arrays below), colour and depth clears, each with its clip.
     struct Command {
         bool clearDepth = false;
+        bool fill = false;  // the clip takes the colour, replacing what was there
+        uint32_t colour = 0;
         const Pixels* texels = nullptr;
         DeviceRect clip;
         bool depthTested = false;
