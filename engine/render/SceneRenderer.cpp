@@ -185,16 +185,26 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
          hasUv = mesh->uv.size() == n;
     bool lit = Shading::IsLit(kind);
 
+    // A vertex's shaded colour depends on the vertex alone unless it is lit by its face's normal.
+    const bool perVertexColor = !lit || hasNormals;
+
     thread_local std::vector<glm::vec3> world;
     thread_local std::vector<ClipVertex> clip;
-    // Screen positions are worked out for the vertices of faces that reach the cull test, once each.
+    // Worked out once per vertex, when a face that reaches them first needs them: the screen
+    // position (faces that reach the cull test), the shaded colour, and the device vertex
+    // with its depth (faces wholly in front of the near plane).
     thread_local std::vector<glm::vec2> ndc, screen;
-    thread_local std::vector<uint8_t> projected;
+    thread_local std::vector<DeviceVertex> deviceVertex;
+    thread_local std::vector<float> screenDepth;
+    thread_local std::vector<uint8_t> done;
+    enum : uint8_t { kProjected = 1, kShaded = 2, kOnDevice = 4 };
     world.resize(n);
     clip.resize(n);
     ndc.resize(n);
     screen.resize(n);
-    projected.assign(n, 0);
+    deviceVertex.resize(n);
+    screenDepth.resize(n);
+    done.assign(n, 0);
     // Which sides of the view volume every vertex lies beyond (bit 2k: above axis k, 2k+1: below).
     unsigned outsideAll = 0x3F;
     for (size_t i = 0; i < n; ++i) {
@@ -210,10 +220,33 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
     // A mesh wholly beyond one side of the view is skipped whole: each of its faces would be.
     if (outsideAll != 0) return;
     auto project = [&](size_t k) {
-        if (projected[k]) return;
-        projected[k] = 1;
+        if (done[k] & kProjected) return;
+        done[k] |= kProjected;
         ndc[k] = Projector::Ndc(clip[k].clip);
         screen[k] = pr.ToScreen(ndc[k]);
+    };
+    auto shade = [&](size_t k, const glm::vec3& faceNormal) {
+        glm::vec3 nrm = faceNormal;
+        if (lit && hasNormals) {
+            nrm = normalMatrix * mesh->normals[k];
+            float len = glm::length(nrm);
+            nrm = len > 0 ? nrm / len : glm::vec3(0);
+        }
+        return Shading::Shade(kind, team, base, hasColors ? mesh->colors[k] : Color::White(), nrm,
+                              clip[k].distance, light);
+    };
+    // The vertex's own colour, shaded once.
+    auto shadeVertex = [&](size_t k) {
+        if (done[k] & kShaded) return;
+        done[k] |= kShaded;
+        clip[k].color = shade(k, glm::vec3(0));
+    };
+    auto onDevice = [&](size_t k) {
+        if (done[k] & kOnDevice) return;
+        done[k] |= kOnDevice;
+        shadeVertex(k);
+        deviceVertex[k] = Projector::ToDevice(screen[k], clip[k]);
+        screenDepth[k] = Projector::ScreenDepth(clip[k].clip);
     };
     const auto& tris = mesh->triangles;
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
@@ -246,37 +279,40 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
             }
             if ((cull == 2 && area < 0) || (cull == 1 && area > 0)) continue;
         }
-        glm::vec3 faceNormal(0);
-        if (lit && !hasNormals) {
+        const float depth = (clip[i[0]].distance + clip[i[1]].distance + clip[i[2]].distance) / 3.0f;
+        if (whole && perVertexColor) {
+            for (size_t k : i) onDevice(k);
+            sorter.Add(group, r.sortingOrder, depth, tex, deviceVertex[i[0]], deviceVertex[i[1]],
+                       deviceVertex[i[2]], {screenDepth[i[0]], screenDepth[i[1]], screenDepth[i[2]]});
+            continue;
+        }
+        ClipVertex v[3];
+        if (perVertexColor) {
+            for (int k = 0; k < 3; ++k) {
+                shadeVertex(i[k]);
+                v[k] = clip[i[k]];
+            }
+        } else {
             glm::vec3 cr = glm::cross(world[i[1]] - world[i[0]], world[i[2]] - world[i[0]]);
             // Left-handed world: the normal of a clockwise face points at its viewer.
             float len = glm::length(cr);
-            faceNormal = len > 0 ? cr / len : glm::vec3(0);
-        }
-        ClipVertex v[3];
-        for (int k = 0; k < 3; ++k) {
-            v[k] = clip[i[k]];
-            glm::vec3 nrm = faceNormal;
-            if (lit && hasNormals) {
-                nrm = normalMatrix * mesh->normals[i[k]];
-                float len = glm::length(nrm);
-                nrm = len > 0 ? nrm / len : glm::vec3(0);
+            const glm::vec3 faceNormal = len > 0 ? cr / len : glm::vec3(0);
+            for (int k = 0; k < 3; ++k) {
+                v[k] = clip[i[k]];
+                v[k].color = shade(i[k], faceNormal);
             }
-            v[k].color = Shading::Shade(kind, team, base, hasColors ? mesh->colors[i[k]] : Color::White(),
-                                        nrm, v[k].distance, light);
         }
         if (!whole) {
             pr.Emit(v[0], v[1], v[2], cull, group, r.sortingOrder, tex, sorter);
             continue;
         }
         DeviceVertex dv[3];
-        float depth = 0, z[3];
+        float z[3];
         for (int k = 0; k < 3; ++k) {
             dv[k] = Projector::ToDevice(screen[i[k]], v[k]);
             z[k] = Projector::ScreenDepth(v[k].clip);
-            depth += v[k].distance;
         }
-        sorter.Add(group, r.sortingOrder, depth / 3.0f, tex, dv[0], dv[1], dv[2], z);
+        sorter.Add(group, r.sortingOrder, depth, tex, dv[0], dv[1], dv[2], z);
     }
 }
 

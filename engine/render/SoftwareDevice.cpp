@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <functional>
@@ -132,6 +133,7 @@ void SoftwareDevice::Create(int width, int height) {
     }
     Attach(r);
     _depth.assign(size_t(_surface->pitch / 4) * size_t(_height), std::numeric_limits<float>::infinity());
+    _depthDrawn = {};
 }
 
 void SoftwareDevice::Destroy() {
@@ -184,12 +186,67 @@ bool SoftwareDevice::hasDepthBuffer() const {
     return _surface && renderer() && !currentTarget() && !SDL_MUSTLOCK(_surface) && !_depth.empty();
 }
 
+namespace {
+
+DeviceRect Intersection(const DeviceRect& a, const DeviceRect& b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Empty(const DeviceRect& r) {
+    return r.width <= 0 || r.height <= 0;
+}
+
+}  // namespace
+
 void SoftwareDevice::ClearDepth() {
     if (!hasDepthBuffer()) return;
     Command c;
     c.clearDepth = true;
     c.clip = currentClip().value_or(DeviceRect{0, 0, _width, _height});
-    if (ClipOnSurface(c.clip)) _queue.push_back(c);
+    if (!ClipOnSurface(c.clip)) return;
+    // Outside the drawn rectangle the depth is at the far plane already.
+    const DeviceRect cleared = Intersection(c.clip, _depthDrawn);
+    if (Empty(cleared)) return;
+    // The drawn rectangle shrinks only when the clear covers all of it.
+    if (cleared.x == _depthDrawn.x && cleared.y == _depthDrawn.y && cleared.width == _depthDrawn.width &&
+        cleared.height == _depthDrawn.height)
+        _depthDrawn = {};
+    c.clip = cleared;
+    _queue.push_back(c);
+}
+
+void SoftwareDevice::MarkDepthDrawn(const DeviceVertex* vertices, int vertexCount, const DeviceRect& clip) {
+    // The filler writes only inside the pixel bounds of a triangle's corners; corners that
+    // are not finite belong to triangles it does not draw.
+    float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
+    for (int i = 0; i < vertexCount; ++i) {
+        const DeviceVertex& v = vertices[i];
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) continue;
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    if (!(minX <= maxX && minY <= maxY)) return;
+    // Clamped to the clip first, so that far-off corners do not overflow the integers.
+    auto inClip = [](float f, int lo, int hi) { return int(std::clamp(f, float(lo), float(hi))); };
+    int x0 = inClip(std::floor(minX), clip.x, clip.x + clip.width),
+        x1 = inClip(std::ceil(maxX), clip.x, clip.x + clip.width) + 1;
+    int y0 = inClip(std::floor(minY), clip.y, clip.y + clip.height),
+        y1 = inClip(std::ceil(maxY), clip.y, clip.y + clip.height) + 1;
+    DeviceRect drawn = Intersection({x0, y0, x1 - x0, y1 - y0}, clip);
+    if (Empty(drawn)) return;
+    if (Empty(_depthDrawn)) {
+        _depthDrawn = drawn;
+        return;
+    }
+    int ux0 = std::min(_depthDrawn.x, drawn.x), uy0 = std::min(_depthDrawn.y, drawn.y);
+    int ux1 = std::max(_depthDrawn.x + _depthDrawn.width, drawn.x + drawn.width),
+        uy1 = std::max(_depthDrawn.y + _depthDrawn.height, drawn.y + drawn.height);
+    _depthDrawn = {ux0, uy0, ux1 - ux0, uy1 - uy0};
 }
 
 bool SoftwareDevice::ClipOnSurface(DeviceRect& clip) const {
@@ -228,6 +285,7 @@ void SoftwareDevice::Raster(const DeviceTexture* texture, const DeviceVertex* ve
     c.indexCount = size_t(indexCount);
     _queuedVertices.insert(_queuedVertices.end(), vertices, vertices + vertexCount);
     if (depths) {
+        MarkDepthDrawn(vertices, vertexCount, c.clip);
         _queuedDepths.resize(c.firstVertex);
         _queuedDepths.insert(_queuedDepths.end(), depths, depths + vertexCount);
     }
@@ -238,6 +296,14 @@ void SoftwareDevice::Raster(const DeviceTexture* texture, const DeviceVertex* ve
 void SoftwareDevice::FillRows(int rowBegin, int rowEnd) {
     const size_t pitch = size_t(_surface->pitch / 4);
     for (const Command& c : _queue) {
+        if (c.fill) {
+            int y0 = std::max(c.clip.y, rowBegin), y1 = std::min(c.clip.y + c.clip.height, rowEnd);
+            for (int y = y0; y < y1; ++y) {
+                uint32_t* row = static_cast<uint32_t*>(_surface->pixels) + size_t(y) * pitch;
+                std::fill(row + c.clip.x, row + c.clip.x + c.clip.width, c.colour);
+            }
+            continue;
+        }
         if (c.clearDepth) {
             int y0 = std::max(c.clip.y, rowBegin), y1 = std::min(c.clip.y + c.clip.height, rowEnd);
             for (int y = y0; y < y1; ++y) {
@@ -285,8 +351,27 @@ void SoftwareDevice::Finish() {
 }
 
 void SoftwareDevice::Clear(const Color& color) {
-    Finish();
-    SdlDevice::Clear(color);
+    if (!_surface || !renderer() || currentTarget() || SDL_MUSTLOCK(_surface)) {
+        Finish();
+        SdlDevice::Clear(color);
+        return;
+    }
+    Command c;
+    c.fill = true;
+    auto byte = [](float f) { return uint32_t(f <= 0 ? 0 : f >= 1 ? 255 : int(f * 255.0f + 0.5f)); };
+    c.colour = byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+    c.clip = currentClip().value_or(DeviceRect{0, 0, _width, _height});
+    if (!ClipOnSurface(c.clip)) return;
+    SDL_RenderFlush(renderer());
+    // Colour clears that this one paints over with nothing drawn between are dropped.
+    while (!_queue.empty() && _queue.back().fill) {
+        const DeviceRect& r = _queue.back().clip;
+        if (r.x < c.clip.x || r.y < c.clip.y || r.x + r.width > c.clip.x + c.clip.width ||
+            r.y + r.height > c.clip.y + c.clip.height)
+            break;
+        _queue.pop_back();
+    }
+    _queue.push_back(c);
 }
 
 void SoftwareDevice::SetTarget(const DeviceTexture* target) {

@@ -59,9 +59,15 @@ private:
     std::unordered_map<const DeviceTexture*, Pixels> _pixels;
 
     std::vector<float> _depth;  // one per pixel of the screen surface, rows of the surface's pitch
-    // Queued work: triangles (ranges of the arrays below) and depth clears, each with its clip.
+    // The pixels whose depth may be nearer than the far plane: depth-tested triangles have
+    // drawn there since those pixels were last cleared. A clear resets only these.
+    DeviceRect _depthDrawn;
+    void MarkDepthDrawn(const DeviceVertex* vertices, int vertexCount, const DeviceRect& clip);
+    // Queued work: triangles (ranges of the arrays below), colour and depth clears, each with its clip.
     struct Command {
         bool clearDepth = false;
+        bool fill = false;  // the clip takes the colour, replacing what was there
+        uint32_t colour = 0;
         const Pixels* texels = nullptr;
         DeviceRect clip;
         bool depthTested = false;

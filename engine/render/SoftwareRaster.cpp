@@ -21,20 +21,25 @@ inline uint32_t Blend(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t
 }
 
 // std::floor and std::ceil to an integer, cheaper for the values a pixel or texel position takes.
-inline int FloorToInt(float f) {
+[[gnu::always_inline]] inline int FloorToInt(float f) {
     if (!(f > -1e9f && f < 1e9f)) return int(std::floor(f));
     int i = int(f);
     return float(i) > f ? i - 1 : i;
 }
-inline int CeilToInt(float f) {
+[[gnu::always_inline]] inline int CeilToInt(float f) {
     if (!(f > -1e9f && f < 1e9f)) return int(std::ceil(f));
     int i = int(f);
     return float(i) < f ? i + 1 : i;
 }
-inline int64_t FloorToInt64(float f) {
+[[gnu::always_inline]] inline int64_t FloorToInt64(float f) {
     if (!(f > -1e18f && f < 1e18f)) return int64_t(std::floor(f));
     int64_t i = int64_t(f);
     return float(i) > f ? i - 1 : i;
+}
+
+// A texel position (0..1 across the texture) in 16.16 fixed point.
+[[gnu::always_inline]] inline int64_t FixedOf(float f, int size) {
+    return FloorToInt64(f * float(size) * 65536.0f);
 }
 
 // Blending one colour over many pixels, with its share of each channel worked out once.
@@ -152,15 +157,21 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
             if (y < t.rowBegin) continue;
             float e0 = row0, e1 = row1, e2 = row2;
             uint32_t* line = t.pixels + size_t(y) * size_t(t.pitch);
+            [[maybe_unused]] float* depthLine = kDepth ? t.depth + size_t(y) * size_t(t.pitch) : nullptr;
             for (int x = x0; x <= x1; ++x, e0 += dx0, e1 += dx1, e2 += dx2) {
                 bool out = (e0 < 0) | (e1 < 0) | (e2 < 0) | ((e0 == 0) & own0) | ((e1 == 0) & own1) |
                            ((e2 == 0) & own2);
                 if constexpr (kDepth) {
-                    if (out) continue;
-                    float z = zRow + zX * float(x - x0);
-                    float& d = t.depth[size_t(y) * size_t(t.pitch) + size_t(x)];
-                    if (z > d) continue;
-                    d = z;
+                    // The depth test without branches too: a pixel that fails keeps its values.
+                    const float z = zRow + zX * float(x - x0);
+                    float& d = depthLine[x];
+                    const bool pass = !out & !(z > d);
+                    d = pass ? z : d;
+                    if (opaque)
+                        line[x] = pass ? colour : line[x];
+                    else if (pass)
+                        line[x] = blend(line[x]);
+                    continue;
                 }
                 if (opaque)
                     line[x] = out ? line[x] : colour;
@@ -183,6 +194,8 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         plane(a->a, b->a, c->a, cRow[3], cX[3], cY[3]);
     }
     const int span = x1 - x0;
+    // Texel positions in 16.16 fixed point, and their steps along a row.
+    const int64_t fixedDu = tex ? FixedOf(uX, tex->width) : 0, fixedDv = tex ? FixedOf(vX, tex->height) : 0;
     for (int y = y0; y <= yEnd; ++y, row0 += dy0, row1 += dy1, row2 += dy2, uRow += uY, vRow += vY,
              cRow[0] += cY[0], cRow[1] += cY[1], cRow[2] += cY[2], cRow[3] += cY[3], zRow += zY) {
         if (y < t.rowBegin) continue;
@@ -226,11 +239,12 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         if (tex && flat && a->r == 255 && a->g == 255 && a->b == 255 && a->a == 255) {
             // The common textured case (the floor): plain texels, stepped in 16.16 fixed point.
             float uEnd = u + uX * float(kHi - kLo), vEnd = v + vX * float(kHi - kLo);
-            auto fixedOf = [](float f, int size) { return FloorToInt64(f * float(size) * 65536.0f); };
-            int64_t fu = fixedOf(u, tw), fv = fixedOf(v, th), du = fixedOf(uX, tw), dv = fixedOf(vX, th);
+            int64_t fu = FixedOf(u, tw), fv = FixedOf(v, th);
+            const int64_t fuEnd = FixedOf(uEnd, tw), fvEnd = FixedOf(vEnd, th);
+            const int64_t du = fixedDu, dv = fixedDv;
             const int64_t maxU = int64_t(tw) << 16, maxV = int64_t(th) << 16;
-            bool inRange = fu >= 0 && fv >= 0 && fu < maxU && fv < maxV && fixedOf(uEnd, tw) >= 0 &&
-                           fixedOf(vEnd, th) >= 0 && fixedOf(uEnd, tw) < maxU && fixedOf(vEnd, th) < maxV;
+            bool inRange = fu >= 0 && fv >= 0 && fu < maxU && fv < maxV && fuEnd >= 0 && fvEnd >= 0 &&
+                           fuEnd < maxU && fvEnd < maxV;
             const uint32_t* texels = tex->argb;
             auto put = [&](int k, uint32_t texel) {
                 if (!visible(k)) return;
