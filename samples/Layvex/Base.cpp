@@ -11,7 +11,9 @@ namespace Quenby::Layvex {
 
 namespace {
 
-bool SameBox(const engine::Bounds& a, const engine::Bounds& b) { return a.center == b.center && a.size == b.size; }
+bool SameBox(const engine::Bounds& a, const engine::Bounds& b) {
+    return a.center == b.center && a.size == b.size;
+}
 
 bool IncludeChildren() {
     auto pref = PrefLayvex::Instance();
@@ -97,7 +99,8 @@ engine::Bounds Base::GetObjectFakePivotBounds(const engine::SceneObject* o, Spac
     return b;
 }
 
-engine::Bounds Base::GetSelectObjectBounds(const std::vector<engine::SceneObject*>& selected, OrientType orient) {
+engine::Bounds Base::GetSelectObjectBounds(const std::vector<engine::SceneObject*>& selected,
+                                           OrientType orient) {
     engine::Bounds out;
     bool first = true;
     for (auto* o : selected) {
@@ -112,9 +115,9 @@ engine::Bounds Base::GetSelectObjectBounds(const std::vector<engine::SceneObject
     return out;
 }
 
-std::vector<std::pair<engine::Bounds, int>> Base::GetBoundsIndexPair(const std::vector<engine::SceneObject*>& objs,
-                                                                     std::vector<engine::Bounds>& list,
-                                                                     SpaceType spaceType, OrientType orient) {
+std::vector<std::pair<engine::Bounds, int>> Base::GetBoundsIndexPair(
+    const std::vector<engine::SceneObject*>& objs, std::vector<engine::Bounds>& list, SpaceType spaceType,
+    OrientType orient) {
     std::vector<std::pair<engine::Bounds, int>> out;
     list.clear();
     for (size_t i = 0; i < objs.size(); ++i) {
@@ -139,7 +142,8 @@ glm::vec3 Base::GetCenterPosition(const engine::Transform* t, OrientType orient,
     return c;
 }
 
-void Base::SetCenterPosition(engine::Transform* t, const glm::vec3& position, OrientType orient, SpaceType space) {
+void Base::SetCenterPosition(engine::Transform* t, const glm::vec3& position, OrientType orient,
+                             SpaceType space) {
     if (!t) return;
     if (orient == OrientType::Pivot) {
         if (space == SpaceType::Local)
@@ -149,7 +153,8 @@ void Base::SetCenterPosition(engine::Transform* t, const glm::vec3& position, Or
         return;
     }
     glm::vec3 offset = t->position() - GetObjectBounds(t->sceneObject(), SpaceType::World).center;
-    glm::vec3 target = space == SpaceType::Local && t->parent() ? t->parent()->TransformPoint(position) : position;
+    glm::vec3 target =
+        space == SpaceType::Local && t->parent() ? t->parent()->TransformPoint(position) : position;
     t->setPosition(target + offset);
 }
 

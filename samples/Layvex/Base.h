@@ -21,12 +21,13 @@ class Base {
 public:
     static engine::Bounds GetObjectBounds(const engine::SceneObject* o, SpaceType spaceType);
     static engine::Bounds GetObjectFakePivotBounds(const engine::SceneObject* o, SpaceType spaceType);
-    static engine::Bounds GetSelectObjectBounds(const std::vector<engine::SceneObject*>& selected, OrientType orient);
+    static engine::Bounds GetSelectObjectBounds(const std::vector<engine::SceneObject*>& selected,
+                                                OrientType orient);
     // Each object's box (by the orient) with the index of the last object that has it;
     // `list` the distinct boxes in the order first met.
-    static std::vector<std::pair<engine::Bounds, int>> GetBoundsIndexPair(const std::vector<engine::SceneObject*>& objs,
-                                                                          std::vector<engine::Bounds>& list,
-                                                                          SpaceType spaceType, OrientType orient);
+    static std::vector<std::pair<engine::Bounds, int>> GetBoundsIndexPair(
+        const std::vector<engine::SceneObject*>& objs, std::vector<engine::Bounds>& list, SpaceType spaceType,
+        OrientType orient);
     static glm::vec3 GetCenterPosition(const engine::Transform* t, OrientType orient, SpaceType space);
     static void SetCenterPosition(engine::Transform* t, const glm::vec3& position, OrientType orient,
                                   SpaceType space);

@@ -24,7 +24,9 @@ std::shared_ptr<PrefLayvex> PrefLayvex::Instance() {
     return cached;
 }
 
-void PrefLayvex::ClearInstance() { Cached().reset(); }
+void PrefLayvex::ClearInstance() {
+    Cached().reset();
+}
 
 void PrefLayvex::ResetPref() {
     _inited = true;

@@ -76,7 +76,8 @@ TEST_F(LayvexBase, LocalSpaceDividesTheSizeByTheParentsXScaleOnly) {
     EXPECT_NEAR(glm::length(Base::GetCenterPosition(child->transform(), OrientType::Bound, SpaceType::Local) -
                             glm::vec3(0.5f)),
                 0, 1e-5f);
-    EXPECT_EQ(Base::GetCenterPosition(child->transform(), OrientType::Pivot, SpaceType::World), glm::vec3(10, 0, 0));
+    EXPECT_EQ(Base::GetCenterPosition(child->transform(), OrientType::Pivot, SpaceType::World),
+              glm::vec3(10, 0, 0));
 }
 
 TEST_F(LayvexBase, IdenticalBoxesOfASelectionCountOnceUnderTheLaterIndex) {
