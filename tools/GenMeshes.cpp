@@ -421,6 +421,57 @@ std::map<std::string, MeshBuilder> Ships() {
     return out;
 }
 
+// The hangar's cosmetic parts, one small mesh per part row id: about a tenth of
+// a unit, since a design places them at its part scale (3 by default).
+std::map<std::string, MeshBuilder> Parts() {
+    std::map<std::string, MeshBuilder> out;
+    auto add = [&](const std::string& id, auto build) {
+        MeshBuilder m;
+        build(m);
+        out[id] = m;
+    };
+    add("part_body01", [](MeshBuilder& m) {
+        m.Box({-0.05f, -0.03f, -0.08f}, {0.05f, 0.03f, 0.08f}, Team(kHull));
+    });
+    add("part_body02", [](MeshBuilder& m) { m.Sphere({0, 0, 0}, 0.06f, 1, Team(kHull)); });
+    add("part_head01", [](MeshBuilder& m) {
+        m.Prism({0, 0, 0}, {0, 0, 0.12f}, 0.04f, 0, 6, Team(kHull), Plain(kTrim));
+    });
+    add("part_head02", [](MeshBuilder& m) { m.Sphere({0, 0, 0}, 0.05f, 1, Plain(kGlass)); });
+    add("part_thrust01", [](MeshBuilder& m) {
+        m.Prism({0, 0, 0}, {0, 0, -0.1f}, 0.03f, 0.045f, 8, Plain(kTrim), Plain(art::Hex(0xFFB04A)));
+    });
+    add("part_thrust02", [](MeshBuilder& m) {
+        m.Prism({-0.03f, 0, 0}, {0, 0, -0.08f}, 0.02f, 0.03f, 6, Plain(kTrim), Plain(art::Hex(0x62E6FF)));
+        m.Prism({0.03f, 0, 0}, {0, 0, -0.08f}, 0.02f, 0.03f, 6, Plain(kTrim), Plain(art::Hex(0x62E6FF)));
+    });
+    add("part_wing01", [](MeshBuilder& m) {
+        m.Box({0, -0.005f, -0.04f}, {0.14f, 0.005f, 0.04f}, Team(kHull));
+    });
+    add("part_wing02", [](MeshBuilder& m) {
+        m.Box({0, -0.005f, -0.06f}, {0.1f, 0.005f, 0.02f}, Plain(kTrim));
+    });
+    add("part_cyl01", [](MeshBuilder& m) {
+        m.Prism({0, 0, -0.06f}, {0, 0, 0.12f}, 0.025f, 0.025f, 8, Plain(kTrim), Plain(kTrim));
+    });
+    add("part_cyl02", [](MeshBuilder& m) {
+        m.Prism({0, 0, 0}, {0, 0.12f, 0}, 0.02f, 0.02f, 6, Team(kHull), Plain(kTrim));
+    });
+    add("part_panel01", [](MeshBuilder& m) {
+        m.Box({-0.06f, 0, -0.04f}, {0.06f, 0.01f, 0.04f}, Plain(kGlass));
+    });
+    add("part_panel02", [](MeshBuilder& m) {
+        m.Box({-0.04f, 0, -0.06f}, {0.04f, 0.01f, 0.06f}, Team(kTrim));
+    });
+    add("part_misc01", [](MeshBuilder& m) {
+        m.Prism({0, 0, 0}, {0, 0.1f, 0}, 0.005f, 0.002f, 4, Plain(kTrim), Plain(kTrim));
+    });
+    add("part_misc02", [](MeshBuilder& m) {
+        m.Disc({0, 0, 0}, 0.02f, 0.06f, 12, [](int) { return Team(kHull); });
+    });
+    return out;
+}
+
 // ---- environment -------------------------------------------------------------
 
 std::map<std::string, MeshBuilder> Environment() {
@@ -522,6 +573,54 @@ nlohmann::json ModelTemplate(const std::string& name, const std::string& mesh, c
                             {"components", modelComponents}};
     return {{"type", "engine.Template"},
             {"root", {{"name", name}, {"components", rootComponents}, {"children", {model}}}}};
+}
+
+// A map unit's ship: the root paints the team colours, places the design's
+// cosmetic parts and carries the selection outline (yellow, width 4, off until
+// the unit is selected, smoothed on a worker); its "model" merges the hull
+// "model/hull" and the parts under "model/aCustomize" (mirrored copies under
+// "model/aCustomizeMirror") into its own mesh. A showcase has the same model
+// without merge, colours or outline, so that the hangar can pick its parts.
+nlohmann::json ShipTemplate(const std::string& name, const std::string& mesh, float scale, bool showcase,
+                            nlohmann::json modelComponents = nlohmann::json::array()) {
+    const std::string material = "Materials/TeamColor";
+    const float partScale = 3.0f, s = partScale / scale;
+    nlohmann::json model = {
+        {"name", "model"},
+        {"transform", {{"scale", {scale, scale, scale}}}},
+        {"children",
+         {{{"name", "hull"},
+           {"components",
+            {{{"type", "engine.MeshRenderer"}, {"fields", {{"mesh", mesh}, {"materials", {material}}}}}}}},
+          {{"name", "aCustomize"}, {"transform", {{"scale", {s, s, s}}}}},
+          {{"name", "aCustomizeMirror"}, {"transform", {{"scale", {-s, s, s}}}}}}}};
+    nlohmann::json root = nlohmann::json::array();
+    if (!showcase) {
+        nlohmann::json merge = {{"type", "QXPackage.Vorlane.CombineMesh"},
+                                {"fields", {{"_combineOnStart", false}}}};
+        nlohmann::json renderer = {{"type", "engine.MeshRenderer"}, {"fields", {{"materials", {material}}}}};
+        modelComponents.insert(modelComponents.begin(), merge);
+        modelComponents.insert(modelComponents.begin(), renderer);
+        root.push_back({{"type", "QXPackage.Vorlane.TeamColorSet"}});
+    }
+    model["components"] = modelComponents;
+    root.push_back({{"type", "QXPackage.Vorlane.ShipOutfit"},
+                    {"fields",
+                     {{"_customPartsAnchor", "model/aCustomize"},
+                      {"_customPartsMirrorXAnchor", "model/aCustomizeMirror"},
+                      {"_customPartsScale", partScale}}}});
+    if (!showcase)
+        root.push_back({{"type", "QXPackage.Vorlane.Outline"},
+                        {"enabled", false},
+                        {"fields",
+                         {{"_autoOutline", false},
+                          {"_usePrefMaterial", true},
+                          {"_meshTarget", "model"},
+                          {"_useTask", true},
+                          {"outlineColor", {1, 0.9094448, 0, 1}},
+                          {"outlineWidth", 4}}}});
+    return {{"type", "engine.Template"},
+            {"root", {{"name", name}, {"components", root}, {"children", {model}}}}};
 }
 
 // A ship of the detailed battle scene: the firing actor with its flight
@@ -817,8 +916,16 @@ bool WriteTemplates(const fs::path& out, const fs::path& resources, const std::s
             const std::string kind =
                 f.contains("_type") && f["_type"].is_string() ? f["_type"].get<std::string>() : "";
             if (type == "QXPackage.Vorlane.ShipModel") {
-                for (const char* key : {"_template", "_showcaseTemplate"})
-                    if (f.contains(key)) write(f[key], "Meshes/Ships/" + kind, team);
+                if (f.contains("_template")) write(f["_template"], "Meshes/Ships/" + kind, team);
+                if (f.contains("_showcaseTemplate") && f["_showcaseTemplate"].is_string() &&
+                    meshes.count("Meshes/Ships/" + kind)) {
+                    std::string p = f["_showcaseTemplate"].get<std::string>();
+                    if (!p.empty() && written.insert(p).second)
+                        ok = art::WriteJson(out / (p + ".json"),
+                                            ShipTemplate(fs::path(p).filename().string(),
+                                                         "Meshes/Ships/" + kind, 1.0f, true)) &&
+                             ok;
+                }
                 if (f.contains("_battleTemplate") && f["_battleTemplate"].is_string() &&
                     meshes.count("Meshes/Ships/" + kind)) {
                     std::string p = f["_battleTemplate"].get<std::string>();
@@ -828,6 +935,10 @@ bool WriteTemplates(const fs::path& out, const fs::path& resources, const std::s
                                                            "Meshes/Ships/" + kind, kind == "Warden")) &&
                              ok;
                 }
+            } else if (type == "QXPackage.Vorlane.ShipCustomParts") {
+                const std::string id =
+                    f.contains("id") && f["id"].is_string() ? f["id"].get<std::string>() : "";
+                if (f.contains("_template")) write(f["_template"], "Meshes/Parts/" + id, team);
             } else if (type == "QXPackage.Vorlane.BuildingModel") {
                 if (f.contains("_template")) write(f["_template"], "Meshes/Buildings/" + kind, team);
             } else if (type == "QXPackage.Vorlane.EnvModel") {
@@ -860,6 +971,7 @@ int main(int argc, char** argv) {
     for (auto& [name, m] : Planets()) write("Planets", name, m);
     for (auto& [type, m] : Buildings()) write("Buildings", MemberName(type), m);
     for (auto& [name, m] : Ships()) write("Ships", name, m);
+    for (auto& [name, m] : Parts()) write("Parts", name, m);
     for (auto& [name, m] : Environment()) write("Environment", name, m);
 
     auto material = [&](const std::string& name, const std::string& shader, nlohmann::json colours) {
@@ -886,11 +998,11 @@ int main(int argc, char** argv) {
     for (auto& [type, m] : Ships())
         for (int design = 1; design <= (type == "Warden" ? wardenDesigns : 3); ++design) {
             std::string name = "ship_" + type + "_" + std::to_string(design);
-            templ("Ship", name,
-                  ModelTemplate(
-                      name, "Meshes/Ships/" + type, "Materials/TeamColor", teamColours,
-                      type == "Warden" ? 1.3f : 1.6f + 0.15f * float(design - 1), 0,
-                      type == "Warden" ? nlohmann::json::array() : nlohmann::json::array({ShipBob()})));
+            templ(
+                "Ship", name,
+                ShipTemplate(
+                    name, "Meshes/Ships/" + type, type == "Warden" ? 1.3f : 1.6f + 0.15f * float(design - 1),
+                    false, type == "Warden" ? nlohmann::json::array() : nlohmann::json::array({ShipBob()})));
         }
     // Planet variants differ in size and turn; stars and black holes glow.
     struct PlanetKind {

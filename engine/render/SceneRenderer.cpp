@@ -47,6 +47,7 @@ public:
         cameraRight = cam.transform()->right();
         cameraUp = cam.transform()->up();
         orthographic = cam.orthographic;
+        orthographicSize = cam.orthographicSize;
     }
 
     ClipVertex Make(const glm::vec3& world, const Color& c, const glm::vec2& uv) const {
@@ -58,7 +59,7 @@ public:
 
     // Clips against the near plane, culls, and hands the triangle to the sorter.
     void Emit(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, int cull, int group, int order,
-              const DeviceTexture* tex, TriangleSorter& sorter) const {
+              const DeviceTexture* tex, TriangleSorter& sorter, bool depthTest = false) const {
         const ClipVertex* in[3] = {&a, &b, &c};
         // Whole triangle outside one side of the view volume.
         for (int axis = 0; axis < 3; ++axis) {
@@ -99,8 +100,8 @@ public:
         // Clockwise on screen (y down) is a front face.
         if (cull == 2 && area < 0) return;
         if (cull == 1 && area > 0) return;
-        sorter.Add(group, order, depth, tex, dv[0], dv[1], dv[2], {z[0], z[1], z[2]});
-        if (n == 4) sorter.Add(group, order, depth, tex, dv[0], dv[2], dv[3], {z[0], z[2], z[3]});
+        sorter.Add(group, order, depth, tex, dv[0], dv[1], dv[2], {z[0], z[1], z[2]}, depthTest);
+        if (n == 4) sorter.Add(group, order, depth, tex, dv[0], dv[2], dv[3], {z[0], z[2], z[3]}, depthTest);
     }
 
     // The depth the depth test compares: normalised device z, which is linear across the
@@ -122,6 +123,7 @@ public:
     glm::mat4 view, proj, viewProj;
     glm::vec3 cameraPosition, cameraForward, cameraRight, cameraUp;
     bool orthographic = false;
+    float orthographicSize = 5.0f;
 
 private:
     static ClipVertex Lerp(const ClipVertex& a, const ClipVertex& b, float t) {
@@ -166,11 +168,29 @@ const DeviceTexture* MainTexture(RenderDevice& device, const Material* m, bool g
     return TextureCache::Get(device, it->second, gray).get();
 }
 
-void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, const SceneLighting& light,
-              TriangleSorter& sorter) {
-    const Mesh* mesh = r.mesh.get();
-    if (!mesh || mesh->vertices.empty()) return;
-    const Material* mat = r.sharedMaterial().get();
+// What one material of a renderer draws: the surface itself, or one of the
+// outline's two passes. The mask keeps the model in front of its outline: it
+// draws the model's own surface again over the fill (depth-tested where the
+// device keeps depth, so what stands in front of the model stays in front).
+// The fill is the model pushed out along the smoothed normals of texture set 3
+// (the normals when the mesh has none), its back faces in one flat colour,
+// depth-tested when "_ZTest" is 4 (less or equal) and drawn over everything
+// otherwise; the CPU renderer has no "greater" test, so 5 draws as 8 (always).
+enum class MeshPass { Surface, OutlineMask, OutlineFill };
+
+MeshPass PassOf(const Material* m) {
+    if (!m) return MeshPass::Surface;
+    if (m->shader == "OutlineMask") return MeshPass::OutlineMask;
+    if (m->shader == "OutlineFill") return MeshPass::OutlineFill;
+    return MeshPass::Surface;
+}
+
+void DrawMeshPass(RenderDevice& device, const Projector& pr, const MeshRenderer& r, const Mesh* mesh,
+                  const Material* passMat, std::pair<size_t, size_t> range, const SceneLighting& light,
+                  TriangleSorter& sorter) {
+    const MeshPass pass = PassOf(passMat);
+    // The mask shows the model as its first material draws it.
+    const Material* mat = pass == MeshPass::OutlineMask ? r.sharedMaterial().get() : passMat;
     ShaderKind kind = mat ? Shading::KindOf(mat->shader) : ShaderKind::Lit;
     const DeviceTexture* tex =
         Shading::UsesTexture(kind) && !mesh->uv.empty() ? MainTexture(device, mat) : nullptr;
@@ -178,6 +198,18 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
     Color team = kind == ShaderKind::TeamColor ? Shading::TeamColorOf(mat) : Color::White();
     int cull = Shading::CullMode(mat);
     int group = kind == ShaderKind::TeamColor ? TriangleSorter::Opaque : GroupOf(mat);
+    int order = r.sortingOrder;
+    bool depthTest = false;
+    float push = 0;
+    if (pass != MeshPass::Surface) {
+        group = TriangleSorter::Outline;
+        order = pass == MeshPass::OutlineFill ? 0 : 1;
+        depthTest = pass == MeshPass::OutlineMask || int(passMat->GetFloat("_ZTest", 8)) == 4;
+        if (pass == MeshPass::OutlineFill) {
+            cull = 1;
+            push = passMat->GetFloat("_OutlineWidth", 0) / 1000.0f;
+        }
+    }
     glm::mat4 model = r.transform()->localToWorldMatrix();
     glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
     size_t n = mesh->vertices.size();
@@ -207,8 +239,21 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
     done.assign(n, 0);
     // Which sides of the view volume every vertex lies beyond (bit 2k: above axis k, 2k+1: below).
     unsigned outsideAll = 0x3F;
+    const bool hasUv3 = mesh->uv3.size() == n;
     for (size_t i = 0; i < n; ++i) {
         world[i] = glm::vec3(model * glm::vec4(mesh->vertices[i], 1));
+        if (push != 0) {
+            // Pushed out by a width in thousandths of the view depth, so it looks the same at any distance.
+            glm::vec3 dir = hasUv3 ? mesh->uv3[i] : hasNormals ? mesh->normals[i] : glm::vec3(0);
+            dir = normalMatrix * dir;
+            float len = glm::length(dir);
+            if (len > 0) {
+                float depth = pr.orthographic
+                                  ? pr.orthographicSize * 2
+                                  : std::abs(glm::dot(world[i] - pr.cameraPosition, pr.cameraForward));
+                world[i] += dir / len * (depth * push);
+            }
+        }
         glm::vec2 uv = hasUv ? glm::vec2(mesh->uv[i].x, 1 - mesh->uv[i].y) : glm::vec2(0);
         clip[i] = pr.Make(world[i], Color::White(), uv);
         const glm::vec4& c = clip[i].clip;
@@ -249,7 +294,7 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
         screenDepth[k] = Projector::ScreenDepth(clip[k].clip);
     };
     const auto& tris = mesh->triangles;
-    for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+    for (size_t t = range.first; t + 2 < range.second; t += 3) {
         size_t i[3] = {size_t(tris[t]), size_t(tris[t + 1]), size_t(tris[t + 2])};
         if (i[0] >= n || i[1] >= n || i[2] >= n) continue;
         // Faces that cannot be drawn are dropped before they are shaded: wholly
@@ -282,8 +327,8 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
         const float depth = (clip[i[0]].distance + clip[i[1]].distance + clip[i[2]].distance) / 3.0f;
         if (whole && perVertexColor) {
             for (size_t k : i) onDevice(k);
-            sorter.Add(group, r.sortingOrder, depth, tex, deviceVertex[i[0]], deviceVertex[i[1]],
-                       deviceVertex[i[2]], {screenDepth[i[0]], screenDepth[i[1]], screenDepth[i[2]]});
+            sorter.Add(group, order, depth, tex, deviceVertex[i[0]], deviceVertex[i[1]], deviceVertex[i[2]],
+                       {screenDepth[i[0]], screenDepth[i[1]], screenDepth[i[2]]}, depthTest);
             continue;
         }
         ClipVertex v[3];
@@ -303,7 +348,7 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
             }
         }
         if (!whole) {
-            pr.Emit(v[0], v[1], v[2], cull, group, r.sortingOrder, tex, sorter);
+            pr.Emit(v[0], v[1], v[2], cull, group, order, tex, sorter, depthTest);
             continue;
         }
         DeviceVertex dv[3];
@@ -312,8 +357,24 @@ void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, 
             dv[k] = Projector::ToDevice(screen[i[k]], v[k]);
             z[k] = Projector::ScreenDepth(v[k].clip);
         }
-        sorter.Add(group, r.sortingOrder, depth, tex, dv[0], dv[1], dv[2], z);
+        sorter.Add(group, order, depth, tex, dv[0], dv[1], dv[2], z, depthTest);
     }
+}
+
+// Each material draws its sub-mesh; materials beyond the last sub-mesh draw the
+// last one again (how the outline's passes are added to a renderer).
+void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, const SceneLighting& light,
+              TriangleSorter& sorter) {
+    const Mesh* mesh = r.mesh.get();
+    if (!mesh || mesh->vertices.empty()) return;
+    const int subMeshes = mesh->subMeshCount();
+    if (r.materials.empty()) {
+        DrawMeshPass(device, pr, r, mesh, nullptr, mesh->SubMeshRange(0), light, sorter);
+        return;
+    }
+    for (size_t i = 0; i < r.materials.size(); ++i)
+        DrawMeshPass(device, pr, r, mesh, r.materials[i].get(),
+                     mesh->SubMeshRange(std::min(int(i), subMeshes - 1)), light, sorter);
 }
 
 void EmitQuad(const Projector& pr, const glm::vec3 (&p)[4], const Color (&c)[4], const glm::vec2 (&uv)[4],

@@ -44,6 +44,8 @@ ShaderKind Shading::KindOf(const std::string& name) {
     if (name == "Lit") return ShaderKind::Lit;
     if (name == "TeamColor") return ShaderKind::TeamColor;
     if (name == "OutlineFill") return ShaderKind::OutlineFill;
+    // The outline's mask draws the model's own surface again (see the scene renderer).
+    if (name == "OutlineMask") return ShaderKind::Lit;
     if (name == "UI/Default") return ShaderKind::UIDefault;
     if (name == "UI/Grayscale") return ShaderKind::UIGrayscale;
     static std::set<std::string> warned;

@@ -8,7 +8,9 @@
 //                  tinted by the colour property "_TeamColor", at 0 it stays;
 //                  drawn opaque
 //   "OutlineFill"  one flat colour ("_OutlineColor", else the material colour),
-//                  no texture, no lighting, no fog
+//                  no texture, no lighting, no fog; the outline's fill pass
+//   "OutlineMask"  the outline's mask pass, which draws the model as its first
+//                  material does (the scene renderer handles both passes)
 //   "UI/Default"   UI images: colour times texture
 //   "UI/Grayscale" UI images in grey (luminance of colour and texture)
 // Fog from the render settings applies to the world shaders. The float property

@@ -7,9 +7,10 @@ namespace engine {
 
 void TriangleSorter::Add(int group, int order, float depth, const DeviceTexture* texture,
                          const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c,
-                         const float (&z)[3]) {
+                         const float (&z)[3], bool depthTest) {
     _tris.push_back({group,
                      group == Opaque ? 0 : order,
+                     depthTest || group == Opaque,
                      depth,
                      uint32_t(_tris.size()),
                      texture,
@@ -71,7 +72,7 @@ void TriangleSorter::Flush(DrawList& out) {
     out.Reserve(n * 3);
     for (uint32_t i : _order) {
         const Tri& t = _tris[i];
-        if (depthTest && t.group == Opaque)
+        if (depthTest && t.depthTest)
             out.AddTriangleDepth(t.texture, t.v[0], t.v[1], t.v[2], t.z);
         else
             out.AddTriangle(t.texture, t.v[0], t.v[1], t.v[2]);

@@ -17,11 +17,15 @@ namespace engine {
 
 class TriangleSorter {
 public:
-    enum Group { Background = -1, Opaque = 0, Transparent = 1 };
+    // Outline: the selection outlines' passes, drawn over the scene's triangles
+    // by their sorting order (the fill, then the mask that keeps the model in front).
+    enum Group { Background = -1, Opaque = 0, Transparent = 1, Outline = 2 };
 
     // depth orders the triangle; z holds the screen depth of each corner for the depth test.
+    // Opaque triangles always go through the depth test when the device has one; those of
+    // the other groups only when depthTest is set.
     void Add(int group, int order, float depth, const DeviceTexture* texture, const DeviceVertex& a,
-             const DeviceVertex& b, const DeviceVertex& c, const float (&z)[3]);
+             const DeviceVertex& b, const DeviceVertex& c, const float (&z)[3], bool depthTest = false);
     size_t size() const { return _tris.size(); }
     // Draws everything in painter's order and empties the list.
     void Flush(DrawList& out);
@@ -29,6 +33,7 @@ public:
 private:
     struct Tri {
         int group, order;
+        bool depthTest;
         float depth;
         uint32_t seq;
         const DeviceTexture* texture;

@@ -100,10 +100,12 @@ void Move(PointerEventData& d) {
 
 void Release(PointerEventData& d, const std::vector<RaycastResult>& hits) {
     SceneObject* hit = Hit(hits);
+    // The drop goes to the target under the pointer while the drag is still on, so
+    // that the target can read what is dragged; the dragged object hears the end after.
     if (d.dragging) {
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit, [&](IDropHandler& h) { h.OnDrop(d); });
         if (SceneObject* drag = d.pointerDrag.get())
             ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
-        ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit, [&](IDropHandler& h) { h.OnDrop(d); });
     }
     SceneObject* press = d.pointerPress.get();
     if (press)

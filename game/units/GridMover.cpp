@@ -17,6 +17,7 @@
 #include "game/screens/battle/UIPlanetInfo.h"
 #include "game/screens/battle/UIShipInfo.h"
 #include "game/units/HexPathSearch.h"
+#include "game/units/Outline.h"
 #include "game/units/TeamColorSet.h"
 #include "game/world/GameController.h"
 #include "game/world/MakeWorldHexa.h"
@@ -151,10 +152,21 @@ void GridMover::SetUIWardin(UIPlanetInfo* ui) {
     if (auto d = GetShipInfo()) ui->UpdateHP(*d);
 }
 
-// The selection shows as the frame of the unit's marker.
+Outline* GridMover::outLine() {
+    if (!_outLine) _outLine = GetComponent<Outline>();
+    if (!_outLine) {
+        auto* added = sceneObject()->AddComponent<Outline>();
+        added->OutlineWidth(2);
+        _outLine = added;
+    }
+    return _outLine.get();
+}
+
+// The selection shows as the frame of the unit's marker and the model's outline.
 void GridMover::ShowSelect(bool b) {
     if (b) Audio::PlayOneShot("select");
     if (_uiInfo) _uiInfo->ShowSelect(b);
+    if (auto* outline = outLine()) outline->setEnabled(b);
 }
 
 namespace {

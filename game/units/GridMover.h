@@ -33,6 +33,7 @@ namespace QXPackage::Vorlane {
 class GridData;
 class SpaceUnitData;
 class UnitCollider;
+class Outline;
 class UIShipInfo;
 class UIPlanetInfo;
 
@@ -57,6 +58,7 @@ public:
     float _speed = 4.0f;
     std::shared_ptr<GridData> _gridInfo;
     engine::Ref<engine::SceneObject> _model;
+    engine::Ref<Outline> _outLine;  // selection highlight
     engine::Ref<UnitCollider> _collider;
     std::vector<engine::Ref<engine::Transform>> launcher;
     bool scheduleAttack = false;
@@ -110,7 +112,10 @@ public:
     void LeaveGridPoint();
     void SetCurrentGrid(Point point);
     void ClaimSpaceBonus(const GridData& data);
+    // Selection: plays "select" when on; the marker's frame and the model's outline follow.
     void ShowSelect(bool b);
+    // The outline on the unit's object; one with width 2 is added when there is none.
+    Outline* outLine();
     // The unit's screen marker (hit points, can-still-act mark) and a flagship's planet marker.
     void SetUIInfo(UIShipInfo* ui);
     void SetUIWardin(UIPlanetInfo* ui);

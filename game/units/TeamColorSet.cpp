@@ -30,8 +30,14 @@ void TeamColorSet::Paint(const std::vector<std::shared_ptr<engine::Material>>& m
     // A template that lists no renderers is painted through its model.
     if (_renderer.empty()) FindMeshFilter();
     auto k = size_t(std::clamp(id, 0, int(materials.size()) - 1));
-    for (auto& r : _renderer)
-        if (r) r->materials = {materials[k]};
+    // Only the first material: an outline's passes after it stay where they are.
+    for (auto& r : _renderer) {
+        if (!r) continue;
+        if (r->materials.empty())
+            r->materials.push_back(materials[k]);
+        else
+            r->materials[0] = materials[k];
+    }
 }
 
 }  // namespace QXPackage::Vorlane

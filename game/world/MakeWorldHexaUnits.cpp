@@ -1,6 +1,8 @@
 // The world builder's new ships: the cell next to a planet, the saved record,
 // the unit object from its pool with its team's design, its marker, its team,
 // the player's fog reveal and the combat score.
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/Pref.h"
@@ -13,7 +15,10 @@
 #include "game/data/UnitData.h"
 #include "game/data/UserData.h"
 #include "game/screens/battle/TrailObjectPoolManager.h"
+#include "game/units/CombineMesh.h"
 #include "game/units/GridMover.h"
+#include "game/units/Outline.h"
+#include "game/units/ShipOutfit.h"
 #include "game/world/GameController.h"
 #include "game/world/MakeWorldHexa.h"
 #include "game/world/PtcPoolManager.h"
@@ -108,14 +113,50 @@ ShipType MakeWorldHexa::RandomShipType() {
     }
 }
 
-// The ship models' merged meshes, outlines and cosmetic parts come with the
-// ship display; until then a design only decides the unit's record.
+namespace {
+
+// The design step shared by both overloads: the opponent's table design or the
+// player's own design (its cosmetic parts first, so that they are merged in),
+// the merge under the design's cache key, and the outline's set-up on the
+// merged mesh. An opponent's model and a player's model without a design show
+// no parts: a pooled model may still hold the parts of the design it showed last.
+void ApplyShipDesign(engine::SceneObject* clone, ShipType type, int32_t teamID, const int32_t* no) {
+    if (!clone) return;
+    auto user = UserData::Instance;
+    auto* combine = clone->GetComponentInChildren<CombineMesh>();
+    auto* outfit = clone->GetComponentInChildren<ShipOutfit>();
+    if (teamID != 0) {
+        int32_t design = no     ? *no
+                         : user ? user->GetEquippedEnemyShip(type, teamID, GameController::_gameMode)
+                                : 0;
+        if (outfit) outfit->InitCustomizeData(nullptr);
+        if (combine) combine->Combine(fmt::format("ship_{}_{}", EnumText(type), design));
+    } else {
+        std::shared_ptr<UnitData> design;
+        if (user) design = no ? user->GetSpaceship(type, *no) : user->GetEquipment(type);
+        if (!design)
+            engine::Log::Warningf(
+                "UpdateShipDesign: the player has no design of {} for this game; the plain model is shown",
+                EnumText(type));
+        if (outfit) outfit->InitCustomizeData(design ? design->_partList : nullptr);
+        if (combine) {
+            const bool custom = design && design->_partList && !design->_partList->_parts.empty();
+            combine->Combine(custom   ? fmt::format("{}_{}", 0, design->_shipID)
+                             : design ? design->_shipID
+                                      : "");
+        }
+    }
+    if (auto* outline = clone->GetComponentInChildren<Outline>()) outline->InitOutline();
+}
+
+}  // namespace
+
 void MakeWorldHexa::UpdateShipDesign(engine::SceneObject* clone, ShipType type, int32_t teamID) {
-    (void)clone, (void)type, (void)teamID;
+    ApplyShipDesign(clone, type, teamID, nullptr);
 }
 
 void MakeWorldHexa::UpdateShipDesign(engine::SceneObject* clone, ShipType type, int32_t no, int32_t teamID) {
-    (void)clone, (void)type, (void)no, (void)teamID;
+    ApplyShipDesign(clone, type, teamID, &no);
 }
 
 }  // namespace QXPackage::Vorlane

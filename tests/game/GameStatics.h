@@ -4,6 +4,8 @@
 #pragma once
 
 #include "game/data/GameState.h"
+#include "game/units/CombineMesh.h"
+#include "game/units/Outline.h"
 #include "game/world/GameController.h"
 
 namespace gametest {
@@ -21,6 +23,8 @@ inline void ClearRunningGameStatics() {
     GameState::_OnShipPromotionLevelUp.RemoveAllListener();
     GameState::_OnShipHpChange.RemoveAllListener();
     GameController::_gameMode = 0;
+    QXPackage::Vorlane::CombineMesh::CleanCache();
+    QXPackage::Vorlane::Outline::ClearRegisteredMeshes();
 }
 
 }  // namespace gametest

@@ -75,7 +75,8 @@ TEST_F(EventSystemTest, DragBeginsOnlyBeyondTheThresholdAndCancelsTheClick) {
     h.Step();
     h.TouchUp({250, 50});
     h.Step();
-    EXPECT_EQ(g_events, (Events{"a.down", "a.begin", "a.drag", "a.drag", "a.end", "b.drop", "a.up"}));
+    // The drop reaches the target under the pointer before the dragged object hears the end.
+    EXPECT_EQ(g_events, (Events{"a.down", "a.begin", "a.drag", "a.drag", "b.drop", "a.end", "a.up"}));
 }
 
 TEST_F(EventSystemTest, SmallMoveStillClicksAndThresholdComesFromTheEventSystem) {
