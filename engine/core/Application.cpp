@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 
@@ -124,6 +125,36 @@ void Application::OpenURL(const std::string& url) {
     // through a shell, and reaps the opener itself.
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warningf("could not open address {}: {}", url, SDL_GetError());
 }
+bool Application::OpenLocalFolder(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::path path(dir);
+    if (dir.empty() || !path.is_absolute() || !std::filesystem::is_directory(path, ec)) {
+        Log::Warningf("refusing to show folder '{}': not an existing absolute directory", dir);
+        return false;
+    }
+    std::string url = "file://";
+    static const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : path.lexically_normal().string()) {
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                     c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            url += char(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    S().urls.push_back(url);
+    Log::Infof("show folder {}", url);
+    if (!S().opener || S().headless) return true;
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warningf("could not show folder {}: {}", url, SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 const std::vector<std::string>& Application::openedUrls() {
     return S().urls;
 }

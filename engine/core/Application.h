@@ -21,6 +21,11 @@ public:
     // only http and https addresses without control characters or quotes are opened.
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& openedUrls();
+    // Shows a folder of this machine in the desktop's file viewer: an existing
+    // absolute directory, handed over as one "file://" address (percent-encoded,
+    // no shell). False (logged) for anything else. OpenURL still opens web
+    // addresses only.
+    static bool OpenLocalFolder(const std::string& absoluteDirectory);
     // The device language as a name such as "English", "Korean", "German".
     static std::string systemLanguage();
     static void setSystemLanguage(std::string language);

@@ -91,7 +91,16 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!_parent) return;
+    if (!_parent) {
+        // A root object moves among its scene's roots.
+        Scene* scene = sceneObject()->scene();
+        if (!scene) return;
+        auto& roots = scene->_roots;
+        std::erase(roots, sceneObject());
+        index = std::clamp(index, 0, int(roots.size()));
+        roots.insert(roots.begin() + index, sceneObject());
+        return;
+    }
     auto& list = _parent->_children;
     std::erase(list, this);
     index = std::clamp(index, 0, int(list.size()));
@@ -99,7 +108,10 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() {
-    if (_parent) SetSiblingIndex(int(_parent->_children.size()));
+    if (_parent)
+        SetSiblingIndex(int(_parent->_children.size()));
+    else if (sceneObject()->scene())
+        SetSiblingIndex(int(sceneObject()->scene()->roots().size()));
 }
 
 Transform* Transform::Find(std::string_view path) const {

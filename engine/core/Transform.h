@@ -27,6 +27,7 @@ public:
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return _children; }
     int GetSiblingIndex() const;
+    // A root object moves among its scene's roots.
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();

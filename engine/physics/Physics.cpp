@@ -190,6 +190,33 @@ bool BoundsTouch(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThanEqual(a.min(), b.max())) && glm::all(glm::lessThanEqual(b.min(), a.max()));
 }
 
+// A unit vector along v, or against the ray when v has no length.
+glm::vec3 OutwardOr(const glm::vec3& v, const glm::vec3& rayDir) {
+    float len = glm::length(v);
+    return len > 1e-6f ? v / len : -rayDir;
+}
+
+// The normal of the box face a point on the box lies on (the face nearest to it).
+glm::vec3 BoxFaceNormal(const glm::vec3& p, const glm::vec3& lo, const glm::vec3& hi,
+                        const glm::vec3& rayDir) {
+    float best = std::numeric_limits<float>::max();
+    glm::vec3 n = -rayDir;
+    for (int i = 0; i < 3; ++i) {
+        float dl = std::fabs(p[i] - lo[i]), dh = std::fabs(p[i] - hi[i]);
+        if (dl < best) {
+            best = dl;
+            n = glm::vec3(0);
+            n[i] = -1;
+        }
+        if (dh < best) {
+            best = dh;
+            n = glm::vec3(0);
+            n[i] = 1;
+        }
+    }
+    return n;
+}
+
 std::vector<Component*> AllColliders() {
     std::vector<Component*> out;
     for (auto* s : FindObjectsOfType<SphereCollider>()) out.push_back(s);
@@ -294,14 +321,22 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
         if (!Usable(s, layerMask)) continue;
         Swept shape = ShapeOf(s);
         float t = 0;
-        if (HitSphere(origin, d, shape.a, shape.r, t) && t <= maxDistance)
-            hits.push_back({origin + d * t, t, s, s->transform()});
+        if (HitSphere(origin, d, shape.a, shape.r, t) && t <= maxDistance) {
+            glm::vec3 p = origin + d * t;
+            hits.push_back({p, OutwardOr(p - shape.a, d), t, s, s->transform()});
+        }
     }
     for (auto* k : FindObjectsOfType<CapsuleCollider>()) {
         if (!Usable(k, layerMask)) continue;
         float t = 0;
-        if (HitCapsule(origin, d, ShapeOf(k), t) && t <= maxDistance)
-            hits.push_back({origin + d * t, t, k, k->transform()});
+        Swept shape = ShapeOf(k);
+        if (HitCapsule(origin, d, shape, t) && t <= maxDistance) {
+            glm::vec3 p = origin + d * t;
+            glm::vec3 axis = shape.b - shape.a;
+            float len2 = glm::dot(axis, axis);
+            float u = len2 > 1e-12f ? std::clamp(glm::dot(p - shape.a, axis) / len2, 0.0f, 1.0f) : 0.0f;
+            hits.push_back({p, OutwardOr(p - (shape.a + axis * u), d), t, k, k->transform()});
+        }
     }
     for (auto* b : FindObjectsOfType<BoxCollider>()) {
         if (!Usable(b, layerMask)) continue;
@@ -310,8 +345,11 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
         BoxLocal(b, lo, hi);
         glm::quat inv = glm::inverse(tf->rotation());
         float t = 0;
-        if (HitBox(inv * (origin - tf->position()), inv * d, lo, hi, t) && t <= maxDistance)
-            hits.push_back({origin + d * t, t, b, tf});
+        glm::vec3 lo_ = inv * (origin - tf->position()), ld = inv * d;
+        if (HitBox(lo_, ld, lo, hi, t) && t <= maxDistance) {
+            glm::vec3 local = lo_ + ld * t;
+            hits.push_back({origin + d * t, tf->rotation() * BoxFaceNormal(local, lo, hi, ld), t, b, tf});
+        }
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
@@ -353,7 +391,7 @@ bool Physics::BoxCast(const glm::vec3& center, const glm::vec3& halfExtents, con
         if (HitBox(center, d, b.min() - halfExtents, b.max() + halfExtents, t) && t <= maxDistance &&
             t < best) {
             best = t;
-            hit = {center + d * t, t, c, c->transform()};
+            hit = {center + d * t, -d, t, c, c->transform()};
             found = true;
         }
     }

@@ -24,6 +24,8 @@ class Transform;
 
 struct RaycastHit {
     glm::vec3 point{0};
+    // The surface's outward normal at the point (against the ray when it starts inside).
+    glm::vec3 normal{0};
     float distance = 0;
     Component* collider = nullptr;   // the collider that was hit
     Transform* transform = nullptr;  // the collider's object

@@ -11,7 +11,7 @@
 #include "game/data/UnitData.h"
 #include "game/data/UserData.h"
 #include "game/units/ShipOutfit.h"
-#include "samples/Layvex/Base.h"
+#include "samples/layvex/Base.h"
 
 namespace QXPackage::Vorlane {
 

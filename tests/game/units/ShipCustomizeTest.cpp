@@ -8,7 +8,7 @@
 #include "game/data/GameState.h"
 #include "game/units/ShipCustomize.h"
 #include "game/units/UIWardenShowcase.h"
-#include "samples/Layvex/Base.h"
+#include "samples/layvex/Base.h"
 #include "tests/game/ShipModelFixture.h"
 
 using namespace gametest;
