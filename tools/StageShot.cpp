@@ -19,7 +19,9 @@
 // store-review question over the map.
 //
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
-//                  [--select N] [--dialog review] [--title FILE]
+//                  [--select N] [--dialog review] [--title FILE] [--menu build|ship|levelup|tech|starlink]
+// --menu opens that command menu over the map as the player's tap would (the
+// star-link list with a second ship beside the flagship, one ship chosen).
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +47,7 @@ namespace fs = std::filesystem;
 int Usage() {
     std::fprintf(stderr,
                  "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
-                 "[--settle FRAMES] [--select N] [--dialog review] [--title FILE]\n");
+                 "[--settle FRAMES] [--select N] [--dialog review] [--title FILE] [--menu NAME]\n");
     return 2;
 }
 
@@ -61,6 +63,10 @@ int main(int argc, char** argv) {
         if (flag == "--dialog") {
             options.dialog = argv[i + 1];
             if (options.dialog != "review") return Usage();
+            continue;
+        }
+        if (flag == "--menu") {
+            options.menu = argv[i + 1];
             continue;
         }
         if (flag == "--title") {

@@ -26,7 +26,10 @@
 #include "framework/ui/ModalNormal.h"
 #include "game/data/GameState.h"
 #include "game/data/GridData.h"
+#include "game/data/HexaPlayData.h"
+#include "game/data/PlanetData.h"
 #include "game/data/UserData.h"
+#include "game/data/UserState.h"
 #include "game/units/GridMover.h"
 #include "game/world/CheckHexaGrid.h"
 #include "game/world/GameController.h"
@@ -44,6 +47,8 @@ struct Options {
     std::string dialog;          // "review": the message dialog over the map
     std::string titleShot;       // a PNG of the title page first, when set
     int select = 0;  // n > 0: tap the player's n-th ship that can still act instead of framing the map
+    // "build", "ship", "levelup", "tech" or "starlink": that command menu opened by the player's tap
+    std::string menu;
 };
 
 constexpr float kDelta = 1.0f / 60.0f;
@@ -94,6 +99,67 @@ inline QXPackage::Vorlane::GridMover* PlayerShip(int n) {
     for (auto& w : GameController::_myWarden)
         if (w && w->IsActionable()) return w.get();
     return nullptr;
+}
+
+// A free cell of the player's territory where something can be built.
+inline bool PlayerBuildCell(QXPackage::Vorlane::Point& found) {
+    using namespace QXPackage::Vorlane;
+    auto user = UserData::Instance;
+    auto* world = MakeWorldHexa::Instance();
+    if (!user || !world) return false;
+    for (auto& [point, cell] : user->GetGridDataDic())
+        if (cell && cell->_teamID == 0 && cell->_buildingType == BuildingType::None &&
+            !cell->CheckInPlanet() && !cell->_unitInfo && !world->GetBuildList(point).empty()) {
+            found = point;
+            return true;
+        }
+    return false;
+}
+
+// Opens a command menu as the player's tap would; false when the map offers none.
+inline bool OpenCommandMenu(const std::string& menu) {
+    using namespace QXPackage::Vorlane;
+    auto user = UserData::Instance;
+    auto* grid = CheckHexaGrid::Instance();
+    GridMover* warden = GameController::_myWarden.empty() ? nullptr : GameController::_myWarden[0].get();
+    if (!user || !grid || !warden) return false;
+    auto home = user->GetPlanetData(user->GetGridInfo(warden->_currentGrid)->_planetID);
+    Point cell;
+    if (menu == "build") {
+        if (!PlayerBuildCell(cell)) return false;
+        grid->SelectGridNeed(cell);
+    } else if (menu == "ship") {
+        grid->SelectGridNeed(warden->_currentGrid);
+    } else if (menu == "levelup") {
+        if (!home) return false;
+        GameState::_planetUp = home;
+        QXPackage::FsmEntity::SendEvent("LEVELUP");
+    } else if (menu == "tech") {
+        QXPackage::FsmEntity::SendEvent("TECH");
+    } else if (menu == "starlink") {
+        // A second ship to send, and a star link on a free cell of the home planet's territory.
+        if (!home) return false;
+        if (auto* world = MakeWorldHexa::Instance())
+            world->MakeUnit(ShipType::Fighter, warden->_currentGrid, 0);
+        // Taps wait while the new ship flies in.
+        StepUntil([] {
+            auto* c = GameController::Instance();
+            return !c || !c->_isMoveShip();
+        });
+        if (!PlayerBuildCell(cell)) return false;
+        user->GetGridInfo(cell)->_buildingType = BuildingType::StarLink;
+        grid->SelectGridNeed(cell);
+        // The list opens once the scene graph has moved on; then one ship is chosen on the map.
+        if (!StepUntil([] { return ActiveState() == "selectShip"; })) return false;
+        for (int i = 0; i < 30; ++i) engine::Runtime::Get().Frame(kDelta);
+        if (auto game = user->GetPlayData())
+            if (auto side = game->GetTeam(0))
+                if (!side->_unitList.empty() && side->_unitList.back())
+                    grid->SelectGridNeed(side->_unitList.back()->_currentGrid);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // Plays up to the picture; the device then holds it. False (with a log line) when
@@ -171,6 +237,10 @@ inline bool Run(const Options& o, engine::SoftwareDevice& device) {
                 contents.noCaption = Localization::Get("no");
                 modal->Init(contents);
             }
+    }
+    if (ok && !o.menu.empty() && !OpenCommandMenu(o.menu)) {
+        engine::Log::Errorf("StageShot: no \"{}\" menu to open", o.menu);
+        ok = false;
     }
     engine::Renderer::SetDevice(&device);
     for (int i = 0; i < o.settle; ++i) engine::Runtime::Get().Frame(kDelta);

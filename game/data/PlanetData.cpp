@@ -242,13 +242,13 @@ void PlanetData::Expansion() {
     else
         engine::Log::Errorf("PlanetData.Expansion: no team colour for team {}", _teamID);
 
-    const auto& cells = user->GetGridDataDic();
     std::vector<Point> gained;
     const std::vector<Point> region = _orbitalRegion;
     for (const Point& cell : region) {
         for (const Point& n : world->SearchArea(cell)) {
-            // Points off the built map hold no cell record and never become territory.
-            if (!cells.contains(n)) continue;
+            // Points off the map never become territory, even where a look-up has
+            // already made them a record.
+            if (!world->IsOnMap(n)) continue;
             if (std::find(region.begin(), region.end(), n) != region.end()) continue;
             auto grid = user->GetGridInfo(n);
             if (grid->_teamID >= 0 || grid->CheckInPlanet()) continue;

@@ -457,6 +457,9 @@ std::optional<std::vector<Point>> GridMover::FindPath(Point start, Point goal) c
     auto user = UserData::Instance;
     auto* records = user ? &user->GetGridDataDic(GameController::_gameMode) : nullptr;
     search.passage = [w, records, &access](Point p) {
+        // On or off the map by its extents, as every world query tells it; a
+        // record's mesh index says nothing of it (3 is a real cell too).
+        if (!w->IsOnMap(p)) return HexPathSearch::Passage::OffMap;
         const GridData* cell = nullptr;
         if (records) {
             auto it = records->find(p);
@@ -467,7 +470,7 @@ std::optional<std::vector<Point>> GridMover::FindPath(Point start, Point goal) c
             made = w->GetGridInfo(p);
             cell = made.get();
         }
-        if (!cell || cell->_index == GridData::kOffMapIndex) return HexPathSearch::Passage::OffMap;
+        if (!cell) return HexPathSearch::Passage::OffMap;
         return MakeWorldHexa::CanEnter(*cell, access) ? HexPathSearch::Passage::Open
                                                       : HexPathSearch::Passage::Blocked;
     };

@@ -310,6 +310,7 @@ void GridMover::DestroyUnit() {
     _state = kIdle;
     _isAlive = false;
     sceneObject()->SetActive(false);
+    if (auto* p = PtcPoolManager::Instance()) p->ExploField(_currentGrid);
     LeaveGridPoint();
     if (auto* trails = TrailObjectPoolManager::Instance()) trails->OnDestroyUnit(this);
     onDestroy.Raise(this);

@@ -234,12 +234,20 @@ public:
             std::string active = Active();
             if (active == "StoryResult" || active == "StageResult" || active == "WorldFailed") break;
             if (active == "PlayerTurn") PlayerFrame();
+            // The scripted player acts on the world itself; a command menu its
+            // taps opened is left at once, as the back key leaves it.
+            if (IsCommandMenu(active)) QXPackage::FsmEntity::SendEvent("BACK");
             engine::Runtime::Get().Frame(kFrame);
             ++frames;
         }
         _result.frames = frames;
         Collect();
         return _result;
+    }
+
+    static bool IsCommandMenu(const std::string& state) {
+        return state == "BuildMenu" || state == "ShipMenu" || state == "TechMenu" || state == "LevelUpMenu" ||
+               state == "StarLinkMenu" || state == "selectShip";
     }
 
     static std::string Active() {

@@ -268,6 +268,24 @@ TEST_F(Planets, ExpansionStaysOnTheMap) {
     for (const Point& p : planet->_orbitalRegion) EXPECT_TRUE(std::abs(p.x) <= 3 && std::abs(p.y) <= 3) << p;
 }
 
+TEST_F(Planets, ExpansionLeavesRecordsOffTheMapAlone) {
+    // Look-ups (a search, a tap at the edge) have already made records for
+    // points beyond the corner; they are still off the map.
+    auto planet = OwnedPlanet(0);
+    planet->_orbitalRegion = {Point(3, 3)};
+    std::vector<Point> beyond;
+    for (const Point& n : world->SearchArea(Point(3, 3)))
+        if (std::abs(n.x) > 3 || std::abs(n.y) > 3) beyond.push_back(n);
+    ASSERT_FALSE(beyond.empty());
+    for (const Point& n : beyond) user->GetGridInfo(n);
+    planet->Expansion();
+    for (const Point& n : beyond) {
+        EXPECT_EQ(user->GetGridInfo(n)->_teamID, -1) << n;
+        EXPECT_EQ(std::count(planet->_orbitalRegion.begin(), planet->_orbitalRegion.end(), n), 0) << n;
+    }
+    EXPECT_GT(planet->_orbitalRegion.size(), 1u) << "the cells on the map are still taken";
+}
+
 TEST_F(Planets, PlayerTerritoryOnBlockedTerrainGetsTheBlockedTile) {
     auto planet = OwnedPlanet(0);
     planet->_orbitalRegion = {Point(0, 0)};

@@ -1,0 +1,26 @@
+#include "game/screens/battle/UIPlanetData.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "framework/ui/IScrollDataSource.h"
+#include "game/data/PlanetData.h"
+#include "game/data/PlanetModel.h"
+
+namespace QXPackage::Vorlane {
+
+ENGINE_REFLECT(UIPlanetData) {
+    type.Method("OnButtonSelect", &UIPlanetData::OnButtonSelect);
+}
+
+void UIPlanetData::Init(std::shared_ptr<PlanetData> data, int index, IScrollDataSource* dataSource) {
+    _data = std::move(data);
+    _index = index;
+    _dataSource = dataSource;
+    auto row = _data ? PlanetModel::GetPlanet(_data->_type, _data->_typeNo) : nullptr;
+    if (_icon) _icon->sprite = row ? row->GetIcon(_data->_modelNo) : nullptr;
+}
+
+void UIPlanetData::OnButtonSelect() {
+    if (_dataSource) _dataSource->CellSelected(this);
+}
+
+}  // namespace QXPackage::Vorlane
