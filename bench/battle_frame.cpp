@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
@@ -94,14 +95,17 @@ struct Battle {
     }
 };
 
+// With range(0) 0 the queries test every collider instead of asking the grid.
 void BM_BattleFrame15v15(benchmark::State& state) {
+    engine::Physics::broadPhase = state.range(0) != 0;
     Battle battle;
     for (auto _ : state) engine::Runtime::Get().Frame(1.0f / 60.0f);
     state.counters["shots"] = double(engine::FindObjectsOfType<QXPackage::Vorlane::Bullet>().size());
     state.counters["beams"] = double(engine::FindObjectsOfType<LaserBullet>().size());
     engine::Runtime::Reset();
+    engine::Physics::broadPhase = true;
 }
-BENCHMARK(BM_BattleFrame15v15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame15v15)->ArgName("grid")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -19,6 +19,18 @@ Transform::Transform(const Transform& other)
       _localRotation(other._localRotation),
       _localScale(other._localScale) {}
 
+Transform::~Transform() {
+    if (s_moved && _movedMark == s_moveEpoch) std::erase(*s_moved, this);
+}
+
+std::vector<Transform*> Transform::TakeMoved() {
+    if (!s_moved) s_moved = new std::vector<Transform*>();
+    std::vector<Transform*> out;
+    out.swap(*s_moved);
+    ++s_moveEpoch;
+    return out;
+}
+
 glm::quat Transform::FromEuler(const glm::vec3& degrees) {
     return QuatFromEulerDegrees(degrees);
 }
@@ -34,6 +46,7 @@ Transform* Transform::GetChild(int index) const {
 void Transform::DetachFromParent() {
     if (_parent) std::erase(_parent->_children, this);
     _parent = nullptr;
+    Moved();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -51,6 +64,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     else
         rt.RemoveRoot(self);
     _parent = parent;
+    Moved();
     if (parent) {
         parent->_children.push_back(this);
         std::vector<Transform*> stack{this};
@@ -68,8 +82,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
         glm::vec3 ps = parent ? parent->lossyScale() : glm::vec3(1);
-        _localScale =
-            glm::vec3(ps.x ? ws.x / ps.x : ws.x, ps.y ? ws.y / ps.y : ws.y, ps.z ? ws.z / ps.z : ws.z);
+        setLocalScale(
+            glm::vec3(ps.x ? ws.x / ps.x : ws.x, ps.y ? ws.y / ps.y : ws.y, ps.z ? ws.z / ps.z : ws.z));
     }
     bool nowActive = self->activeInHierarchy();
     if (wasActive && !nowActive) rt.Deactivate(self);
@@ -156,7 +170,7 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::setPosition(const glm::vec3& p) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    setLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p);
 }
 
 glm::quat Transform::rotation() const {
@@ -164,7 +178,7 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::setRotation(const glm::quat& q) {
-    _localRotation = _parent ? glm::inverse(_parent->rotation()) * q : q;
+    setLocalRotation(_parent ? glm::inverse(_parent->rotation()) * q : q);
 }
 
 glm::vec3 Transform::lossyScale() const {

@@ -19,6 +19,7 @@ public:
 
     Transform() = default;
     Transform(const Transform& other);
+    ~Transform() override;
 
     Transform* parent() const { return _parent; }
     // Keeps the world pose when worldPositionStays, else the local values.
@@ -37,13 +38,22 @@ public:
     Transform* root();
 
     const glm::vec3& localPosition() const { return _localPosition; }
-    void setLocalPosition(const glm::vec3& p) { _localPosition = p; }
+    void setLocalPosition(const glm::vec3& p) {
+        _localPosition = p;
+        Moved();
+    }
     const glm::quat& localRotation() const { return _localRotation; }
-    void setLocalRotation(const glm::quat& q) { _localRotation = q; }
+    void setLocalRotation(const glm::quat& q) {
+        _localRotation = q;
+        Moved();
+    }
     const glm::vec3& localScale() const { return _localScale; }
-    void setLocalScale(const glm::vec3& s) { _localScale = s; }
+    void setLocalScale(const glm::vec3& s) {
+        _localScale = s;
+        Moved();
+    }
     glm::vec3 localEulerAngles() const { return ToEuler(_localRotation); }
-    void setLocalEulerAngles(const glm::vec3& e) { _localRotation = FromEuler(e); }
+    void setLocalEulerAngles(const glm::vec3& e) { setLocalRotation(FromEuler(e)); }
 
     glm::vec3 position() const;
     void setPosition(const glm::vec3& p);
@@ -62,8 +72,13 @@ public:
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     void Translate(const glm::vec3& d) { setPosition(position() + d); }
-    void Rotate(const glm::vec3& eulerDegrees) { _localRotation = _localRotation * FromEuler(eulerDegrees); }
+    void Rotate(const glm::vec3& eulerDegrees) { setLocalRotation(_localRotation * FromEuler(eulerDegrees)); }
     void LookAt(const glm::vec3& target, const glm::vec3& up = {0, 1, 0});
+
+    // The transforms whose local pose or parent changed since the last call, each
+    // listed once (the physics broad phase asks before each query). Listing starts
+    // with the first call; the world pose of their descendants changed too.
+    static std::vector<Transform*> TakeMoved();
 
     static glm::quat FromEuler(const glm::vec3& degrees);
     static glm::vec3 ToEuler(const glm::quat& q);
@@ -79,6 +94,16 @@ private:
     friend class SceneObject;
     friend class Runtime;
     void DetachFromParent();
+    void Moved() {
+        if (s_moved && _movedMark != s_moveEpoch) {
+            _movedMark = s_moveEpoch;
+            s_moved->push_back(this);
+        }
+    }
+
+    static inline std::vector<Transform*>* s_moved = nullptr;  // kept to the end of the process
+    static inline unsigned s_moveEpoch = 1;
+    unsigned _movedMark = 0;
 
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};

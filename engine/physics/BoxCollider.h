@@ -5,16 +5,16 @@
 
 #include <string_view>
 
-#include "engine/core/Component.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 
-class BoxCollider : public Component {
+class BoxCollider : public Collider {
 public:
     static constexpr std::string_view ClassName = "engine.BoxCollider";
+    BoxCollider() : Collider(ColliderShape::Box) {}
     glm::vec3 center{0};
     glm::vec3 size{1};
-    bool isTrigger = false;
 
     template <class V>
     void Fields(V& v) {

@@ -8,18 +8,18 @@
 
 #include <string_view>
 
-#include "engine/core/Component.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 
-class CapsuleCollider : public Component {
+class CapsuleCollider : public Collider {
 public:
     static constexpr std::string_view ClassName = "engine.CapsuleCollider";
+    CapsuleCollider() : Collider(ColliderShape::Capsule) {}
     glm::vec3 center{0};
     float radius = 0.5f;
     float height = 2.0f;
     int direction = 1;
-    bool isTrigger = false;
 
     template <class V>
     void Fields(V& v) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/Behaviour.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ColliderGrid.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -23,7 +26,7 @@ namespace {
 bool Live(const Component* c) {
     const SceneObject* obj = c->sceneObject();
     if (!obj || !obj->activeInHierarchy() || c->isDestroyPending()) return false;
-    if (auto* b = dynamic_cast<const Behaviour*>(c); b && !b->enabled()) return false;
+    if (c->isBehaviour() && !static_cast<const Behaviour*>(c)->enabled()) return false;
     return true;
 }
 
@@ -217,28 +220,92 @@ glm::vec3 BoxFaceNormal(const glm::vec3& p, const glm::vec3& lo, const glm::vec3
     return n;
 }
 
-std::vector<Component*> AllColliders() {
-    std::vector<Component*> out;
-    for (auto* s : FindObjectsOfType<SphereCollider>()) out.push_back(s);
-    for (auto* c : FindObjectsOfType<CapsuleCollider>()) out.push_back(c);
-    for (auto* b : FindObjectsOfType<BoxCollider>()) out.push_back(b);
-    return out;
+// The colliders a query from a to b, widened by (ex, ez) on the ground plane,
+// may meet, in no set order (every collider, in order, when the broad phase is
+// off). The list is reused by the next query.
+const std::vector<Collider*>& Candidates(const glm::vec3& a, const glm::vec3& b, float ex, float ez) {
+    static std::vector<Collider*> list;
+    auto& grid = ColliderGrid::Get();
+    grid.Sync();
+    if (Physics::broadPhase)
+        grid.Near(a, b, ex, ez, list);
+    else
+        grid.All(list);
+    return list;
 }
 
-bool SweptOf(const Component* c, Swept& out) {
-    if (auto* s = dynamic_cast<const SphereCollider*>(c)) {
-        out = ShapeOf(s);
-        return true;
-    }
-    if (auto* k = dynamic_cast<const CapsuleCollider*>(c)) {
-        out = ShapeOf(k);
-        return true;
+// Room around filed bounds in the quick tests that spare the exact shapes.
+glm::vec3 Slack(const Bounds& b) {
+    return glm::vec3(0.01f) + 1e-5f * glm::max(glm::abs(b.min()), glm::abs(b.max()));
+}
+
+bool ByOrder(const Collider* a, const Collider* b) {
+    return a->order() < b->order();
+}
+
+// A ray against one collider: the entry distance, when it hits within maxDistance.
+bool HitCollider(const Collider* c, const glm::vec3& o, const glm::vec3& d, float maxDistance, float& t) {
+    switch (c->shape()) {
+        case ColliderShape::Sphere: {
+            Swept shape = ShapeOf(static_cast<const SphereCollider*>(c));
+            return HitSphere(o, d, shape.a, shape.r, t) && t <= maxDistance;
+        }
+        case ColliderShape::Capsule:
+            return HitCapsule(o, d, ShapeOf(static_cast<const CapsuleCollider*>(c)), t) && t <= maxDistance;
+        case ColliderShape::Box: {
+            auto* b = static_cast<const BoxCollider*>(c);
+            Transform* tf = b->transform();
+            glm::vec3 lo, hi;
+            BoxLocal(b, lo, hi);
+            glm::quat inv = glm::inverse(tf->rotation());
+            return HitBox(inv * (o - tf->position()), inv * d, lo, hi, t) && t <= maxDistance;
+        }
     }
     return false;
 }
 
-bool Overlap(const Component* x, const Component* y) {
-    if (!BoundsTouch(Physics::GetBounds(x), Physics::GetBounds(y))) return false;
+// The outward normal where a ray that hit a collider at distance t meets its surface.
+glm::vec3 HitNormal(const Collider* c, const glm::vec3& o, const glm::vec3& d, float t) {
+    const glm::vec3 p = o + d * t;
+    switch (c->shape()) {
+        case ColliderShape::Sphere:
+            return OutwardOr(p - ShapeOf(static_cast<const SphereCollider*>(c)).a, d);
+        case ColliderShape::Capsule: {
+            Swept shape = ShapeOf(static_cast<const CapsuleCollider*>(c));
+            glm::vec3 axis = shape.b - shape.a;
+            float len2 = glm::dot(axis, axis);
+            float u = len2 > 1e-12f ? std::clamp(glm::dot(p - shape.a, axis) / len2, 0.0f, 1.0f) : 0.0f;
+            return OutwardOr(p - (shape.a + axis * u), d);
+        }
+        case ColliderShape::Box: {
+            auto* b = static_cast<const BoxCollider*>(c);
+            Transform* tf = b->transform();
+            glm::vec3 lo, hi;
+            BoxLocal(b, lo, hi);
+            glm::quat inv = glm::inverse(tf->rotation());
+            glm::vec3 ld = inv * d;
+            return tf->rotation() * BoxFaceNormal(inv * (o - tf->position()) + ld * t, lo, hi, ld);
+        }
+    }
+    return -d;
+}
+
+bool SweptOf(const Collider* c, Swept& out) {
+    switch (c->shape()) {
+        case ColliderShape::Sphere:
+            out = ShapeOf(static_cast<const SphereCollider*>(c));
+            return true;
+        case ColliderShape::Capsule:
+            out = ShapeOf(static_cast<const CapsuleCollider*>(c));
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Overlap(const Collider* x, const Collider* y) {
+    // The physics step refiles every collider first, so the filed bounds are current.
+    if (!BoundsTouch(x->filedBounds(), y->filedBounds())) return false;
     Swept a, b;
     bool sa = SweptOf(x, a), sb = SweptOf(y, b);
     if (sa && sb) return SegmentDistance2(a, b) <= (a.r + b.r) * (a.r + b.r);
@@ -278,30 +345,35 @@ void Tell(Component* self, Component* other, void (Component::*hook)(Component*)
 }  // namespace
 
 bool Physics::IsCollider(const Component* c) {
-    return dynamic_cast<const SphereCollider*>(c) || dynamic_cast<const CapsuleCollider*>(c) ||
-           dynamic_cast<const BoxCollider*>(c);
+    return dynamic_cast<const Collider*>(c) != nullptr;
 }
 
 bool Physics::IsTrigger(const Component* c) {
-    if (auto* s = dynamic_cast<const SphereCollider*>(c)) return s->isTrigger;
-    if (auto* k = dynamic_cast<const CapsuleCollider*>(c)) return k->isTrigger;
-    if (auto* b = dynamic_cast<const BoxCollider*>(c)) return b->isTrigger;
-    return false;
+    auto* k = dynamic_cast<const Collider*>(c);
+    return k && k->isTrigger;
 }
 
 Bounds Physics::GetBounds(const Component* c) {
+    auto* k = dynamic_cast<const Collider*>(c);
+    return k ? GetBounds(k) : Bounds{};
+}
+
+Bounds Physics::GetBounds(const Collider* c) {
     Bounds out;
     Swept s;
     if (SweptOf(c, s)) {
         out.SetMinMax(glm::min(s.a, s.b) - glm::vec3(s.r), glm::max(s.a, s.b) + glm::vec3(s.r));
-    } else if (auto* b = dynamic_cast<const BoxCollider*>(c)) {
+    } else if (c->shape() == ColliderShape::Box) {
+        auto* b = static_cast<const BoxCollider*>(c);
         glm::vec3 lo, hi;
         BoxLocal(b, lo, hi);
         Transform* tf = b->transform();
-        out.center = tf->position() + tf->rotation() * ((lo + hi) * 0.5f);
+        glm::vec3 at = tf->position();
+        glm::quat turn = tf->rotation();
+        out.center = at + turn * ((lo + hi) * 0.5f);
         for (int i = 0; i < 8; ++i) {
             glm::vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
-            glm::vec3 w = tf->position() + tf->rotation() * corner;
+            glm::vec3 w = at + turn * corner;
             if (i == 0)
                 out.SetMinMax(w, w);
             else
@@ -317,42 +389,25 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
     float len = glm::length(direction);
     if (len <= 0 || maxDistance < 0) return hits;
     glm::vec3 d = direction / len;
-    for (auto* s : FindObjectsOfType<SphereCollider>()) {
-        if (!Usable(s, layerMask)) continue;
-        Swept shape = ShapeOf(s);
+    std::vector<std::pair<RaycastHit, uint64_t>> found;
+    for (auto* c : Candidates(origin, origin + d * maxDistance, 0, 0)) {
+        if (!Usable(c, layerMask)) continue;
         float t = 0;
-        if (HitSphere(origin, d, shape.a, shape.r, t) && t <= maxDistance) {
-            glm::vec3 p = origin + d * t;
-            hits.push_back({p, OutwardOr(p - shape.a, d), t, s, s->transform()});
+        if (broadPhase) {  // the ray must reach the filed box first
+            const Bounds& fb = c->filedBounds();
+            glm::vec3 room = Slack(fb);
+            if (!HitBox(origin, d, fb.min() - room, fb.max() + room, t) || t > maxDistance + room.x) continue;
         }
+        if (HitCollider(c, origin, d, maxDistance, t))
+            found.push_back({{origin + d * t, HitNormal(c, origin, d, t), t, c, c->transform()}, c->order()});
     }
-    for (auto* k : FindObjectsOfType<CapsuleCollider>()) {
-        if (!Usable(k, layerMask)) continue;
-        float t = 0;
-        Swept shape = ShapeOf(k);
-        if (HitCapsule(origin, d, shape, t) && t <= maxDistance) {
-            glm::vec3 p = origin + d * t;
-            glm::vec3 axis = shape.b - shape.a;
-            float len2 = glm::dot(axis, axis);
-            float u = len2 > 1e-12f ? std::clamp(glm::dot(p - shape.a, axis) / len2, 0.0f, 1.0f) : 0.0f;
-            hits.push_back({p, OutwardOr(p - (shape.a + axis * u), d), t, k, k->transform()});
-        }
-    }
-    for (auto* b : FindObjectsOfType<BoxCollider>()) {
-        if (!Usable(b, layerMask)) continue;
-        Transform* tf = b->transform();
-        glm::vec3 lo, hi;
-        BoxLocal(b, lo, hi);
-        glm::quat inv = glm::inverse(tf->rotation());
-        float t = 0;
-        glm::vec3 lo_ = inv * (origin - tf->position()), ld = inv * d;
-        if (HitBox(lo_, ld, lo, hi, t) && t <= maxDistance) {
-            glm::vec3 local = lo_ + ld * t;
-            hits.push_back({origin + d * t, tf->rotation() * BoxFaceNormal(local, lo, hi, ld), t, b, tf});
-        }
-    }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    // Nearest first; at equal distances the collider made first.
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first.distance != b.first.distance ? a.first.distance < b.first.distance
+                                                    : a.second < b.second;
+    });
+    hits.reserve(found.size());
+    for (auto& f : found) hits.push_back(f.first);
     return hits;
 }
 
@@ -365,16 +420,24 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
 }
 
 std::vector<Component*> Physics::OverlapSphere(const glm::vec3& center, float radius, int layerMask) {
-    std::vector<Component*> out;
+    std::vector<Collider*> touching;
     Swept probe{center, center, radius};
-    for (auto* c : AllColliders()) {
+    Bounds box;
+    box.SetMinMax(center - glm::vec3(radius), center + glm::vec3(radius));
+    for (auto* c : Candidates(center, center, radius, radius)) {
         if (!Usable(c, layerMask)) continue;
+        if (broadPhase) {  // the sphere's box must meet the filed box first
+            Bounds fb = c->filedBounds();
+            fb.size += 2.0f * Slack(fb);
+            if (!BoundsTouch(box, fb)) continue;
+        }
         Swept s;
         bool touches = SweptOf(c, s) ? SegmentDistance2(probe, s) <= (radius + s.r) * (radius + s.r)
                                      : SweptTouchesBox(probe, static_cast<BoxCollider*>(c));
-        if (touches) out.push_back(c);
+        if (touches) touching.push_back(c);
     }
-    return out;
+    std::sort(touching.begin(), touching.end(), ByOrder);
+    return {touching.begin(), touching.end()};
 }
 
 bool Physics::BoxCast(const glm::vec3& center, const glm::vec3& halfExtents, const glm::vec3& direction,
@@ -384,13 +447,17 @@ bool Physics::BoxCast(const glm::vec3& center, const glm::vec3& halfExtents, con
     glm::vec3 d = direction / len;
     bool found = false;
     float best = std::numeric_limits<float>::max();
-    for (auto* c : AllColliders()) {
+    uint64_t bestOrder = 0;
+    for (auto* c :
+         Candidates(center, center + d * maxDistance, std::fabs(halfExtents.x), std::fabs(halfExtents.z))) {
         if (!Usable(c, layerMask)) continue;
-        Bounds b = GetBounds(c);
+        // The filed bounds are the current ones once the query has synced the grid.
+        Bounds b = broadPhase ? c->filedBounds() : GetBounds(c);
         float t = 0;
         if (HitBox(center, d, b.min() - halfExtents, b.max() + halfExtents, t) && t <= maxDistance &&
-            t < best) {
+            (t < best || (t == best && c->order() < bestOrder))) {
             best = t;
+            bestOrder = c->order();
             hit = {center + d * t, -d, t, c, c->transform()};
             found = true;
         }
@@ -412,29 +479,59 @@ void Physics::Simulate(float dt) {
     }
     auto& contacts = Contacts();
     for (auto& [key, contact] : contacts) contact.seen = false;
-    std::vector<Component*> colliders;
-    for (auto* c : AllColliders())
-        if (Live(c)) colliders.push_back(c);
-    std::vector<std::pair<Component*, Component*>> entered, stayed;
-    for (size_t i = 0; i < colliders.size(); ++i)
-        for (size_t j = i + 1; j < colliders.size(); ++j) {
-            Component* a = colliders[i];
-            Component* b = colliders[j];
-            if (a->sceneObject() == b->sceneObject()) continue;
-            if (!IsTrigger(a) && !IsTrigger(b)) continue;
-            if (!BodyOf(a) && !BodyOf(b)) continue;
-            if (!Overlap(a, b)) continue;
-            int ia = a->instanceId(), ib = b->instanceId();
-            std::pair<int, int> key{std::min(ia, ib), std::max(ia, ib)};
-            auto it = contacts.find(key);
-            if (it == contacts.end()) {
-                contacts[key] = Contact{a, b, true};
-                entered.push_back({a, b});
-            } else {
-                it->second.seen = true;
-                stayed.push_back({a, b});
-            }
+    auto& grid = ColliderGrid::Get();
+    grid.Refile();
+    // The live colliders in order, each with what a pair needs of it.
+    struct Entry {
+        Collider* c;
+        bool trigger;
+        bool body;
+    };
+    std::vector<Entry> live;
+    std::unordered_map<const Collider*, size_t> index;
+    for (auto* c : grid.All())
+        if (Live(c)) {
+            index[c] = live.size();
+            live.push_back({c, c->isTrigger, BodyOf(c) != nullptr});
         }
+    std::vector<std::pair<Component*, Component*>> entered, stayed;
+    auto pair = [&](const Entry& x, const Entry& y) {
+        Collider* a = x.c;
+        Collider* b = y.c;
+        if (a->sceneObject() == b->sceneObject()) return;
+        if (!x.trigger && !y.trigger) return;
+        if (!x.body && !y.body) return;
+        if (!Overlap(a, b)) return;
+        int ia = a->instanceId(), ib = b->instanceId();
+        std::pair<int, int> key{std::min(ia, ib), std::max(ia, ib)};
+        auto it = contacts.find(key);
+        if (it == contacts.end()) {
+            contacts[key] = Contact{a, b, true};
+            entered.push_back({a, b});
+        } else {
+            it->second.seen = true;
+            stayed.push_back({a, b});
+        }
+    };
+    std::vector<Collider*> near;
+    std::vector<size_t> others;
+    for (size_t i = 0; i < live.size(); ++i) {
+        if (!broadPhase) {
+            for (size_t j = i + 1; j < live.size(); ++j) pair(live[i], live[j]);
+            continue;
+        }
+        const Bounds& box = live[i].c->filedBounds();
+        glm::vec3 half = box.size * 0.5f;
+        grid.Near(box.center, box.center, half.x, half.z, near);
+        others.clear();
+        for (auto* other : near) {
+            if (other->order() <= live[i].c->order()) continue;
+            auto it = index.find(other);
+            if (it != index.end()) others.push_back(it->second);
+        }
+        std::sort(others.begin(), others.end());  // the live list is in order
+        for (size_t j : others) pair(live[i], live[j]);
+    }
     std::vector<std::pair<Ref<Component>, Ref<Component>>> exited;
     for (auto it = contacts.begin(); it != contacts.end();) {
         if (it->second.seen) {

@@ -1,7 +1,8 @@
 // Queries against the colliders of the live scene: boxes (oriented by their
 // object's rotation, sized by its scale), spheres and capsules, on the layers of
 // a mask. Only active, enabled colliders answer; the queries hit triggers too.
-// Hits come nearest first.
+// Hits come nearest first; equal distances, overlaps and trigger pairs in the
+// order the colliders were made.
 //
 // The physics step (each fixed step, or Simulate by hand) moves dynamic bodies
 // and keeps the trigger contacts: a pair of colliders of which one is a trigger
@@ -19,6 +20,7 @@
 
 namespace engine {
 
+class Collider;
 class Component;
 class Transform;
 
@@ -37,6 +39,9 @@ public:
     static inline glm::vec3 gravity{0, -9.81f, 0};
     // The fixed steps run Simulate; off, only Simulate by hand moves bodies.
     static inline bool autoSimulation = true;
+    // Queries and the step ask the grid of ColliderGrid for the colliders near
+    // them; off, they test every collider (same answers, slower).
+    static inline bool broadPhase = true;
 
     // The nearest hit within maxDistance along the (normalised) direction.
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
@@ -44,7 +49,7 @@ public:
     // Every hit within maxDistance, nearest first.
     static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                               float maxDistance, int layerMask = AllLayers);
-    // The colliders that touch the sphere, in scene order.
+    // The colliders that touch the sphere, in the order they were made.
     static std::vector<Component*> OverlapSphere(const glm::vec3& center, float radius,
                                                  int layerMask = AllLayers);
     // Sweeps an unrotated box of those half extents from center along direction:
@@ -53,6 +58,7 @@ public:
                         RaycastHit& hit, float maxDistance, int layerMask = AllLayers);
     // A collider's world-space bounding box; empty at the origin for anything else.
     static Bounds GetBounds(const Component* collider);
+    static Bounds GetBounds(const Collider* collider);
     static bool IsCollider(const Component* c);
     static bool IsTrigger(const Component* c);
 

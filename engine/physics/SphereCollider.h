@@ -6,16 +6,16 @@
 
 #include <string_view>
 
-#include "engine/core/Component.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 
-class SphereCollider : public Component {
+class SphereCollider : public Collider {
 public:
     static constexpr std::string_view ClassName = "engine.SphereCollider";
+    SphereCollider() : Collider(ColliderShape::Sphere) {}
     glm::vec3 center{0};
     float radius = 0.5f;
-    bool isTrigger = false;
 
     template <class V>
     void Fields(V& v) {

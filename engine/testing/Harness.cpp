@@ -39,6 +39,7 @@ Harness::Harness(float frameDelta) : _delta(frameDelta) {
     RenderSettings::Reset();
     Physics::ResetContacts();
     Physics::autoSimulation = true;
+    Physics::broadPhase = true;
 }
 
 Harness::~Harness() {

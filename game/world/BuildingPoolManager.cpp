@@ -6,6 +6,7 @@
 #include "game/data/GridData.h"
 #include "game/data/PlanetData.h"
 #include "game/data/UserData.h"
+#include "game/units/PtcExp.h"
 #include "game/units/UIBuilding.h"
 #include "game/world/GameController.h"
 #include "game/world/MakeWorldHexa.h"
@@ -56,6 +57,9 @@ bool BuildingPoolManager::CreateBuilding(BuildingType type, Point grid) {
         planet->SetStarLink(nullptr);
     }
     if (auto* ptc = PtcPoolManager::Instance()) ptc->Build(grid);
+    if (auto* exp = PtcExp::Instance())
+        if (auto centre = user->GetGridInfo(planet->_grid); centre && centre->_planetObj)
+            exp->EmitParticle(obj->transform(), centre->_planetObj.get(), row->_addExp);
     StartRoutine(WaitAddExp(planet, row->_addExp));
     planet->AddBuilding(type);
     return true;

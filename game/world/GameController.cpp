@@ -71,6 +71,16 @@ void GameController::OnEnable() {
     GameContext::_onScore = [this](const PlayerScores& scores) { _onScoreChange.Raise(scores); };
 }
 
+void GameController::OnDestroy() {
+    // The flagships of this controller's scene go with it: the lists outlive the
+    // scene, and a later game must not find them there.
+    engine::Scene* scene = sceneObject()->scene();
+    for (auto* list : {&_myWarden, &_enemyWarden})
+        std::erase_if(*list, [scene](const engine::Ref<GridMover>& w) {
+            return !w || w->sceneObject()->scene() == scene;
+        });
+}
+
 void GameController::OnDisable() {
     _onShipDestroy -= QXListener<GridMover*>(this, &GameController::RemoveUnit);
     _onScoreChange -= QXListener<PlayerScores>(this, &GameController::ScoreChange);
@@ -324,7 +334,11 @@ void GameController::AddWarden(GridMover* mover) {
 }
 
 GridMover* GameController::FindWardenMover(int32_t teamId) const {
-    if (teamId == 0) return _myWarden.empty() ? nullptr : _myWarden.front().get();
+    if (teamId == 0) {
+        for (auto& w : _myWarden)
+            if (w) return w.get();
+        return nullptr;
+    }
     return GetEnemyWarden(teamId);
 }
 

@@ -77,6 +77,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     // ---- Phases the scene graph calls (game start, world, set-up, turns).
     static void StartGame();
@@ -260,7 +261,7 @@ public:
     static void SkipSimulation();
     static void SkipSimulation2();
     void RemoveAgent(Agent* a);
-    glm::vec3 RandomVector3();
+    static glm::vec3 RandomVector3();
     void Update() override;
     // The flagship's shift along z for a side of n ships: 5 per full seven after the first.
     static float WardenSpawnShift(int32_t shipCount);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/testing/Harness.h"
 
 namespace gametest {
@@ -43,6 +44,30 @@ TEST(MainUICamControlTest, OneSetUpAtATimeAndAnUnknownIdShowsNone) {
     control->SoloCam("nowhere");
     EXPECT_EQ(shown(), "");
     EXPECT_EQ(control->_camera->cullingMask, 8);
+}
+
+// The front-end scenes take their set-ups from one template.
+TEST(MainUICamControlTest, TheTemplateCarriesTheFourSetUpsOfTheFrontEnd) {
+    engine::testing::Harness h;
+    auto* templ = engine::Resources::LoadTemplate("Object/Cameras/MainUICams");
+    ASSERT_NE(templ, nullptr);
+    auto* cams = engine::Instantiate(templ);
+    auto* control = cams->GetComponent<MainUICamControl>();
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(control->_camera.get(), nullptr);
+    std::string ids;
+    for (auto& e : control->_camEntity) {
+        ids += e._id + " ";
+        ASSERT_TRUE(e._virtualCam) << e._id;
+        EXPECT_EQ(e._virtualCam->name(), e._id);
+    }
+    EXPECT_EQ(ids, "customShip main campaign stage ");
+    EXPECT_TRUE(control->_camEntity[0]._virtualCam->activeSelf());  // the first when enabled
+    MainUICamControl::ActiveMainCam();
+    EXPECT_FALSE(control->_camEntity[0]._virtualCam->activeSelf());
+    EXPECT_TRUE(control->_camEntity[1]._virtualCam->activeSelf());
+    MainUICamControl::ActiveCustomizeCam();
+    EXPECT_EQ(control->_camera->cullingMask, 33);  // the hangar shows its own layers only
 }
 
 }  // namespace

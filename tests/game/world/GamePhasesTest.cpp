@@ -222,6 +222,27 @@ TEST_F(TurnRules, AFlagshipThatChangedSidesMovesBetweenTheLists) {
     EXPECT_EQ(controller->FindWardenMover(1), nullptr);
 }
 
+// A flagship destroyed with an earlier game leaves an empty slot at the front of
+// the list: it is passed over, and the turn controller's end takes its scene's
+// flagships off the lists, so the next game starts with none.
+TEST_F(TurnRules, AnEmptyFlagshipSlotIsPassedOverAndTheControllersEndClearsItsFlagships) {
+    auto* gone = engine::SceneObject::Create("OldWarden")->AddComponent<GridMover>();
+    gone->_teamID = 0;
+    controller->AddWarden(gone);
+    engine::DestroyImmediate(gone->sceneObject());
+    auto* w = engine::SceneObject::Create("Warden")->AddComponent<GridMover>();
+    w->_teamID = 0;
+    controller->AddWarden(w);
+    auto* foe = engine::SceneObject::Create("FoeWarden")->AddComponent<GridMover>();
+    foe->_teamID = 1;
+    controller->AddWarden(foe);
+    EXPECT_EQ(controller->FindWardenMover(0), w);
+    engine::DestroyImmediate(controller->sceneObject());
+    controller = nullptr;
+    EXPECT_TRUE(GameController::_myWarden.empty());
+    EXPECT_TRUE(GameController::_enemyWarden.empty());
+}
+
 TEST_F(TurnRules, UnitsEndingTheirActionAfterTheEndSendIsDoneASecondLater) {
     controller->onShipActionChange.Raise(0, nullptr);
     h.StepSeconds(1.5f);
