@@ -18,8 +18,13 @@
 // --dialog review instead shows the message dialog ("modalNormal") with the
 // store-review question over the map.
 //
+// --attendance, --menu, --chapters and --stages FILE write the front end on the
+// way to the stage: the first day's attendance popup, the main menu, the chapter
+// selection and the stage selection.
+//
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
-//                  [--select N] [--dialog review] [--title FILE]
+//                  [--select N] [--dialog review] [--title FILE] [--attendance FILE] [--menu FILE]
+//                  [--chapters FILE] [--stages FILE]
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
 #include <cstdio>
 #include <cstdlib>
@@ -43,9 +48,11 @@ namespace {
 namespace fs = std::filesystem;
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
-                 "[--settle FRAMES] [--select N] [--dialog review] [--title FILE]\n");
+    std::fprintf(
+        stderr,
+        "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
+        "[--settle FRAMES] [--select N] [--dialog review] [--title FILE] [--attendance FILE] [--menu FILE] "
+        "[--chapters FILE] [--stages FILE]\n");
     return 2;
 }
 
@@ -65,6 +72,14 @@ int main(int argc, char** argv) {
         }
         if (flag == "--title") {
             options.titleShot = argv[i + 1];
+            continue;
+        }
+        if (flag == "--attendance" || flag == "--menu" || flag == "--chapters" || flag == "--stages") {
+            std::string& file = flag == "--attendance" ? options.attendanceShot
+                                : flag == "--menu"     ? options.menuShot
+                                : flag == "--chapters" ? options.chapterShot
+                                                       : options.stageSelectShot;
+            file = argv[i + 1];
             continue;
         }
         char* end = nullptr;
