@@ -4,7 +4,8 @@
 // game is left for home, where the kept chapter is offered to continue, and
 // continuing loads the kept world instead of making a new one. The main menu's
 // locked stage button explains itself in a one-button dialog with no title, and
-// the back key asks before quitting.
+// the back key asks before quitting. The shop's coin page exchanges gems for
+// coins and refuses an offer the gems cannot pay.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,11 +16,15 @@
 #include "engine/services/AndroidBridge.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Wallet.h"
 #include "framework/ui/MenuManager.h"
 #include "framework/ui/ModalNormal.h"
 #include "game/data/GameCoreState.h"
 #include "game/screens/frontend/MenuCampaignSelect.h"
 #include "game/screens/frontend/MenuSelectGameType.h"
+#include "game/screens/frontend/MenuShopCoin.h"
+#include "game/screens/frontend/MenuShopTab.h"
+#include "game/screens/frontend/MenuSubTop.h"
 #include "game/screens/frontend/ModalAttendanceReward.h"
 #include "game/screens/frontend/ModalExitInMain.h"
 #include "tools/StageShotScript.h"
@@ -146,6 +151,31 @@ TEST_F(FrontEndWalk, TheLockedStageButtonExplainsAndTheBackKeyAsksBeforeQuitting
     h.StepSeconds(0.5f);
     EXPECT_EQ(menus->FindMenuFromActived<ModalExitInMain>("ModalExitInMain"), nullptr) << "and again stays";
     EXPECT_EQ(ActiveState(), "MainMenu");
+}
+
+TEST_F(FrontEndWalk, TheShopExchangesGemsForCoinsAndComesBackHome) {
+    ASSERT_NO_FATAL_FAILURE(ToMainMenu());
+    auto* wallet = Wallet::Instance.get();
+    ASSERT_NE(wallet, nullptr);
+    wallet->AddCredit(CostType::CashPoint, 20 - wallet->GetCredit(CostType::CashPoint));
+    double coins = wallet->GetCredit(CostType::Point);
+    MenuShopTab::_State = 0;
+    Tap(MenuSubTop::Instance(), "Bar/Shop");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "Ships" && Live<MenuShopTab>(); })) << ActiveState();
+    EXPECT_EQ(FsmEntity::currentFsm->fsmName(), "fsmShop");
+    Tap(MenuShopTab::Instance(), "Tabs/Coins");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "Coins" && Live<MenuShopCoin>(); })) << ActiveState();
+    EXPECT_EQ(MenuShopTab::_State, 1);
+    auto* page = MenuShopCoin::Instance();
+    Tap(page, "Offer0/Buy");
+    EXPECT_EQ(wallet->GetCredit(CostType::CashPoint), 10);
+    EXPECT_EQ(wallet->GetCredit(CostType::Point), coins + 1000);
+    Tap(page, "Offer1/Buy");
+    EXPECT_EQ(wallet->GetCredit(CostType::CashPoint), 10) << "50 gems cannot be paid with 10";
+    EXPECT_EQ(wallet->GetCredit(CostType::Point), coins + 1000);
+    Tap(MenuShopTab::Instance(), "Back");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "MainMenu" && Live<MenuSelectGameType>(); }))
+        << ActiveState();
 }
 
 }  // namespace
