@@ -18,8 +18,13 @@
 // --dialog review instead shows the message dialog ("modalNormal") with the
 // store-review question over the map.
 //
+// --attendance, --main-menu, --chapters and --stages FILE write the front end on the
+// way to the stage: the first day's attendance popup, the main menu, the chapter
+// selection and the stage selection.
+//
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
 //                  [--select N] [--dialog review] [--title FILE] [--menu build|ship|levelup|tech|starlink]
+//                  [--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE]
 // --menu opens that command menu over the map as the player's tap would (the
 // star-link list with a second ship beside the flagship, one ship chosen).
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
@@ -47,7 +52,8 @@ namespace fs = std::filesystem;
 int Usage() {
     std::fprintf(stderr,
                  "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
-                 "[--settle FRAMES] [--select N] [--dialog review] [--title FILE] [--menu NAME]\n");
+                 "[--settle FRAMES] [--select N] [--dialog review] [--title FILE] [--menu NAME] "
+                 "[--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE]\n");
     return 2;
 }
 
@@ -71,6 +77,14 @@ int main(int argc, char** argv) {
         }
         if (flag == "--title") {
             options.titleShot = argv[i + 1];
+            continue;
+        }
+        if (flag == "--attendance" || flag == "--main-menu" || flag == "--chapters" || flag == "--stages") {
+            std::string& file = flag == "--attendance"  ? options.attendanceShot
+                                : flag == "--main-menu" ? options.menuShot
+                                : flag == "--chapters"  ? options.chapterShot
+                                                        : options.stageSelectShot;
+            file = argv[i + 1];
             continue;
         }
         char* end = nullptr;

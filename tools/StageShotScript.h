@@ -1,10 +1,12 @@
 // The steps of a stage screenshot, shared by the StageShot tool and the test
 // that keeps the README's pictures true: boots the game as the app does, presses
-// start on the title page once it shows, waits for the player's first turn, ends the player's turn K times
-// (the player does nothing else; the opponents build and move), frames the whole map, lifts the fog if asked,
-// answers the new-turn notice as the player would (or shows the message dialog over the map), and lets the
-// picture settle. The caller owns the folders, the seed and the device; the frames before the settling ones
-// may run undrawn (drawing has no effect on the game), which a slow build needs.
+// start on the title page once it shows, goes from the main menu to the stage
+// selection and starts the stage (the random draws of the game start where they
+// stood at the main menu, so the menus do not change the map), waits for the player's first turn, ends the
+// player's turn K times (the player does nothing else; the opponents build and move), frames the whole map,
+// lifts the fog if asked, answers the new-turn notice as the player would (or shows the message dialog over
+// the map), and lets the picture settle. The caller owns the folders, the seed and the device; the frames
+// before the settling ones may run undrawn (drawing has no effect on the game), which a slow build needs.
 #pragma once
 
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/fsm/Fsm.h"
@@ -30,6 +33,9 @@
 #include "game/data/PlanetData.h"
 #include "game/data/UserData.h"
 #include "game/data/UserState.h"
+#include "game/screens/frontend/MenuCampaignSelect.h"
+#include "game/screens/frontend/MenuStageSelect.h"
+#include "game/screens/frontend/ModalAttendanceReward.h"
 #include "game/units/GridMover.h"
 #include "game/world/CheckHexaGrid.h"
 #include "game/world/GameController.h"
@@ -46,6 +52,9 @@ struct Options {
     bool drawEveryFrame = true;  // false: the device is attached for the settling frames only
     std::string dialog;          // "review": the message dialog over the map
     std::string titleShot;       // a PNG of the title page first, when set
+    // PNGs of the front end on the way to the stage, when set: the first day's
+    // attendance popup, the main menu, the chapter selection, the stage selection.
+    std::string attendanceShot, menuShot, chapterShot, stageSelectShot;
     int select = 0;  // n > 0: tap the player's n-th ship that can still act instead of framing the map
     // "build", "ship", "levelup", "tech" or "starlink": that command menu opened by the player's tap
     std::string menu;
@@ -189,6 +198,63 @@ inline bool Run(const Options& o, engine::SoftwareDevice& device) {
         if (!o.titleShot.empty() && !engine::Screenshot::SavePng(device, o.titleShot)) ok = false;
         engine::Renderer::SetDevice(o.drawEveryFrame ? &device : nullptr);
         QXPackage::MenuStartPage::Instance()->OnButtonStart();
+    }
+    if (ok && !StepUntil([] { return ActiveState() == "MainMenu"; })) {
+        engine::Log::Errorf("StageShot: the main menu never showed (state \"{}\")", ActiveState());
+        ok = false;
+    }
+    // A picture of what the screen shows once it has settled.
+    auto shoot = [&](const std::string& file) {
+        if (file.empty()) return;
+        engine::Renderer::SetDevice(&device);
+        for (int i = 0; i < 40; ++i) engine::Runtime::Get().Frame(kDelta);
+        if (!engine::Screenshot::SavePng(device, file)) ok = false;
+        engine::Renderer::SetDevice(o.drawEveryFrame ? &device : nullptr);
+    };
+    if (ok) {
+        using QXPackage::Vorlane::ModalAttendanceReward;
+        auto popupLive = [] {
+            auto* popup = ModalAttendanceReward::Instance();
+            return popup && popup->_MenuLifeStep() == QXPackage::MenuLifeStep::Live;
+        };
+        for (int i = 0; i < 60 && !popupLive(); ++i) engine::Runtime::Get().Frame(kDelta);
+        if (popupLive()) {
+            shoot(o.attendanceShot);
+            ModalAttendanceReward::Instance()->OnBackEvent();
+        }
+        shoot(o.menuShot);
+        if (!o.chapterShot.empty()) {
+            using QXPackage::Vorlane::MenuCampaignSelect;
+            FsmEntity::SendEvent("CAMPAIGN");
+            if (StepUntil([] {
+                    auto* menu = MenuCampaignSelect::Instance();
+                    return menu && menu->_MenuLifeStep() == QXPackage::MenuLifeStep::Live;
+                }))
+                shoot(o.chapterShot);
+            FsmEntity::SendEvent("EXIT");
+            ok = StepUntil([] { return ActiveState() == "MainMenu"; }) && ok;
+        }
+    }
+    if (ok) {
+        using QXPackage::Vorlane::MenuStageSelect;
+        engine::Random kept = engine::Random::Shared();
+        auto user = QXPackage::Vorlane::UserData::Instance;
+        int level = user ? user->_recentStageIndex : 0;
+        FsmEntity::SendEvent("STAGE");
+        auto stageLive = [] {
+            auto* menu = MenuStageSelect::Instance();
+            return menu && menu->_MenuLifeStep() == QXPackage::MenuLifeStep::Live;
+        };
+        if (!StepUntil(stageLive)) {
+            engine::Log::Error("StageShot: the stage selection never showed");
+            ok = false;
+        } else {
+            MenuStageSelect::Instance()->_selectIndex = level;
+            MenuStageSelect::Instance()->UpdateUI();
+            shoot(o.stageSelectShot);
+            engine::Random::Shared() = kept;
+            MenuStageSelect::Instance()->StartGame();
+        }
     }
     if (ok && !StepUntil([] { return ActiveState() == "PlayerTurn"; })) {
         engine::Log::Errorf("StageShot: the player's turn never opened (state \"{}\")", ActiveState());

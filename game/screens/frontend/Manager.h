@@ -1,26 +1,27 @@
-// The front end's day-pass and attendance handler. Declared here with what the
-// saved progress takes part in: the day-pass check, today's reset of the
-// rewarded-ad gems and the attendance mark; offering the reward comes with the
-// attendance screens.
+// The front end's day-change listener: on a new day it resets today's
+// rewarded-ad gems, marks the day attended and queues the attendance popup
+// while today's reward waits. A device date before the first start (a negative
+// day) marks and queues nothing.
 #pragma once
 
 #include <string_view>
 
-#include "engine/core/Behaviour.h"
+#include "framework/Singleton.h"
 
 namespace QXPackage::Vorlane {
 
-class Manager : public engine::Behaviour {
+class Manager : public Singleton<Manager> {
 public:
     static constexpr std::string_view ClassName = "QXPackage.Vorlane.Manager";
+    static constexpr const char* kPopupName = "ModalAttendanceReward";
 
     void OnEnable() override;
     void OnDisable() override;
 
     // Called from the scene graph.
-    void DayPassCheck();
+    static void DayPassCheck();
     void OnDayPass(int days);
-    // Marks today present in the attendance record.
+    // Marks today attended and queues the popup when today's reward waits.
     void CheckAndGetAttReward();
 };
 

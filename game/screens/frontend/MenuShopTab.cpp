@@ -1,5 +1,6 @@
 #include "game/screens/frontend/MenuShopTab.h"
 
+#include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/FsmEntity.h"
 
@@ -8,7 +9,10 @@ namespace QXPackage::Vorlane {
 ENGINE_REFLECT(MenuShopTab) {
     type.BaseType<Menu>();
     type.StaticMethod("BranchShop", &MenuShopTab::BranchShop);
-    type.Method("OnButtonTab", &MenuShopTab::OnButtonTab);
+    type.Method("OnBackEvent", &MenuShopTab::OnBackEvent);
+    type.Method("OnButtonTab", static_cast<void (MenuShopTab::*)(int)>(&MenuShopTab::OnButtonTab));
+    type.Method("OnButtonTab",
+                static_cast<void (MenuShopTab::*)(const std::string&)>(&MenuShopTab::OnButtonTab));
 }
 
 void MenuShopTab::BranchShop() {
@@ -21,6 +25,14 @@ void MenuShopTab::OnButtonTab(int index) {
     _State = index;
     BranchShop();
     UpdateUI();
+}
+
+void MenuShopTab::OnButtonTab(const std::string& index) {
+    try {
+        OnButtonTab(std::stoi(index));
+    } catch (const std::exception&) {
+        engine::Log::Warning("shop: the tab button gives no tab number: '" + index + "'");
+    }
 }
 
 void MenuShopTab::OnBackEvent() {

@@ -102,7 +102,7 @@ TEST_F(DebugTools, ANewDayResetsTheAdGemsAndMarksAttendanceInsideTheRecord) {
     user->_recentDate.SetValue(kToday - 1);
     manager->DayPassCheck();
     EXPECT_EQ(user->_attRewardFlag.size(), 14u);
-    EXPECT_TRUE(h.log.Contains("attendance day 30 is outside the record"));
+    EXPECT_FALSE(h.log.Contains("outside the record")) << "a day past the record is not marked at all";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Paths.h"
@@ -43,6 +45,10 @@ TEST(BattleTemplates, EveryShotTemplateDealsDamage) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         fs::path rel = fs::relative(entry.path(), engine::Paths::ResourceDir());
         std::string path = (rel.parent_path() / rel.stem()).generic_string();
+        // The folder also holds the object dictionary's providers, which are no templates.
+        std::ifstream file(entry.path());
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (text.find("\"engine.Template\"") == std::string::npos) continue;
         engine::SceneObject* t = engine::Resources::LoadTemplate(path);
         ASSERT_NE(t, nullptr) << path;
         if (t->GetComponent<Bullet>()) ++shots;

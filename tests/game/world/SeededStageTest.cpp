@@ -1,5 +1,6 @@
 // The game as the app starts it: the settings' start machine takes the boot
-// scene into a new stage game, the game graph builds the world and opens the
+// scene through the title page and the main menu (where the stage selection is
+// entered and its start pressed) into a new stage game, the game graph builds the world and opens the
 // player's turn, and the software backend draws the map: the floor's cells,
 // planets and the team-coloured ships, not a blank screen.
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "game/data/UserData.h"
 #include "game/data/UserState.h"
 #include "game/screens/battle/MenuInGameSide.h"
+#include "game/screens/frontend/MenuStageSelect.h"
 #include "game/units/GridMover.h"
 #include "game/world/GameController.h"
 
@@ -45,17 +47,27 @@ protected:
         GameController::_gameMode = 0;
     }
     // Boots like the app, presses start on the title page once it shows its
-    // button, and steps until the player's first turn.
+    // button, enters the stage selection from the main menu, starts the stage
+    // there, and steps until the player's first turn.
     void Boot() {
         engine::Random::InitState(11);
         engine::Renderer::SetDevice(&device);
         engine::StartupHooks::Boot("Boot");
-        bool pressed = false;
+        bool pressed = false, selecting = false, started = false;
         for (int i = 0; i < 60 * 120 && Active() != "PlayerTurn"; ++i) {
             auto* title = QXPackage::MenuStartPage::Instance();
             if (!pressed && title && title->_MenuLifeStep() == QXPackage::MenuLifeStep::Live) {
                 title->OnButtonStart();
                 pressed = true;
+            }
+            if (pressed && !selecting && Active() == "MainMenu") {
+                FsmEntity::SendEvent("STAGE");
+                selecting = true;
+            }
+            auto* stages = MenuStageSelect::Instance();
+            if (selecting && !started && stages && stages->_MenuLifeStep() == QXPackage::MenuLifeStep::Live) {
+                stages->StartGame();
+                started = true;
             }
             h.Step();
         }

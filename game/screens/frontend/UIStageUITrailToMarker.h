@@ -1,0 +1,57 @@
+// Keeps one UI element over each stage position of the stage map: element j
+// stands for stage c + 1 - j (c the last cleared stage), fades and shrinks with
+// the distance from the selected stage, and is invisible for a stage before the
+// first; the selected one carries the focus highlight.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/UpdatableBehaviour.h"
+
+namespace QXPackage::Vorlane {
+
+class UIStageUITrailToMarker : public UpdatableBehaviour {
+public:
+    static constexpr std::string_view ClassName = "QXPackage.Vorlane.UIStageUITrailToMarker";
+
+    std::vector<engine::Ref<engine::RectTransform>> _ui;
+    std::vector<engine::Ref<engine::SceneObject>> _focus;
+    std::vector<engine::Ref<engine::CanvasGroup>> _canvasGroup;
+    engine::Ref<engine::Camera> _uiCam;
+    engine::Ref<engine::Camera> _mainCam;
+    glm::vec2 _screenSize{1280, 720};
+    int _selectIndex = 0;
+    int _testIndex = 0;
+    engine::Ref<engine::RectTransform> panelRect;
+
+    void MoveToPoint(int index);
+    // Places, fades and scales every element for the current selection.
+    void Follow();
+    // The opacity of the element over stage i.
+    static float Opacity(int stageIndex, int selectIndex);
+
+    void DoOnEnable() override;
+    void OnUpdate(float, float, float, float) override { Follow(); }
+    void OnFixedUpdate(float, float, float, float) override { Follow(); }
+    void OnLateUpdate(float, float, float, float) override { Follow(); }
+
+    template <class V>
+    void Fields(V& v) {
+        UpdatableBehaviour::Fields(v);
+        v("_ui", _ui);
+        v("_focus", _focus);
+        v("_canvasGroup", _canvasGroup);
+        v("_uiCam", _uiCam);
+        v("_mainCam", _mainCam);
+        v("_testIndex", _testIndex);
+    }
+};
+
+}  // namespace QXPackage::Vorlane

@@ -1,0 +1,181 @@
+// The front end as a new player walks it, booted as the app boots on the
+// shipped data: the title page leads to the main menu, whose story button opens
+// the chapter selection; chapter 1 starts and plays up to the player's turn; the
+// game is left for home, where the kept chapter is offered to continue, and
+// continuing loads the kept world instead of making a new one. The main menu's
+// locked stage button explains itself in a one-button dialog with no title, and
+// the back key asks before quitting. The shop's coin page exchanges gems for
+// coins and refuses an offer the gems cannot pay.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/StartupHooks.h"
+#include "engine/input/KeyCode.h"
+#include "engine/services/AndroidBridge.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/Wallet.h"
+#include "framework/ui/MenuManager.h"
+#include "framework/ui/ModalNormal.h"
+#include "game/data/GameCoreState.h"
+#include "game/screens/frontend/MenuCampaignSelect.h"
+#include "game/screens/frontend/MenuSelectGameType.h"
+#include "game/screens/frontend/MenuShopCoin.h"
+#include "game/screens/frontend/MenuShopTab.h"
+#include "game/screens/frontend/MenuSubTop.h"
+#include "game/screens/frontend/ModalAttendanceReward.h"
+#include "game/screens/frontend/ModalExitInMain.h"
+#include "tools/StageShotScript.h"
+
+namespace {
+
+using namespace QXPackage;
+using namespace QXPackage::Vorlane;
+using stageshot::ActiveState;
+using stageshot::StepUntil;
+
+template <class M>
+bool Live() {
+    M* m = M::Instance();
+    return m && m->_MenuLifeStep() == MenuLifeStep::Live;
+}
+
+class FrontEndWalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::setHeadless(true);
+        engine::Application::setUrlOpenerEnabled(false);
+        engine::AndroidBridge::SetNetworkCountry("us");
+        engine::StartupHooks::Boot("Boot");
+    }
+    void TearDown() override {
+        if (auto core = GameCoreState::Instance()) core->WaitForSaveWorker();
+        engine::AndroidBridge::ResetState();
+    }
+
+    void Tap(engine::Component* menu, const std::string& path) {
+        ASSERT_NE(menu, nullptr) << path;
+        engine::Transform* t = menu->transform()->Find(path);
+        ASSERT_NE(t, nullptr) << path;
+        ASSERT_TRUE(t->sceneObject()->activeInHierarchy()) << path;
+        h.Touch(t->sceneObject()->GetComponent<engine::RectTransform>()->WorldRect().center());
+    }
+
+    void ToMainMenu() {
+        ASSERT_TRUE(StepUntil([] { return Live<MenuStartPage>(); }));
+        Tap(MenuStartPage::Instance(), "Start");
+        ASSERT_TRUE(StepUntil([] { return ActiveState() == "MainMenu" && Live<MenuSelectGameType>(); }))
+            << ActiveState();
+        // The first day's attendance popup comes a quarter second later; the player closes it.
+        ASSERT_TRUE(StepUntil([] { return Live<ModalAttendanceReward>(); }));
+        Tap(ModalAttendanceReward::Instance(), "Window/Close");
+        h.StepSeconds(0.5f);
+    }
+
+    void ChapterSelection() {
+        Tap(MenuSelectGameType::Instance(), "Column/Campaign");
+        ASSERT_TRUE(StepUntil([] { return ActiveState() == "Campaign" && Live<MenuCampaignSelect>(); }))
+            << ActiveState();
+    }
+
+    void UntilPlayerTurn() {
+        ASSERT_TRUE(StepUntil([] { return ActiveState() == "PlayerTurn"; })) << ActiveState();
+        h.StepSeconds(0.5f);
+        if (auto* menus = MenuManager::Instance())
+            if (auto* notice = menus->FindMenuFromActived<ModalNormal>("modalNewTurn"))
+                menus->CloseMenu<ModalNormal>(notice->sceneObject());
+    }
+
+    engine::testing::Harness h;
+};
+
+TEST_F(FrontEndWalk, ChapterOneStartsGoesHomeAndContinues) {
+    ASSERT_NO_FATAL_FAILURE(ToMainMenu());
+    auto user = UserData::Instance;
+    ASSERT_NE(user, nullptr);
+    EXPECT_FALSE(user->HasSavedPlayData(0));
+    ASSERT_NO_FATAL_FAILURE(ChapterSelection());
+    auto* chapters = MenuCampaignSelect::Instance();
+    EXPECT_EQ(chapters->_selectIndex, 0);
+    EXPECT_EQ(chapters->_btnState.currentTabNum, 0);
+    Tap(chapters, "Buttons/Start/Btn");
+    ASSERT_NO_FATAL_FAILURE(UntilPlayerTurn());
+    EXPECT_EQ(GameController::_gameMode, 0);
+    EXPECT_FALSE(GameController::_continue);
+    EXPECT_EQ(GameState::Instance()->_mapID, "campaign01");
+    EXPECT_TRUE(user->HasSavedPlayData(0)) << "the turn's save keeps the chapter";
+
+    // Leaving the game (the result and pause screens send "EXIT") comes home.
+    FsmEntity::SendEvent("EXIT");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "MainMenu" && Live<MenuSelectGameType>(); }))
+        << ActiveState();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Lobby");
+    EXPECT_TRUE(user->HasSavedPlayData(0)) << "home keeps the game in progress";
+
+    ASSERT_NO_FATAL_FAILURE(ChapterSelection());
+    chapters = MenuCampaignSelect::Instance();
+    EXPECT_EQ(chapters->_selectIndex, 0);
+    EXPECT_EQ(chapters->_btnState.currentTabNum, 1) << "continue and new start";
+    h.log.Clear();
+    Tap(chapters, "Buttons/Kept/Continue");
+    ASSERT_NO_FATAL_FAILURE(UntilPlayerTurn());
+    EXPECT_TRUE(h.log.Contains("phase LoadWorld")) << "the kept world is loaded, not made anew";
+}
+
+TEST_F(FrontEndWalk, TheLockedStageButtonExplainsAndTheBackKeyAsksBeforeQuitting) {
+    ASSERT_NO_FATAL_FAILURE(ToMainMenu());
+    auto* main = MenuSelectGameType::Instance();
+    ASSERT_LT(UserData::Instance->_clearedCampaignIndex, 0) << "a new player has cleared no chapter";
+    EXPECT_EQ(main->_stageModeState.currentTabNum, 1);
+    Tap(main, "Column/StageLocked");
+    h.StepSeconds(0.5f);
+    EXPECT_EQ(ActiveState(), "MainMenu") << "no event: the stages stay closed";
+    auto* menus = MenuManager::Instance();
+    auto* modal = menus->FindMenuFromActived<ModalNormal>("modalNormal");
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->_tTitle->text, "");
+    EXPECT_EQ(modal->_tMessage->text, Localization::Get("lockedStage"));
+    EXPECT_TRUE(modal->_oYes->activeSelf());
+    EXPECT_FALSE(modal->_oNo->activeSelf());
+    EXPECT_FALSE(modal->_oSub->activeSelf());
+    Tap(modal, "Window/Buttons/Yes");
+    h.StepSeconds(0.5f);
+
+    h.Key(engine::KeyCode::Escape);
+    h.StepSeconds(0.5f);
+    auto* exit = menus->FindMenuFromActived<ModalExitInMain>("ModalExitInMain");
+    ASSERT_NE(exit, nullptr) << "the back key on the main menu asks";
+    h.Key(engine::KeyCode::Escape);
+    h.StepSeconds(0.5f);
+    EXPECT_EQ(menus->FindMenuFromActived<ModalExitInMain>("ModalExitInMain"), nullptr) << "and again stays";
+    EXPECT_EQ(ActiveState(), "MainMenu");
+}
+
+TEST_F(FrontEndWalk, TheShopExchangesGemsForCoinsAndComesBackHome) {
+    ASSERT_NO_FATAL_FAILURE(ToMainMenu());
+    auto* wallet = Wallet::Instance.get();
+    ASSERT_NE(wallet, nullptr);
+    wallet->AddCredit(CostType::CashPoint, 20 - wallet->GetCredit(CostType::CashPoint));
+    double coins = wallet->GetCredit(CostType::Point);
+    MenuShopTab::_State = 0;
+    Tap(MenuSubTop::Instance(), "Bar/Shop");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "Ships" && Live<MenuShopTab>(); })) << ActiveState();
+    EXPECT_EQ(FsmEntity::currentFsm->fsmName(), "fsmShop");
+    Tap(MenuShopTab::Instance(), "Tabs/Coins");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "Coins" && Live<MenuShopCoin>(); })) << ActiveState();
+    EXPECT_EQ(MenuShopTab::_State, 1);
+    auto* page = MenuShopCoin::Instance();
+    Tap(page, "Offer0/Buy");
+    EXPECT_EQ(wallet->GetCredit(CostType::CashPoint), 10);
+    EXPECT_EQ(wallet->GetCredit(CostType::Point), coins + 1000);
+    Tap(page, "Offer1/Buy");
+    EXPECT_EQ(wallet->GetCredit(CostType::CashPoint), 10) << "50 gems cannot be paid with 10";
+    EXPECT_EQ(wallet->GetCredit(CostType::Point), coins + 1000);
+    Tap(MenuShopTab::Instance(), "Back");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "MainMenu" && Live<MenuSelectGameType>(); }))
+        << ActiveState();
+}
+
+}  // namespace
