@@ -14,12 +14,14 @@
 // first; the flagship when there are fewer ships) as a tap on the map would,
 // and the picture shows what the map camera shows: the ship with its move area,
 // its targets and its selection frame.
+// With --result 1 the game ends at the turn the other options reach (its turn
+// limit is brought to that turn) and the picture shows the result screen.
 // The new-turn notice is answered before the picture, as the player would;
 // --dialog review instead shows the message dialog ("modalNormal") with the
 // store-review question over the map.
 //
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
-//                  [--select N] [--dialog review] [--title FILE]
+//                  [--select N] [--result 1] [--dialog review] [--title FILE]
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +47,7 @@ namespace fs = std::filesystem;
 int Usage() {
     std::fprintf(stderr,
                  "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
-                 "[--settle FRAMES] [--select N] [--dialog review] [--title FILE]\n");
+                 "[--settle FRAMES] [--select N] [--result 1] [--dialog review] [--title FILE]\n");
     return 2;
 }
 
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
             options.settle = int(value);
         else if (flag == "--select")
             options.select = int(value);
+        else if (flag == "--result")
+            options.result = value != 0;
         else
             return Usage();
     }

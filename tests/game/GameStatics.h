@@ -21,6 +21,7 @@ inline void ClearRunningGameStatics() {
     GameState::_OnShipPromotionLevelUp.RemoveAllListener();
     GameState::_OnShipHpChange.RemoveAllListener();
     GameController::_gameMode = 0;
+    GameController::_resumeKeptTurn = false;
 }
 
 }  // namespace gametest
