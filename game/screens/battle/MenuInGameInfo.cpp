@@ -338,6 +338,9 @@ void MenuInGameInfo::OnGridDataChange(GridData* data) {
                 engine::Log::Warningf("건물 데이터가 문제가 있음! - {}", int(data->_buildingType));
                 Show(_anchors, false);
             }
+        } else if (data->_type == GridType::None) {
+            // Empty space has no terrain row: nothing to show.
+            Show(_anchors, false);
         } else if (auto model = PlanetModel::GetPlanet(data->_type, 0)) {
             Show(_anchors, true);
             UIUpdateOther(*model);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/Localization.h"
 #include "framework/ui/MenuManager.h"
@@ -52,8 +53,11 @@ void ModalUnitInfo::UpdateUI() {
     auto tuning = PrefGame::Instance();
     int32_t maxPromotion = tuning ? tuning->_shipMaxPromotionLevel : 4;
     if (!_tUpgrade.IsNull()) _tUpgrade.Text(UpgradeText(_data->_upgrade, maxPromotion));
-    if (_iUpgrade && _data->_upgrade > 0 && tuning && size_t(_data->_upgrade) < tuning->_shipLvIcon.size())
-        _iUpgrade->sprite = tuning->_shipLvIcon[size_t(_data->_upgrade)];
+    if (_iUpgrade) {
+        bool has = _data->_upgrade > 0 && tuning && size_t(_data->_upgrade) < tuning->_shipLvIcon.size();
+        _iUpgrade->sprite = has ? tuning->_shipLvIcon[size_t(_data->_upgrade)] : nullptr;
+        _iUpgrade->sceneObject()->SetActive(bool(_iUpgrade->sprite));
+    }
     if (_tKillCount) _tKillCount->SetText(KillCountText(*_data, maxPromotion));
 }
 

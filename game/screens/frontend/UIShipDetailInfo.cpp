@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/Localization.h"
 #include "game/data/SpaceUnitData.h"
@@ -21,7 +22,10 @@ void UIShipDetailInfo::Init(std::shared_ptr<SpaceUnitData> inGameData, int32_t t
     (void)teamId;
     _inGameData = std::move(inGameData);
     if (!_inGameData) return;
-    if (_icon) _icon->sprite = _inGameData->Icon();
+    if (_icon) {
+        _icon->sprite = _inGameData->Icon();
+        _icon->sceneObject()->SetActive(bool(_icon->sprite));  // an empty image would draw a blank square
+    }
     if (_tName) _tName->SetText(_inGameData->Name());
     if (_tStat) _tStat->SetText(StatText(*_inGameData));
 }
