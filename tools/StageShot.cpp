@@ -14,6 +14,8 @@
 // first; the flagship when there are fewer ships) as a tap on the map would,
 // and the picture shows what the map camera shows: the ship with its move area,
 // its targets and its selection frame.
+// With --result 1 the game ends at the turn the other options reach (its turn
+// limit is brought to that turn) and the picture shows the result screen.
 // The new-turn notice is answered before the picture, as the player would;
 // --dialog review instead shows the message dialog ("modalNormal") with the
 // store-review question over the map.
@@ -23,7 +25,8 @@
 // selection and the stage selection.
 //
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
-//                  [--select N] [--dialog review] [--title FILE] [--menu build|ship|levelup|tech|starlink]
+//                  [--select N] [--result 1] [--dialog review] [--title FILE]
+//                  [--menu build|ship|levelup|tech|starlink]
 //                  [--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE]
 // --menu opens that command menu over the map as the player's tap would (the
 // star-link list with a second ship beside the flagship, one ship chosen).
@@ -52,7 +55,7 @@ namespace fs = std::filesystem;
 int Usage() {
     std::fprintf(stderr,
                  "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
-                 "[--settle FRAMES] [--select N] [--dialog review] [--title FILE] [--menu NAME] "
+                 "[--settle FRAMES] [--select N] [--result 1] [--dialog review] [--title FILE] [--menu NAME] "
                  "[--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE]\n");
     return 2;
 }
@@ -102,6 +105,8 @@ int main(int argc, char** argv) {
             options.settle = int(value);
         else if (flag == "--select")
             options.select = int(value);
+        else if (flag == "--result")
+            options.result = value != 0;
         else
             return Usage();
     }

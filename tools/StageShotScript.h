@@ -55,7 +55,8 @@ struct Options {
     // PNGs of the front end on the way to the stage, when set: the first day's
     // attendance popup, the main menu, the chapter selection, the stage selection.
     std::string attendanceShot, menuShot, chapterShot, stageSelectShot;
-    int select = 0;  // n > 0: tap the player's n-th ship that can still act instead of framing the map
+    int select = 0;       // n > 0: tap the player's n-th ship that can still act instead of framing the map
+    bool result = false;  // then end the game at the turn limit and picture its result screen
     // "build", "ship", "levelup", "tech" or "starlink": that command menu opened by the player's tap
     std::string menu;
 };
@@ -272,9 +273,21 @@ inline bool Run(const Options& o, engine::SoftwareDevice& device) {
             ok = false;
         }
     }
+    if (ok && o.result) {
+        // The turn limit is brought to the current turn, so that ending it ends the game.
+        if (auto user = QXPackage::Vorlane::UserData::Instance)
+            if (auto game = user->GetPlayData()) game->_maxTurn = game->_turn.Value();
+        FsmEntity::SendEvent("ENDTRUN");
+        if (!StepUntil([] { return ActiveState() == "StageResult" || ActiveState() == "StoryResult"; })) {
+            engine::Log::Errorf("StageShot: the game did not end (state \"{}\")", ActiveState());
+            ok = false;
+        }
+    }
     auto* camera = engine::Camera::main();
     auto* world = QXPackage::Vorlane::MakeWorldHexa::Instance();
-    if (ok && o.select > 0) {
+    if (ok && o.result) {
+        // The result screen is the picture.
+    } else if (ok && o.select > 0) {
         // The tap on the ship's cell; the map camera then glides to it.
         auto* ship = PlayerShip(o.select);
         auto* grid = QXPackage::Vorlane::CheckHexaGrid::Instance();

@@ -24,6 +24,7 @@
 #include "game/data/SpaceUnitData.h"
 #include "game/data/StageModel.h"
 #include "game/data/UserData.h"
+#include "game/screens/battle/MenuToon.h"
 #include "game/screens/battle/TrailObjectPoolManager.h"
 #include "game/units/GridMover.h"
 #include "game/units/UIBuilding.h"
@@ -216,11 +217,26 @@ void GameController::CloseStroy() {
 }
 
 void GameController::ShowToon(engine::LoadedObject toon) {
+    // Only a comic menu sends the "NEXT" the graph waits for; anything else
+    // (no menu service, a failed load, an object that is no comic) goes on at once.
     auto* menus = MenuManager::Instance();
-    if (!menus) return;
+    auto* object = dynamic_cast<engine::SceneObject*>(toon.get());
+    if (!menus || !object || !object->GetComponent<MenuToon>()) {
+        engine::Log::Warningf("GameController.ShowToon: no comic to show ({}); the story goes on",
+                              !menus    ? "no menu service"
+                              : !object ? "nothing loaded"
+                                        : object->name());
+        FsmEntity::SendEvent("NEXT");
+        return;
+    }
     menus->ChangeMainPanelToModal();
-    menus->OpenMenu<Menu>(dynamic_cast<engine::SceneObject*>(toon.get()));
+    Menu* opened = menus->OpenMenu<Menu>(object);
     menus->ChangeToPrevUsedPanel();
+    if (!opened || !opened->sceneObject() || !opened->sceneObject()->activeInHierarchy()) {
+        engine::Log::Warningf("GameController.ShowToon: the comic '{}' did not open; the story goes on",
+                              object->name());
+        FsmEntity::SendEvent("NEXT");
+    }
 }
 
 void GameController::ReleaseToon() {
@@ -238,10 +254,16 @@ void GameController::ReleaseToon() {
 void GameController::MyTurn() {
     auto game = Game();
     auto* self = Instance();
-    if (game) game->_turn.SetValue(game->_turn.Value() + 1);
+    // A kept game was saved right after its turn opened: continuing it resumes
+    // that turn, so the turn is not counted, harvested or reset a second time.
+    bool resume = _resumeKeptTurn;
+    _resumeKeptTurn = false;
+    if (resume) engine::Log::Info("MyTurn: the kept turn resumes");
+    if (game && !resume) game->_turn.SetValue(game->_turn.Value() + 1);
     if (self) self->_turnOrder = 0;
-    if (auto user = UserData::Instance) user->HarvestResources(_gameMode);
-    if (self) {
+    if (!resume)
+        if (auto user = UserData::Instance) user->HarvestResources(_gameMode);
+    if (self && !resume) {
         self->AllUnitInit(0);
         self->AllPlanetInit(0);
     }

@@ -67,6 +67,10 @@ public:
     static inline int32_t& _gameMode = GameContext::_gameMode;
     // The selected game continues the kept game of that mode.
     static inline bool _continue = false;
+    // Set while a kept game is being rebuilt: the next MyTurn resumes the turn the
+    // game was kept in (it was saved right after that turn opened) instead of
+    // opening a new one.
+    static inline bool _resumeKeptTurn = false;
     bool isEnemysMove = false;
     int32_t _unitIndex = 0;
     static inline float _camFovStore = 0;
@@ -201,6 +205,8 @@ public:
     static void ShowReview();
     void ShowReviewTest() { ShowReview(); }
     static void OpentReview();
+    // Opens the review dialog; false when no dialog could be shown.
+    static bool OpenReviewDialog();
     static void GotoPage();
     void SendEmail(const std::string& msg);
     // The review dialog and the error-report mail service; the menus and the

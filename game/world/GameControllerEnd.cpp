@@ -13,6 +13,8 @@
 #include "framework/Localization.h"
 #include "framework/ModelList.h"
 #include "framework/Wallet.h"
+#include "framework/ui/MenuManager.h"
+#include "framework/ui/ModalNormal.h"
 #include "game/data/CampaignModel.h"
 #include "game/data/GameCoreState.h"
 #include "game/data/GameState.h"
@@ -146,20 +148,39 @@ void GameController::UserdataClear(int32_t mode) {
 
 void GameController::ShowReview() {
     if (!GameState::_stageClear || engine::Prefs::GetInt("review", 0) != 0) return;
-    engine::Prefs::SetInt("review", 1);
-    OpentReview();
+    // The player is asked once, ever: the request is spent only when the dialog
+    // was really shown, so a scene without it asks again after a later win.
+    if (OpenReviewDialog()) engine::Prefs::SetInt("review", 1);
 }
 
 void GameController::OpentReview() {
+    OpenReviewDialog();
+}
+
+bool GameController::OpenReviewDialog() {
     ReviewPromptTexts texts;
     texts.title = Localization::Get("review");
     texts.message = Localization::Get("review01") + "\n" + Localization::Get("review02");
     texts.yes = Localization::Get("ok");
     texts.no = Localization::Get("no");
-    if (reviewPrompt)
+    if (reviewPrompt) {
         reviewPrompt->Open(texts, [] { GotoPage(); });
-    else
+        return true;
+    }
+    auto* menus = MenuManager::Instance();
+    auto* modal = menus ? menus->OpenMenu<ModalNormal>("modalNormal") : nullptr;
+    if (!modal) {
         engine::Log::Warning("no review dialog in this scene");
+        return false;
+    }
+    ModalContents contents;
+    contents.title = texts.title;
+    contents.message = texts.message;
+    contents.yesCaption = texts.yes;
+    contents.noCaption = texts.no;
+    contents.yesCallback = [] { GotoPage(); };
+    modal->Init(contents);
+    return true;
 }
 
 void GameController::GotoPage() {

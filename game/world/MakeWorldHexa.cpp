@@ -95,12 +95,14 @@ void MakeWorldHexa::EndBuild(bool ok, const std::string& why) {
 }
 
 void MakeWorldHexa::MakeStoryWorldAsync() {
+    GameController::_resumeKeptTurn = false;
     _buildDone = false;
     if (!StartRoutine(StoryKickOff()).valid() && !_buildDone)
         EndBuild(false, "the world builder is not active");
 }
 
 void MakeWorldHexa::MakeStageWorldAsync() {
+    GameController::_resumeKeptTurn = false;
     _buildDone = false;
     if (!StartRoutine(StageKickOff()).valid() && !_buildDone)
         EndBuild(false, "the world builder is not active");

@@ -128,6 +128,7 @@ private:
 
 void MakeWorldHexa::LoadWorldAsync() {
     GameController::_continue = false;
+    GameController::_resumeKeptTurn = true;
     _buildDone = false;
     if (!StartRoutine(LoadKeptWorld()).valid() && !_buildDone)
         EndBuild(false, "the world builder is not active");

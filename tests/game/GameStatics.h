@@ -25,6 +25,7 @@ inline void ClearRunningGameStatics() {
     GameController::_gameMode = 0;
     QXPackage::Vorlane::CombineMesh::CleanCache();
     QXPackage::Vorlane::Outline::ClearRegisteredMeshes();
+    GameController::_resumeKeptTurn = false;
 }
 
 }  // namespace gametest

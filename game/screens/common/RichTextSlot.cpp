@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Tweens.h"
 
 namespace QXPackage::Vorlane {
 
@@ -25,6 +26,19 @@ void RichTextSlot::Text(const std::string& value) {
 
 void RichTextSlot::Update() {
     Text(Text());
+}
+
+engine::TweenPtr RichTextSlot::DoText(const std::string& message, float duration, float startDelay) {
+    Text(std::string());
+    if (!_text) return nullptr;
+    RichTextSlot slot = *this;
+    auto seq = engine::Tweens::Sequence();
+    seq->Append(engine::Tweens::Typing(_text.get(), message, duration)->SetEase(engine::Ease::Linear));
+    seq->Join(engine::Tweens::To([] { return 0.0f; }, [slot](const float&) mutable { slot.Update(); }, 1.0f,
+                                 duration, _text.get()));
+    seq->SetTarget(_text.get());
+    seq->SetDelay(startDelay);
+    return seq;
 }
 
 }  // namespace QXPackage::Vorlane

@@ -1,11 +1,12 @@
 // A rich-text label with an optional slot rectangle that is sized to the text:
 // empty text gives the slot width 0 (and can hide it), other text the text's
-// width plus a margin, at least the minimum width.
+// width plus a margin, at least the minimum width. It can type a text in.
 #pragma once
 
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -25,6 +26,9 @@ struct RichTextSlot {
     // Writes the current text again, so the slot is measured anew.
     void Update();
     bool IsNull() const { return !_text; }
+    // Empties the label, then types the message in over the duration (rich-text
+    // tags whole) after the delay, measuring the slot anew as it grows.
+    engine::TweenPtr DoText(const std::string& message, float duration, float startDelay);
 
     template <class V>
     void Fields(V& v) {

@@ -157,10 +157,11 @@ TEST_F(GameSceneMenus, TheWalletOpensTheCurrencyDialogAndEscapeClosesIt) {
     h.StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     h.Key(engine::KeyCode::Escape);
-    // Only the player's side menu stays: it takes no back key.
-    for (auto& menu : menus->_menuActived)
-        EXPECT_TRUE(menu && menu->sceneObject()->name() == "MenuInGameSide")
-            << (menu ? menu->sceneObject()->name() : std::string("(gone)"));
+    // Only the HUD stays (the side menu, the status bar and the info panel): it takes no back key.
+    for (auto& menu : menus->_menuActived) {
+        std::string name = menu ? menu->sceneObject()->name() : std::string("(gone)");
+        EXPECT_TRUE(name == "MenuInGameSide" || name == "MenuInGameStat" || name == "MenuInGameInfo") << name;
+    }
 }
 
 // Every designer call (a button's method by name) in the shipped scenes and menu templates exists.

@@ -163,6 +163,20 @@ TEST_F(EndOfGame, ReviewIsAskedOnceAfterAWin) {
     EXPECT_EQ(prompt->last.message, "review01\nreview02");
 }
 
+TEST_F(EndOfGame, TheReviewRequestIsSpentOnlyWhenItsDialogWasShown) {
+    engine::Prefs::DeleteKey("review");
+    GameState::_stageClear = true;
+    GameController::ShowReview();  // a scene without the dialog
+    EXPECT_EQ(engine::Prefs::GetInt("review", 0), 0)
+        << "nothing was shown, so the player is still to be asked";
+    EXPECT_TRUE(h.log.Contains("no review dialog in this scene"));
+    auto prompt = std::make_shared<FakePrompt>();
+    GameController::reviewPrompt = prompt;
+    GameController::ShowReview();
+    EXPECT_EQ(prompt->opened, 1) << "the next win asks";
+    EXPECT_EQ(engine::Prefs::GetInt("review"), 1);
+}
+
 TEST_F(EndOfGame, ErrorMailWithoutASaveFileStillGoes) {
     auto mail = std::make_shared<FakeMail>();
     GameController::errorReportMail = mail;

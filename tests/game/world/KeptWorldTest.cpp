@@ -20,6 +20,8 @@
 #include "framework/FsmEntity.h"
 #include "framework/PrefQXPackage.h"
 #include "framework/UpdatableManager.h"
+#include "framework/ui/MenuManager.h"
+#include "framework/ui/ModalNormal.h"
 #include "game/data/PlanetData.h"
 #include "game/data/UnitData.h"
 #include "game/units/UIBuilding.h"
@@ -376,9 +378,48 @@ TEST_F(KeptWorld, APlayedTurnComesBackAsItWasSaved) {
     EXPECT_EQ(GameController::Instance()->FindWardenMover(0)->_currentGrid, Point(0, -4));
     EXPECT_EQ(GameController::Instance()->FindWardenMover(1)->_currentGrid, Point(0, 4));
 
-    // Then the player's turn opens as every turn does.
-    EXPECT_EQ(user->GetPlayData()->_turn.Value(), 2);
+    // Then the kept turn resumes: it was saved right after it opened.
+    EXPECT_EQ(user->GetPlayData()->_turn.Value(), 1);
     EXPECT_FALSE(h.log.HasErrors());
+}
+
+TEST_F(KeptWorld, AContinueResumesTheKeptTurnWithoutASecondHarvest) {
+    NewStoryGame();
+    auto turn = [this] { return user->GetPlayData()->_turn.Value(); };
+    for (int next = 2; next <= 3; ++next) {
+        FsmEntity::SendEvent("ENDTRUN");
+        for (int i = 0; i < 60 * 120 && !(Active() == "PlayerTurn" && turn() == next); ++i) h.Step();
+        ASSERT_EQ(Active(), "PlayerTurn");
+        ASSERT_EQ(turn(), next);
+    }
+    // The player acts in the kept turn: the first unit ends its action.
+    GridMover* scout = Side(0)->_unitList.at(0).get();
+    const int scoutId = scout->_shipID;
+    scout->GetShipInfo()->_isAction = true;
+    SaveNow();
+    const int star = Side(0)->_star.Value(), gas = Side(0)->_gas.Value();
+    const int foeStar = Side(1)->_star.Value();
+
+    RestartProgress();
+    Continue();
+    ASSERT_EQ(Active(), "PlayerTurn");
+    EXPECT_EQ(turn(), 3) << "a continue after turn 3 shows turn 3";
+    EXPECT_EQ(Side(0)->_star.Value(), star) << "no second harvest";
+    EXPECT_EQ(Side(0)->_gas.Value(), gas);
+    EXPECT_EQ(Side(1)->_star.Value(), foeStar) << "the opponents harvest no more either";
+    EXPECT_TRUE(user->GetSpaceShipData(scoutId, 0)->_isAction) << "the player's units are not reset";
+    EXPECT_TRUE(h.log.Contains("MyTurn: the kept turn resumes"));
+    auto* menus = QXPackage::MenuManager::Instance();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_NE(menus->FindMenuFromActived<QXPackage::ModalNormal>("modalNewTurn"), nullptr)
+        << "the turn notice shows as usual";
+
+    // The turn after it opens as every turn does.
+    FsmEntity::SendEvent("ENDTRUN");
+    for (int i = 0; i < 60 * 120 && !(Active() == "PlayerTurn" && turn() == 4); ++i) h.Step();
+    EXPECT_EQ(turn(), 4);
+    EXPECT_FALSE(user->GetSpaceShipData(scoutId, 0)->_isAction) << "a new turn resets the units";
+    EXPECT_GE(Side(0)->_star.Value(), star);
 }
 
 TEST_F(KeptWorld, RecordsThatDoNotFitAreLeftOutWithALineEach) {

@@ -99,7 +99,7 @@ TEST(WholeGame, TheFirstChapterIsWonAndRecordedWithItsReward) {
     EXPECT_EQ(Names(game.phases.begin(), game.phases.begin() + 8),
               (Names{"Boot", "StoryInit", "StoryStart", "StoryWorld", "StoryBackground", "OpenStory",
                      "MyTurn", "PlayerTurn"}));
-    EXPECT_EQ(Tail(game.phases, 2), (Names{"GameClear", "StoryResult"}));
+    EXPECT_EQ(Tail(game.phases, 3), (Names{"GameClear", "StoryClose", "StoryResult"}));
     EXPECT_EQ(Count(game.phases, "MyTurn"), size_t(r.turn));
     EXPECT_EQ(Count(game.phases, "GameOver"), 0u);
     EXPECT_GE(game.opponentMoveSlots, r.turn - 1) << "the opponent takes a move slot after every player turn";
