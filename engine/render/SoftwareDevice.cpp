@@ -39,34 +39,33 @@ public:
             std::lock_guard lock(_mutex);
             _job = &job;
             _count = count;
-            _done.store(0);
-            _next.store(0);
+            _done = 0;
+            _next = 0;
             ++_generation;
         }
         _wake.notify_all();
         Work();
         std::unique_lock lock(_mutex);
-        _finished.wait(lock, [&] { return _done.load() >= _count; });
+        _finished.wait(lock, [&] { return _done >= _count; });
         _job = nullptr;
     }
 
 private:
     void Work() {
         for (;;) {
+            // A job is claimed together with the run it belongs to, so that a thread late
+            // out of one run can never take a number of the next one with the old job.
             const std::function<void(int)>* job;
-            int count;
+            int k;
             {
                 std::lock_guard lock(_mutex);
+                if (!_job || _next >= _count) return;
                 job = _job;
-                count = _count;
+                k = _next++;
             }
-            int k = _next.fetch_add(1);
-            if (!job || k >= count) return;
             (*job)(k);
-            if (_done.fetch_add(1) + 1 == count) {
-                std::lock_guard lock(_mutex);
-                _finished.notify_all();
-            }
+            std::lock_guard lock(_mutex);
+            if (++_done == _count) _finished.notify_all();
         }
     }
     void Loop() {
@@ -85,8 +84,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake, _finished;
     const std::function<void(int)>* _job = nullptr;
-    int _count = 0;
-    std::atomic<int> _next{0}, _done{0};
+    int _count = 0, _next = 0, _done = 0;
     uint64_t _generation = 0;
     bool _stop = false;
 };

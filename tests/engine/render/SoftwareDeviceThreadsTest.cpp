@@ -74,3 +74,26 @@ TEST(SoftwareDeviceThreads, ThePictureIsTheSameWhateverTheNumberOfThreads) {
 }
 
 }  // namespace
+
+// Fills that follow each other closely: a worker still on its way out of one fill
+// must not take a band of the next one with the finished fill's job.
+TEST(SoftwareDeviceThreads, ManyShortFillsInARowEachDrawTheirOwnTriangle) {
+    engine::testing::Harness h;
+    engine::SoftwareDevice device(64, 48);
+    device.SetThreads(8);
+    device.Clear(engine::Color::Black());
+    for (int i = 0; i < 3000; ++i) {
+        DeviceVertex v[3];
+        v[0].x = 0, v[0].y = 0;
+        v[1].x = 64, v[1].y = 0;
+        v[2].x = 0, v[2].y = 48;
+        for (auto& d : v) d.r = uint8_t(i), d.g = 0, d.b = 0;
+        const int idx[3] = {0, 1, 2};
+        device.DrawTriangles(nullptr, v, 3, idx, 3);
+        device.Finish();
+    }
+    std::vector<uint8_t> rgba;
+    int w = 0, hgt = 0;
+    ASSERT_TRUE(device.ReadPixels(rgba, w, hgt));
+    EXPECT_EQ(rgba[0], uint8_t(2999));
+}
