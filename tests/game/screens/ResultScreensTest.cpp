@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Flag.h"
 #include "framework/Wallet.h"
+#include "framework/ui/RewardAdHandler.h"
 #include "framework/ui/RewardAds.h"
 #include "game/screens/battle/MenuStageResult.h"
 #include "game/screens/battle/MenuStoryResult.h"
@@ -86,7 +87,8 @@ protected:
         Sort<CampaignModel>();
     }
     void TearDown() override {
-        QXPackage::RewardAds::_service = nullptr;
+        QXPackage::RewardAdHandler::isEditor = false;
+        QXPackage::RewardAdHandler::Reset();
         QXPackage::Wallet::Instance.reset();
         QXPackage::Flag::Instance.reset();
         CombatFixture::TearDown();
@@ -163,19 +165,16 @@ TEST_F(ResultScreens, StageButtonsOfferTheNextStageAfterAWinOrAnEarlierClear) {
 }
 
 TEST_F(ResultScreens, TheAdPaysOneMoreBaseRewardOnlyWhenItSucceeds) {
-    bool answer = false;
-    int asked = 0;
-    QXPackage::RewardAds::_service = [&](QXPackage::RewardAds::Callback done) {
-        ++asked;
-        done(answer);
-    };
     auto* screen = Screen<MenuStageResult>(true);
     double before = Balance();
+    // No ad is loaded: the ad answers false after its wait.
     screen->OnButtonRewardDouble();
-    EXPECT_EQ(asked, 1);
+    StepUntil([] { return !QXPackage::RewardAdHandler::rewardAction; }, 2);
+    h.Step(1);
     EXPECT_EQ(Balance(), before) << "a failed ad pays nothing";
     EXPECT_TRUE(screen->_bDoubleRaward->activeSelf()) << "and leaves the button for another try";
-    answer = true;
+    // In the editor every ad is granted at once, so a screen that asked again would pay again.
+    QXPackage::RewardAdHandler::isEditor = true;
     screen->OnButtonRewardDouble();
     EXPECT_EQ(Balance(), before + 25);
     EXPECT_EQ(screen->_tReward->text, RewardText(50));
@@ -183,12 +182,11 @@ TEST_F(ResultScreens, TheAdPaysOneMoreBaseRewardOnlyWhenItSucceeds) {
     EXPECT_TRUE(screen->_oDoubleBadge->activeSelf());
     EXPECT_TRUE(state->_recentRewardDoubled);
     screen->OnButtonRewardDouble();
-    EXPECT_EQ(asked, 2) << "no third ad once the reward was doubled";
-    EXPECT_EQ(Balance(), before + 25);
+    EXPECT_EQ(Balance(), before + 25) << "no second reward once the reward was doubled";
 
     auto* lost = Screen<MenuStageResult>(false);
     lost->OnButtonRewardDouble();
-    EXPECT_EQ(asked, 2) << "a lost game never offers the ad";
+    EXPECT_EQ(Balance(), before + 25) << "a lost game never offers the ad";
 }
 
 TEST_F(ResultScreens, ChapterButtonsAndTheNextChapter) {
