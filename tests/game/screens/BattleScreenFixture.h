@@ -14,6 +14,7 @@
 #include "framework/ui/ModalNormal.h"
 #include "framework/ui/ToasterMessage.h"
 #include "framework/ui/ToasterMessageWithImageText.h"
+#include "framework/ui/TutorialEntity.h"
 #include "framework/ui/TutorialManager.h"
 
 namespace battlescreen {
@@ -74,6 +75,9 @@ protected:
     void HoldTutorialFlag(const std::string& name) {
         auto* o = engine::SceneObject::Create("tutorial");
         tutorial = o->AddComponent<TutorialManager>();
+        // Temporary flags count only while a tutorial runs.
+        tutorial->tutorialEntity =
+            engine::SceneObject::Create("tutorialTest")->AddComponent<TutorialEntity>();
         tutorial->instantFlag.push_back({name, 1});
         TutorialManager::_instance = tutorial;
     }

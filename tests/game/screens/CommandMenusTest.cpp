@@ -180,8 +180,10 @@ TEST_F(CommandMenus, WhileTheTutorialWaitsForABuildTheMenuCannotBeLeftNorATechOf
     Tap(slot);
     h.StepSeconds(0.3f);
     EXPECT_EQ(menus->FindMenuFromActived<ModalTechInfo>("ModalTechInfo"), nullptr);
-    // Without the flag the back key leaves.
+    // Without the flag (and the tutorial, whose own back walk takes the key while it runs) the back key
+    // leaves.
     tutorial->instantFlag.clear();
+    tutorial->tutorialEntity = nullptr;
     h.Key(engine::KeyCode::Escape);
     h.StepSeconds(0.3f);
     EXPECT_EQ(WholeGame::Active(), "PlayerTurn");
