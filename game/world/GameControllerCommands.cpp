@@ -166,7 +166,7 @@ void GameController::CallShipViaStarlink() {
     if (auto* cam = MenuCamControl::Instance()) cam->FocusCamToPoint(GameState::_starLinkPoint);
     auto user = UserData::Instance;
     auto cell = GetGridInfo(GameState::_starLinkPoint);
-    if (auto planet = user ? user->GetPlanetData(cell->_planetID, _gameMode) : nullptr) {
+    if (auto planet = user && cell ? user->GetPlanetData(cell->_planetID, _gameMode) : nullptr) {
         planet->_useStarLink = true;
         if (planet->_starLink) planet->_starLink->SetColorUse();
     }

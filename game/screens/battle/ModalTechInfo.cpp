@@ -85,7 +85,10 @@ void ModalTechInfo::Closing() {
 void ModalTechInfo::UpdateUI() {
     auto tech = _currentTech();
     if (!tech) return;
-    if (_icon) _icon->sprite = tech->_icon;
+    if (_icon) {
+        _icon->sprite = tech->_icon;
+        _icon->setEnabled(_icon->sprite != nullptr);
+    }
     if (_tName) _tName->SetText(tech->Name());
     if (_tDesc) _tDesc->SetText(tech->Desc());
     if (_state.Length() > 0) {

@@ -16,7 +16,11 @@ void UIPlanetData::Init(std::shared_ptr<PlanetData> data, int index, IScrollData
     _index = index;
     _dataSource = dataSource;
     auto row = _data ? PlanetModel::GetPlanet(_data->_type, _data->_typeNo) : nullptr;
-    if (_icon) _icon->sprite = row ? row->GetIcon(_data->_modelNo) : nullptr;
+    if (_icon) {
+        _icon->sprite = row ? row->GetIcon(_data->_modelNo) : nullptr;
+        _icon->setEnabled(_icon->sprite != nullptr);  // no blank square where the table has no picture
+    }
+    if (_tName) _tName->SetText(_data ? _data->Name() : "");
 }
 
 void UIPlanetData::OnButtonSelect() {

@@ -1,4 +1,4 @@
-// A cell of the warp target list: the planet's icon; a tap selects it.
+// A cell of the warp target list: the planet's icon and name; a tap selects it.
 #pragma once
 
 #include <memory>
@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/IScrollCell.h"
 
 namespace QXPackage {
@@ -21,6 +22,7 @@ public:
     static constexpr std::string_view ClassName = "QXPackage.Vorlane.UIPlanetData";
 
     engine::Ref<engine::Image> _icon;
+    engine::Ref<engine::Text> _tName;
     std::shared_ptr<PlanetData> _data;
     IScrollDataSource* _dataSource = nullptr;
     int _index = 0;
@@ -31,6 +33,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v("_icon", _icon);
+        v("_tName", _tName);
     }
 };
 

@@ -86,6 +86,7 @@ void UISlotBuild::UpdateUI() {
     if (_iIcon) {
         _iIcon->material = learned || !tuning ? nullptr : tuning->_matUIGrayscale;
         _iIcon->sprite = _model->_icon;
+        _iIcon->setEnabled(_iIcon->sprite != nullptr);
     }
     size_t look = learned ? 1 : 0;
     if (look < _colorState.size()) {

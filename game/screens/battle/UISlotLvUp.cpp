@@ -26,7 +26,10 @@ void UISlotLvUp::UpdateUI() {
     if (!_planetLv) return;
     if (_tCategoryName) _tCategoryName->SetText(_planetLv->Name());
     if (_tName) _tName->SetText(_planetLv->Desc());
-    if (_iIcon) _iIcon->sprite = _planetLv->_icon;
+    if (_iIcon) {
+        _iIcon->sprite = _planetLv->_icon;
+        _iIcon->setEnabled(_iIcon->sprite != nullptr);
+    }
 }
 
 void UISlotLvUp::ButtonAct_Select() {

@@ -67,7 +67,10 @@ void UITechSlot::UpdateTech(int32_t teamID, TechType type) {
 
 void UITechSlot::UpdateUI() {
     if (!_tech) return;
-    if (_icon) _icon->sprite = _tech->_icon;
+    if (_icon) {
+        _icon->sprite = _tech->_icon;
+        _icon->setEnabled(_icon->sprite != nullptr);
+    }
     if (_tName) _tName->SetText(_tech->Name());
     if (_state.Length() == 0) return;
     auto tuning = Pref<PrefGame>::Instance();

@@ -1,6 +1,7 @@
 // The build-made art and sounds: the generators write the same bytes every run,
 // every floor tile code has its atlas square, every icon that texts and menus
-// name is in the rich-text sprite asset, meshes are well formed, and the sound
+// name is in the rich-text sprite asset, every tech, building and level-up
+// option the tables give an icon path has its own cell there, meshes are well formed, and the sound
 // registry's clips are WAV files of their stated length.
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST_F(GeneratedArtTest, GeneratorsWriteTheSameBytesEveryRunAsTheBuildDid) {
     fs::path base = fs::temp_directory_path() / ("vorlane-gen-" + std::to_string(::getpid()));
     const std::string tools = VORLANE_TOOL_DIR;
     for (const char* run : {"a", "b"}) {
-        for (std::string tool : {"GenTileAtlas", "GenIcons", "GenMeshes", "GenSounds"}) {
+        for (std::string tool : {"GenTileAtlas", "GenIcons", "GenMeshes", "GenSounds", "GenMenuIcons"}) {
             std::string cmd = "\"" + tools + "/" + tool + "\" \"" + (base / run).string() + "\" \"" +
                               engine::Paths::ResourceDir().string() + "\"";
             ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -80,6 +81,37 @@ TEST_F(GeneratedArtTest, GeneratorsWriteTheSameBytesEveryRunAsTheBuildDid) {
         EXPECT_TRUE(built.count(file) && built[file] == bytes) << file << " differs from the build's";
     }
     fs::remove_all(base);
+}
+
+TEST_F(GeneratedArtTest, EveryTableIconPathIsASpriteOfItsOwnCell) {
+    std::set<std::pair<float, float>> cells;
+    int named = 0;
+    for (const char* table :
+         {"Model/Tech/Techs", "Model/Building/Buildings", "Model/PlanetLevel/PlanetLevels"}) {
+        auto rows = Json(table);
+        ASSERT_TRUE(rows.is_array()) << table;
+        for (auto& row : rows) {
+            std::string path = row["fields"].value("_icon", "");
+            std::string id = row["fields"].value("id", "");
+            EXPECT_FALSE(path.empty()) << table << " " << id << " names no icon";
+            if (path.empty()) continue;
+            ++named;
+            auto sprite = engine::Resources::Load<engine::Sprite>(path);
+            ASSERT_TRUE(sprite) << path;
+            EXPECT_EQ(sprite->rect.z, 64.0f) << path;
+            EXPECT_TRUE(cells.insert({sprite->rect.x, sprite->rect.y}).second) << path << " shares a cell";
+            ASSERT_TRUE(sprite->texture && engine::TextureLoader::EnsurePixels(*sprite->texture)) << path;
+            // The disc's centre is painted, the cell's corner is not.
+            auto alpha = [&](int x, int y) {
+                return sprite->texture
+                    ->pixels[(size_t(y) * size_t(sprite->texture->width) + size_t(x)) * 4 + 3];
+            };
+            int x0 = int(sprite->rect.x), y0 = int(sprite->rect.y);
+            EXPECT_GT(alpha(x0 + 32, y0 + 20), 200) << path;
+            EXPECT_EQ(alpha(x0 + 1, y0 + 1), 0) << path;
+        }
+    }
+    EXPECT_EQ(named, 30 + 17 + 7);
 }
 
 TEST_F(GeneratedArtTest, EveryFloorTileCodeHasItsAtlasSquare) {

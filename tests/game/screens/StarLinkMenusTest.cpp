@@ -8,10 +8,12 @@
 
 #include "BattleScreenFixture.h"
 #include "game/data/GameState.h"
+#include "game/screens/battle/MenuSelectPlanet.h"
 #include "game/screens/battle/MenuSelectShip.h"
 #include "game/screens/battle/StarLinkGroup.h"
 #include "game/screens/battle/StarLinkLine.h"
 #include "game/screens/battle/UIGridMover.h"
+#include "game/screens/battle/UIPlanetData.h"
 
 namespace {
 
@@ -142,6 +144,50 @@ TEST_F(StarLinkMenus, TouchingAShipOnTheMapTogglesItAsItsCellWould) {
     h.Key(engine::KeyCode::Escape);
     h.StepSeconds(0.5f);
     EXPECT_EQ(Active(), "PlayerTurn");
+}
+
+// The ship list's Targets button opens the target planet list and both of its
+// ways out come back to the ship list: with no planet to pick the mark is parked
+// off-screen and confirming leaves with "BACK"; with planets the picked one
+// becomes the warp's target.
+TEST_F(StarLinkMenus, TheTargetPlanetListOpensFromTheShipListAndComesBack) {
+    GameState::_starLinkTargetPlanet = nullptr;
+    auto* ships = OpenList();
+    ASSERT_NE(ships, nullptr);
+    Tap(Part(ships, "Panel/BtnTargets"));
+    h.StepSeconds(0.5f);
+    ASSERT_EQ(Active(), "selectPlanet");
+    auto* planets = menus->FindMenuFromActived<MenuSelectPlanet>("MenuSelectPlanet");
+    ASSERT_NE(planets, nullptr);
+    EXPECT_FALSE(planets->_starLinkAccessable);
+    EXPECT_EQ(planets->GetItemCount(), 0);
+    EXPECT_EQ(planets->_aSelect->anchoredPosition, glm::vec2(10000, 10000));
+    Tap(Part(planets, "Panel/BtnWarp"));
+    h.StepSeconds(0.5f);
+    EXPECT_EQ(Active(), "selectShip");
+    EXPECT_EQ(GameState::_starLinkTargetPlanet, nullptr);
+
+    auto* c = GameController::Instance();
+    c->AddStarLink(1, home);
+    ships = menus->FindMenuFromActived<MenuSelectShip>("MenuSelectShip");
+    ASSERT_NE(ships, nullptr);
+    Tap(Part(ships, "Panel/BtnTargets"));
+    h.StepSeconds(0.5f);
+    planets = menus->FindMenuFromActived<MenuSelectPlanet>("MenuSelectPlanet");
+    ASSERT_NE(planets, nullptr);
+    ASSERT_EQ(planets->GetItemCount(), 1);
+    UIPlanetData* cell = nullptr;
+    for (const auto& cc : planets->_scrollList.cellCache())
+        if (cc._index == 0) cell = dynamic_cast<UIPlanetData*>(cc._cell);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->_tName->text, home->Name());
+    Tap(cell);
+    Tap(Part(planets, "Panel/BtnWarp"));
+    h.StepSeconds(0.5f);
+    EXPECT_EQ(Active(), "selectShip");
+    EXPECT_EQ(GameState::_starLinkTargetPlanet, home);
+    c->RemoveStarLink(home);
+    GameState::_starLinkTargetPlanet = nullptr;
 }
 
 }  // namespace

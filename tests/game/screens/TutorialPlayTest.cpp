@@ -25,6 +25,7 @@
 #include "framework/ui/TutorialEntity.h"
 #include "framework/ui/TutorialManager.h"
 #include "game/screens/battle/MenuInGameSide.h"
+#include "game/screens/battle/MenuToon.h"
 
 namespace {
 
@@ -46,7 +47,14 @@ protected:
         // The player reads the shipped English texts.
         Localization::ResetState();
         Localization::setLanguage("english");
-        for (int i = 0; i < 60 * 30 && WholeGame::Active() != "PlayerTurn"; ++i) h.Step();
+        // The chapter's opening comic is paged through with its Next button.
+        for (int i = 0; i < 60 * 60 && WholeGame::Active() != "PlayerTurn"; ++i) {
+            h.Step();
+            auto* comic = engine::FindObjectOfType<MenuToon>();
+            if (comic && comic->_MenuLifeStep() == MenuLifeStep::Live && i % 30 == 0)
+                if (auto* next = comic->transform()->Find("BtnSkip"))
+                    h.Touch(next->sceneObject()->GetComponent<engine::RectTransform>()->WorldRect().center());
+        }
         ASSERT_EQ(WholeGame::Active(), "PlayerTurn");
         h.StepSeconds(0.5f);
         // The new-turn notice is answered first, as a player would.

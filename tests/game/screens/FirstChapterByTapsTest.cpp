@@ -1,0 +1,510 @@
+// A new player's first chapter, from the title page to the result screen, by
+// taps on screen positions only: the title's Start, the main menu's story
+// button, chapter 1's Start, the opening story and every tutorial step, then
+// thirty turns at most of taps on the map's cells (a ship, then where it goes or
+// what it strikes), on the occupy button over a ship's marker, on the flagship
+// planet for the ship list and its slots, on own territory for the build list,
+// on level-up options, and on the side menu's End turn. Off-screen cells are
+// brought into view by dragging the map. The decisions read the world; every
+// action is a touch; the game runs to its end, won or lost, and the result
+// screen shows that end. At 1280x720 and 800x600.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../WholeGameDriver.h"
+#include "engine/core/Application.h"
+#include "engine/core/StartupHooks.h"
+#include "engine/render/Camera.h"
+#include "engine/services/AndroidBridge.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/MenuManager.h"
+#include "framework/ui/MenuStartPage.h"
+#include "framework/ui/ModalNormal.h"
+#include "framework/ui/TutorialEntity.h"
+#include "framework/ui/TutorialManager.h"
+#include "game/screens/battle/MenuInGameLevelUp.h"
+#include "game/screens/battle/MenuInGameMakeList.h"
+#include "game/screens/battle/MenuInGameMakeShipList.h"
+#include "game/screens/battle/MenuInGameSide.h"
+#include "game/screens/battle/MenuStory.h"
+#include "game/screens/battle/MenuStoryResult.h"
+#include "game/screens/battle/MenuToon.h"
+#include "game/screens/battle/UIShipInfo.h"
+#include "game/screens/battle/UISlotBuild.h"
+#include "game/screens/battle/UISlotLvUp.h"
+#include "game/screens/battle/UISlotShip.h"
+#include "game/screens/frontend/MenuCampaignSelect.h"
+#include "game/screens/frontend/MenuSelectGameType.h"
+#include "game/screens/frontend/ModalAttendanceReward.h"
+#include "tools/StageShotScript.h"
+
+namespace {
+
+using namespace QXPackage;
+using namespace QXPackage::Vorlane;
+using stageshot::ActiveState;
+using stageshot::StepUntil;
+
+template <class M>
+bool Live() {
+    M* m = M::Instance();
+    return m && m->_MenuLifeStep() == MenuLifeStep::Live;
+}
+
+class FirstChapterByTaps : public ::testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        auto [w, hgt] = GetParam();
+        engine::Application::SetScreen(w, hgt, 0);
+        engine::Application::setHeadless(true);
+        engine::Application::setUrlOpenerEnabled(false);
+        engine::AndroidBridge::SetNetworkCountry("us");
+        engine::StartupHooks::Boot("Boot");
+    }
+    void TearDown() override {
+        engine::Application::SetScreen(1280, 720, 0);
+        if (auto core = GameCoreState::Instance()) core->WaitForSaveWorker();
+        engine::AndroidBridge::ResetState();
+    }
+
+    // ---- taps ------------------------------------------------------------------
+
+    static engine::SceneObject* Part(engine::Component* root, const std::string& path) {
+        auto* t = root ? root->transform()->Find(path) : nullptr;
+        return t ? t->sceneObject() : nullptr;
+    }
+    static glm::vec2 Centre(engine::SceneObject* o) {
+        return o->GetComponent<engine::RectTransform>()->WorldRect().center();
+    }
+    void Tap(engine::SceneObject* o, float settle = 0.4f) {
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->activeInHierarchy()) << o->name();
+        h.Touch(Centre(o));
+        h.StepSeconds(settle);
+        ++taps;
+    }
+    void Tap(engine::Component* root, const std::string& path, float settle = 0.4f) {
+        auto* o = Part(root, path);
+        ASSERT_NE(o, nullptr) << path;
+        Tap(o, settle);
+    }
+
+    // The part of the screen that shows the map with no panel over it.
+    bool InClearView(glm::vec2 p) const {
+        auto [w, hgt] = GetParam();
+        return p.x > 0.22f * float(w) && p.x < 0.72f * float(w) && p.y > 0.22f * float(hgt) &&
+               p.y < 0.72f * float(hgt);
+    }
+    static glm::vec2 OnScreen(Point cell) {
+        auto* cam = engine::Camera::main();
+        glm::vec3 at = cam->WorldToScreenPoint(MakeWorldHexa::Instance()->GetPointFromMat(cell));
+        return {at.x, at.y};
+    }
+    // Drags the map until the cell lies in the clear view (the camera stops at
+    // the map's edges, so a cell near them may stay short of it), then taps it.
+    void TapCell(Point cell, float settle = 0.5f) {
+        auto [w, hgt] = GetParam();
+        glm::vec2 centre{0.47f * float(w), 0.47f * float(hgt)};
+        for (int i = 0; i < 8 && !InClearView(OnScreen(cell)); ++i) {
+            glm::vec2 away = centre - OnScreen(cell);
+            float most = 0.3f * float(hgt);
+            if (glm::length(away) > most) away *= most / glm::length(away);
+            h.Drag(centre, centre + away, 8);
+            h.StepSeconds(0.8f);  // the glide after the finger lifts
+        }
+        // The map coasts a little after a drag or a focus glide: tap once it stands still.
+        for (int i = 0, still = 0; i < 240 && still < 3; ++i) {
+            glm::vec2 before = OnScreen(cell);
+            h.Step();
+            still = glm::length(OnScreen(cell) - before) < 0.25f ? still + 1 : 0;
+        }
+        glm::vec2 p = OnScreen(cell);
+        ASSERT_TRUE(p.x > 0 && p.y > 0 && p.x < float(w) && p.y < float(hgt)) << cell.ToString();
+        h.Touch(p);
+        h.StepSeconds(settle);
+        ++taps;
+    }
+
+    // Steps frames until the test holds, for at most the given seconds of game time.
+    template <class Test>
+    bool WaitFor(Test test, float seconds = 3.0f) {
+        for (int i = 0; i < int(seconds * 60) && !test(); ++i) h.Step();
+        return test();
+    }
+
+    // ---- what is on screen -----------------------------------------------------
+
+    void UntilPlayerTurnOrEnd() {
+        StepUntil([] {
+            auto s = ActiveState();
+            return s == "PlayerTurn" || s == "LevelUpMenu" || s == "StoryResult" || s == "StoryClose";
+        });
+    }
+    // Dialogs that stand between the player and the map: the new-turn notice,
+    // story pages, the tutorial's steps, a level-up choice.
+    bool AnswerWhatIsOpen() {
+        auto* menus = MenuManager::Instance();
+        if (menus)
+            if (auto* notice = menus->FindMenuFromActived<ModalNormal>("modalNewTurn");
+                notice && notice->_MenuLifeStep() == MenuLifeStep::Live) {
+                Tap(notice->_oYes.get());
+                return true;
+            }
+        for (auto* story : engine::FindObjectsOfType<MenuStory>())
+            if (story->sceneObject()->activeInHierarchy() && story->_MenuLifeStep() == MenuLifeStep::Live) {
+                auto* next = Part(story, "Stage/Box/Next");
+                if (next && next->activeInHierarchy())
+                    Tap(next);
+                else
+                    story->OnButtonNext();
+                ++storyPages;
+                return true;
+            }
+        if (auto* comic = engine::FindObjectOfType<MenuToon>();
+            comic && comic->_MenuLifeStep() == MenuLifeStep::Live) {
+            Tap(comic, "BtnSkip", 0.5f);
+            return true;
+        }
+        if (TutorialManager::IsInTutorial()) {
+            auto* tutorials = TutorialManager::_instance.get();
+            auto* next = tutorials && tutorials->tutorialEntity
+                             ? tutorials->tutorialEntity->transform()->Find("Overlay/Box/BtnNext")
+                             : nullptr;
+            if (next && next->sceneObject()->activeInHierarchy()) {
+                Tap(next->sceneObject(), 0.7f);
+                ++tutorialSteps;
+                return true;
+            }
+        }
+        // A command list that a tap opened by mistake is closed with its own button.
+        for (auto [state, menu] :
+             {std::pair<const char*, engine::Component*>{"BuildMenu", MenuInGameMakeList::Instance()},
+              {"ShipMenu", MenuInGameMakeShipList::Instance()}})
+            if (ActiveState() == state && menu && menu->sceneObject()->activeInHierarchy()) {
+                Tap(menu, "Panel/BtnClose", 0.5f);
+                ++strayMenus;
+                return true;
+            }
+        if (ActiveState() == "LevelUpMenu" && Live<MenuInGameLevelUp>()) {
+            auto* menu = MenuInGameLevelUp::Instance();
+            for (auto& slot : menu->_slotPlanetLv)
+                if (slot && slot->sceneObject()->activeInHierarchy()) {
+                    Tap(slot->sceneObject(), 0.8f);
+                    ++levelUps;
+                    break;
+                }
+            WaitFor([] { return ActiveState() != "LevelUpMenu"; });
+            return true;
+        }
+        return false;
+    }
+
+    static bool Busy() {
+        auto* c = GameController::Instance();
+        if (!c || c->_isMoveShip()) return true;
+        auto side = Side();
+        if (side)
+            for (auto& u : side->_unitList)
+                if (u && u->_isAlive && u->_state != GridMover::kIdle) return true;
+        return false;
+    }
+    void Settle() {
+        StepUntil([] { return !Busy(); });
+        h.StepSeconds(0.3f);
+    }
+    static std::shared_ptr<UserState> Side() {
+        auto user = UserData::Instance;
+        auto game = user ? user->GetPlayData() : nullptr;
+        return game ? game->GetTeam(0) : nullptr;
+    }
+
+    // ---- the player's turn -----------------------------------------------------
+
+    // The occupy button over the marker of a ship that begins its turn on a planet it does not own.
+    bool Occupy() {
+        auto side = Side();
+        for (auto& u : side->_unitList) {
+            if (!u || !u->_isAlive || !u->_uiInfo) continue;
+            auto* button = u->_uiInfo->_oOccupyBtn.get();
+            if (!button || !button->activeInHierarchy()) continue;
+            if (!InClearView(Centre(button))) TapCell(u->_currentGrid, 0.3f);  // brings it into view
+            if (!button->activeInHierarchy()) continue;
+            int owned = int(side->_ownedPlanets.size());
+            Tap(button);
+            if (int(side->_ownedPlanets.size()) > owned) ++planetsTaken;
+            return true;
+        }
+        return false;
+    }
+
+    // The flagship planet opens the ship list; the strongest design there that
+    // is learned and paid for is launched.
+    bool Produce() {
+        auto side = Side();
+        std::shared_ptr<PlanetData> home;
+        for (auto& p : side->_ownedPlanets)
+            if (p && p->_type == GridType::PlanetWarden) home = p;
+        auto* world = MakeWorldHexa::Instance();
+        if (!home || !side->CheckCapacity() || !world->CheckPointHasShipBuildSpace(home->_grid, 0))
+            return false;
+        TapCell(home->_grid);
+        if (!WaitFor([] { return ActiveState() == "ShipMenu" && Live<MenuInGameMakeShipList>(); }))
+            return false;
+        auto* menu = MenuInGameMakeShipList::Instance();
+        int star = side->_star.Value(), gas = side->_gas.Value();
+        UISlotShip* best = nullptr;
+        for (auto& slot : menu->_slotBuilds) {
+            if (!slot || !slot->sceneObject()->activeInHierarchy() || !slot->_unitData) continue;
+            if (slot->_oLock && slot->_oLock->activeSelf()) continue;
+            if (!slot->_hasSpace || !slot->_hasCapa || slot->_discountedStar > star ||
+                slot->_discountedGas > gas)
+                continue;
+            if (slot->_unitData->_type == ShipType::Warden) continue;
+            if (!best || slot->_discountedStar > best->_discountedStar) best = slot.get();
+        }
+        if (!best) {
+            Tap(menu, "Panel/BtnClose");
+            WaitFor([] { return ActiveState() == "PlayerTurn"; });
+            return false;
+        }
+        int units = int(side->_unitList.size());
+        Tap(best->sceneObject(), 0.6f);
+        WaitFor([] { return ActiveState() == "PlayerTurn"; });
+        if (int(side->_unitList.size()) > units) ++shipsBuilt;
+        return int(side->_unitList.size()) > units;
+    }
+
+    // A free own territory cell opens the build list; the first learned building paid for is placed.
+    bool Build() {
+        auto side = Side();
+        auto user = UserData::Instance;
+        for (auto& [point, cell] : user->GetGridDataDic()) {
+            if (!cell || cell->_teamID != 0 || cell->_buildingType != BuildingType::None ||
+                cell->CheckInPlanet() || cell->_unitInfo || cell->_type == GridType::None ||
+                tried.count({point.x, point.y}))
+                continue;
+            if (!MakeWorldHexa::Instance()->IsOnMap(point)) continue;
+            tried.insert({point.x, point.y});
+            TapCell(point);
+            if (!WaitFor([] { return ActiveState() == "BuildMenu" && Live<MenuInGameMakeList>(); })) continue;
+            auto* menu = MenuInGameMakeList::Instance();
+            int star = side->_star.Value();
+            UISlotBuild* pick = nullptr;
+            for (auto& slot : menu->_slotBuilds) {
+                if (!slot || !slot->sceneObject()->activeInHierarchy() || !slot->_model) continue;
+                if (slot->_oLock && slot->_oLock->activeSelf()) continue;
+                if (slot->_model->_cost > star) continue;
+                pick = slot.get();
+                break;
+            }
+            if (!pick) {
+                Tap(menu, "Panel/BtnClose");
+                WaitFor([] { return ActiveState() == "PlayerTurn"; });
+                return false;
+            }
+            Tap(pick->sceneObject(), 0.5f);
+            WaitFor([] { return ActiveState() == "PlayerTurn"; });
+            if (cell->_buildingType != BuildingType::None) ++buildingsBuilt;
+            return true;
+        }
+        return false;
+    }
+
+    // The nearest planet cell the player does not own and nobody stands on,
+    // other than an opponent's flagship planet.
+    Point NearestFreePlanet(Point from, bool& found) const {
+        found = false;
+        Point best{};
+        int bestD = 1 << 30;
+        for (auto& [point, cell] : UserData::Instance->GetGridDataDic()) {
+            if (!cell || !cell->CheckInPlanet() || cell->_teamID == 0 ||
+                cell->_type == GridType::PlanetWarden)
+                continue;
+            if (cell->_unitInfo && cell->_unitInfo->_isAlive) continue;
+            if (claimed.count({point.x, point.y})) continue;
+            int d = GridMover::HexDistance(from, point);
+            if (d < bestD) bestD = d, best = point, found = true;
+        }
+        return best;
+    }
+    static GridMover* NearestFoeWarden(Point from) {
+        GridMover* best = nullptr;
+        int bestD = 1 << 30;
+        for (auto& w : GameController::_enemyWarden) {
+            if (!w || !w->_isAlive) continue;
+            int d = GridMover::HexDistance(from, w->_currentGrid);
+            if (d < bestD) bestD = d, best = w.get();
+        }
+        return best;
+    }
+
+    // A tap on the next ship that can act shows its move area; a second tap
+    // goes for a foe in reach (a flagship first), else the reachable cell
+    // nearest a free planet or the nearest opposing flagship.
+    bool Move() {
+        auto side = Side();
+        auto user = UserData::Instance;
+        auto* c = GameController::Instance();
+        for (auto& u : side->_unitList) {
+            GridMover* unit = u.get();
+            if (!unit || moved.count(unit) || !unit->IsActionable()) continue;
+            moved.insert(unit);
+            auto info = unit->GetShipInfo();
+            if (!info || info->_isMove) continue;
+            TapCell(unit->_currentGrid, 0.9f);  // the camera glides to the chosen ship
+            if (c->_currentGridMover.get() != unit) continue;
+            bool planetFound = false;
+            Point goal = NearestFreePlanet(unit->_currentGrid, planetFound);
+            GridMover* foe = NearestFoeWarden(unit->_currentGrid);
+            if (!planetFound && foe) goal = foe->_currentGrid;
+            bool hasGoal = planetFound || foe;
+            Point target{};
+            bool attack = false, found = false;
+            int bestD = 1 << 30;
+            for (auto& [point, cell] : user->GetGridDataDic()) {
+                if (!cell || !cell->_movableArea) continue;
+                GridMover* there = cell->_unitInfo.get();
+                if (there && there->_isAlive && there->_teamID != 0) {
+                    int pr = there->GetShipInfo() && there->GetShipInfo()->_type == ShipType::Warden ? -1 : 0;
+                    if (!attack || pr < bestD) {
+                        attack = found = true;
+                        bestD = pr;
+                        target = point;
+                    }
+                    continue;
+                }
+                if (attack || there || !hasGoal) continue;
+                int d = GridMover::HexDistance(point, goal);
+                if (d < bestD && d < GridMover::HexDistance(unit->_currentGrid, goal)) {
+                    bestD = d;
+                    target = point;
+                    found = true;
+                }
+            }
+            if (!found) {
+                TapCell(unit->_currentGrid, 0.3f);  // a second tap on the ship lets it go
+                continue;
+            }
+            if (!attack && planetFound && target == goal) claimed.insert({goal.x, goal.y});
+            if (attack) ++attacks;
+            TapCell(target, 0.5f);
+            Settle();
+            return true;
+        }
+        return false;
+    }
+
+    void EndTurn() {
+        auto* side = MenuInGameSide::Instance();
+        ASSERT_NE(side, nullptr);
+        Tap(side, "Column/BtnEndTurn", 0.5f);
+    }
+
+    // One turn of the player, then the opponents' turns up to the next one (or the end).
+    void PlayTurn() {
+        moved.clear();
+        claimed.clear();
+        tried.clear();
+        for (int i = 0; i < 40 && ActiveState() == "PlayerTurn" && Occupy(); ++i) AnswerWhatIsOpen();
+        for (int i = 0; i < 6 && ActiveState() == "PlayerTurn" && Produce(); ++i) AnswerWhatIsOpen();
+        for (int i = 0; i < 3 && ActiveState() == "PlayerTurn" && Build(); ++i) AnswerWhatIsOpen();
+        for (int i = 0; i < 40 && ActiveState() == "PlayerTurn" && !GameState::_endGame; ++i) {
+            while (AnswerWhatIsOpen()) {
+            }
+            if (ActiveState() != "PlayerTurn" || !Move()) break;
+        }
+        while (AnswerWhatIsOpen()) {
+        }
+        if (ActiveState() == "PlayerTurn" && !GameState::_endGame) EndTurn();
+    }
+
+    engine::testing::Harness h;
+    int taps = 0, storyPages = 0, tutorialSteps = 0, levelUps = 0, strayMenus = 0;
+    int shipsBuilt = 0, buildingsBuilt = 0, planetsTaken = 0, attacks = 0;
+    std::set<GridMover*> moved;
+    std::set<std::pair<int, int>> claimed, tried;
+};
+
+TEST_P(FirstChapterByTaps, FromTheTitlePageToTheChaptersResult) {
+    // Title page, main menu (the first day's attendance popup closed), chapter selection.
+    ASSERT_TRUE(StepUntil([] { return Live<MenuStartPage>(); }));
+    Tap(MenuStartPage::Instance(), "Start");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "MainMenu" && Live<MenuSelectGameType>(); }));
+    ASSERT_TRUE(StepUntil([] { return Live<ModalAttendanceReward>(); }));
+    Tap(ModalAttendanceReward::Instance(), "Window/Close");
+    Tap(MenuSelectGameType::Instance(), "Column/Campaign");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "Campaign" && Live<MenuCampaignSelect>(); }));
+    Tap(MenuCampaignSelect::Instance(), "Buttons/Start/Btn");
+
+    // The chapter's opening comic, paged through with its Next button.
+    ASSERT_TRUE(StepUntil([] {
+        auto s = ActiveState();
+        return s == "PlayerTurn" ||
+               (s == "OpenStory" && engine::FindObjectOfType<MenuToon>() &&
+                engine::FindObjectOfType<MenuToon>()->_MenuLifeStep() == MenuLifeStep::Live);
+    })) << ActiveState();
+    ASSERT_EQ(ActiveState(), "OpenStory") << "chapter 1 opens with its comic";
+    auto* comic = engine::FindObjectOfType<MenuToon>();
+    for (int page = 0; page < 3; ++page) {
+        h.StepSeconds(0.4f);  // the page comes in after the transition
+        EXPECT_EQ(comic->_page.currentTabNum, page);
+        Tap(comic, "BtnSkip", 0.1f);
+    }
+    // The new-turn notice and the tutorial, answered by taps.
+    UntilPlayerTurnOrEnd();
+    ASSERT_EQ(ActiveState(), "PlayerTurn");
+    EXPECT_EQ(GameState::Instance()->_mapID, "campaign01");
+    h.StepSeconds(0.5f);
+    for (int i = 0; i < 40 && AnswerWhatIsOpen(); ++i) {
+    }
+    EXPECT_GE(tutorialSteps, 5) << "every step of the first game's tutorial";
+    EXPECT_FALSE(TutorialManager::IsInTutorial());
+
+    auto game = UserData::Instance->GetPlayData();
+    int lastTurn = 0;
+    while (!GameState::_endGame && game->_turn.Value() <= game->_maxTurn) {
+        ASSERT_EQ(ActiveState(), "PlayerTurn") << "turn " << game->_turn.Value();
+        int turn = game->_turn.Value();
+        ASSERT_GT(turn, lastTurn) << "every End turn opens the next turn";
+        lastTurn = turn;
+        PlayTurn();
+        UntilPlayerTurnOrEnd();
+        while (AnswerWhatIsOpen()) {
+        }
+        UntilPlayerTurnOrEnd();
+        if (GameState::_endGame) break;
+    }
+
+    // The chapter's result screen (after its closing comic when won) tells the end the game recorded.
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "StoryResult"; })) << ActiveState();
+    h.StepSeconds(0.8f);
+    auto* result = MenuManager::Instance()->FindMenuFromActived<MenuStoryResult>("menuStoryResult");
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(GameState::_endGame);
+    EXPECT_EQ(result->_tTitle->text, ResultReward::TitleText(GameState::_stageClear))
+        << (GameState::_stageClear ? "won" : "lost") << " on turn " << game->_turn.Value() << " of "
+        << game->_maxTurn;
+    RecordProperty("turns", game->_turn.Value());
+    std::printf(
+        "%s on turn %d of %d: %d ships built, %d buildings, %d level-ups, %d planets taken, %d attacks, "
+        "%d lists opened by a missed tap, %d taps\n",
+        GameState::_stageClear ? "won" : "lost", game->_turn.Value(), game->_maxTurn, shipsBuilt,
+        buildingsBuilt, levelUps, planetsTaken, attacks, strayMenus, taps);
+    EXPECT_GT(shipsBuilt, 0) << "ships were launched from the ship list";
+    EXPECT_GT(attacks, 0) << "ships struck the opponent by taps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstChapterByTaps,
+                         ::testing::Values(std::pair<int, int>{1280, 720}, std::pair<int, int>{800, 600}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
+
+}  // namespace
