@@ -54,6 +54,12 @@ void RequestSave(bool immediately) {
 }
 
 void RequestComic(const engine::AssetReference& ref) {
+    // Without a loader in the running scenes the request would wait for ever, and the story with it.
+    if (!engine::FindObjectOfType<AddressableManager>()) {
+        engine::Log::Warning("GameController: no asset loader for the comic; the story goes on");
+        FsmEntity::SendEvent("NEXT");
+        return;
+    }
     auto shared = std::make_shared<engine::AssetReference>(ref);
     AddressableManager::GetAssetAsync(shared, AddressableManager::Callback(&GameController::ShowToon));
 }
