@@ -292,6 +292,7 @@ inline bool Run(const Options& o, engine::SoftwareDevice& device) {
                 if (auto part = ShipCustomize::AppendNewPart(id)) {
                     part->_pos = QXPackage::QXVector3(id[5] == 'w' ? 3 : 0, 0, id[5] == 'w' ? -2 : 8);
                     part->_mirrorX = id[5] == 'w';
+                    ShipCustomize::_CurrentPartsUID = part->_uId;
                 }
             if (ShipCustomize::_CurrentOutfit) ShipCustomize::_CurrentOutfit->PartsUpdate();
             FsmEntity::SendEvent("ADD");
