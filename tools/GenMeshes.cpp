@@ -421,13 +421,20 @@ std::map<std::string, MeshBuilder> Ships() {
     return out;
 }
 
-// The hangar's cosmetic parts, one small mesh per part row id: about a tenth of
-// a unit, since a design places them at its part scale (3 by default).
+// The hangar's cosmetic parts, one small mesh per part row id, authored at
+// about a tenth of a model unit (a design shows them at three times that).
+// A part is authored in model units and written in part units: the parts
+// editor moves a part by whole units, so one unit is a small step on a hull.
+constexpr float kPartUnitsPerModelUnit = 60;
+// World size of one part unit under a ship's root (the anchors' scale).
+constexpr float kPartUnit = 3.0f / kPartUnitsPerModelUnit;
+
 std::map<std::string, MeshBuilder> Parts() {
     std::map<std::string, MeshBuilder> out;
     auto add = [&](const std::string& id, auto build) {
         MeshBuilder m;
         build(m);
+        for (auto& v : m.vertices) v *= kPartUnitsPerModelUnit;
         out[id] = m;
     };
     add("part_body01", [](MeshBuilder& m) {
@@ -584,7 +591,7 @@ nlohmann::json ModelTemplate(const std::string& name, const std::string& mesh, c
 nlohmann::json ShipTemplate(const std::string& name, const std::string& mesh, float scale, bool showcase,
                             nlohmann::json modelComponents = nlohmann::json::array()) {
     const std::string material = "Materials/TeamColor";
-    const float partScale = 3.0f, s = partScale / scale;
+    const float partScale = kPartUnit, s = partScale / scale;
     nlohmann::json model = {
         {"name", "model"},
         {"transform", {{"scale", {scale, scale, scale}}}},

@@ -24,10 +24,15 @@
 // way to the stage: the first day's attendance popup, the main menu, the chapter
 // selection and the stage selection.
 //
+// --module-editor and --parts-editor FILE write the hangar's module editor (a
+// few modules fitted) and parts editor (two parts placed, one mirrored) on the
+// player's first design that is no flagship, and end there instead of playing a stage.
+//
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
 //                  [--select N] [--result 1] [--dialog review] [--title FILE]
 //                  [--menu build|ship|levelup|tech|starlink]
 //                  [--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE]
+//                  [--module-editor FILE] [--parts-editor FILE]
 // --menu opens that command menu over the map as the player's tap would (the
 // star-link list with a second ship beside the flagship, one ship chosen).
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
@@ -56,7 +61,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
                  "[--settle FRAMES] [--select N] [--result 1] [--dialog review] [--title FILE] [--menu NAME] "
-                 "[--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE]\n");
+                 "[--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE] "
+                 "[--module-editor FILE] [--parts-editor FILE]\n");
     return 2;
 }
 
@@ -80,6 +86,10 @@ int main(int argc, char** argv) {
         }
         if (flag == "--title") {
             options.titleShot = argv[i + 1];
+            continue;
+        }
+        if (flag == "--module-editor" || flag == "--parts-editor") {
+            (flag == "--module-editor" ? options.moduleEditorShot : options.partsEditorShot) = argv[i + 1];
             continue;
         }
         if (flag == "--attendance" || flag == "--main-menu" || flag == "--chapters" || flag == "--stages") {

@@ -30,13 +30,21 @@
 #include "game/data/GameState.h"
 #include "game/data/GridData.h"
 #include "game/data/HexaPlayData.h"
+#include "game/data/ModuleModel.h"
 #include "game/data/PlanetData.h"
+#include "game/data/Rows.h"
 #include "game/data/UserData.h"
 #include "game/data/UserState.h"
+#include "game/screens/frontend/DropItemModule.h"
 #include "game/screens/frontend/MenuCampaignSelect.h"
+#include "game/screens/frontend/MenuShipManageModule.h"
+#include "game/screens/frontend/MenuShipModifyModule.h"
+#include "game/screens/frontend/MenuShipModifyOutput.h"
 #include "game/screens/frontend/MenuStageSelect.h"
 #include "game/screens/frontend/ModalAttendanceReward.h"
 #include "game/units/GridMover.h"
+#include "game/units/ShipCustomize.h"
+#include "game/units/ShipOutfit.h"
 #include "game/world/CheckHexaGrid.h"
 #include "game/world/GameController.h"
 #include "game/world/MakeWorldHexa.h"
@@ -55,6 +63,9 @@ struct Options {
     // PNGs of the front end on the way to the stage, when set: the first day's
     // attendance popup, the main menu, the chapter selection, the stage selection.
     std::string attendanceShot, menuShot, chapterShot, stageSelectShot;
+    // PNGs of the hangar's module editor and parts editor on the player's first
+    // design, when set (the picture then ends there, before any stage).
+    std::string moduleEditorShot, partsEditorShot;
     int select = 0;       // n > 0: tap the player's n-th ship that can still act instead of framing the map
     bool result = false;  // then end the game at the turn limit and picture its result screen
     // "build", "ship", "levelup", "tech" or "starlink": that command menu opened by the player's tap
@@ -235,6 +246,60 @@ inline bool Run(const Options& o, engine::SoftwareDevice& device) {
             FsmEntity::SendEvent("EXIT");
             ok = StepUntil([] { return ActiveState() == "MainMenu"; }) && ok;
         }
+    }
+    if (ok && (!o.moduleEditorShot.empty() || !o.partsEditorShot.empty())) {
+        // The editors as the hangar opens them: its edit graph pushed, then the tab's event.
+        using namespace QXPackage::Vorlane;
+        auto user = UserData::Instance;
+        std::shared_ptr<UnitData> design;
+        if (user)
+            for (auto& [id, owned] : user->_spaceUnitAll)
+                if (owned && owned->_type != ShipType::Warden && owned->_Model()) {
+                    design = owned;
+                    break;
+                }
+        if (!design) {
+            engine::Log::Error("StageShot: the player has no design to edit");
+            return false;
+        }
+        auto fit = [&](const char* id, int x, int y) {
+            if (auto row = FindRow<ModuleModel>(id)) DropItemModule::InsertModule(*design, x, y, *row);
+        };
+        if (!o.moduleEditorShot.empty()) {
+            MenuShipManageModule::_CurrentShip = design->_shipID;
+            FsmEntity::PushFsmEntity("HangarEdit");
+            for (int i = 0; i < 5; ++i) engine::Runtime::Get().Frame(kDelta);
+            FsmEntity::SendEvent("MODULE");
+            ok = StepUntil([] {
+                     auto* menu = MenuShipModifyModule::Instance();
+                     return menu && menu->_MenuLifeStep() == QXPackage::MenuLifeStep::Live;
+                 }) &&
+                 ok;
+            fit("md_Energy_1", 0, 0);
+            fit("md_Pow_1", 1, 0);
+            fit("md_Hp_1", 2, 0);
+            shoot(o.moduleEditorShot);
+            if (auto* menu = MenuShipModifyModule::Instance()) menu->CallbackCancel();
+            for (int i = 0; i < 30; ++i) engine::Runtime::Get().Frame(kDelta);
+        }
+        if (!o.partsEditorShot.empty()) {
+            ShipCustomize::_CurrentShip = design->_shipID;
+            FsmEntity::PushFsmEntity("HangarEdit");
+            for (int i = 0; i < 5; ++i) engine::Runtime::Get().Frame(kDelta);
+            FsmEntity::SendEvent("OUTFIT");
+            ok = StepUntil([] { return ActiveState() == "Outfit"; }) && ok;
+            for (const char* id : {"part_wing01", "part_head01"})
+                if (auto part = ShipCustomize::AppendNewPart(id)) {
+                    part->_pos = QXPackage::QXVector3(id[5] == 'w' ? 3 : 0, 0, id[5] == 'w' ? -2 : 8);
+                    part->_mirrorX = id[5] == 'w';
+                    ShipCustomize::_CurrentPartsUID = part->_uId;
+                }
+            if (ShipCustomize::_CurrentOutfit) ShipCustomize::_CurrentOutfit->PartsUpdate();
+            FsmEntity::SendEvent("ADD");
+            ok = StepUntil([] { return ActiveState() == "add"; }) && ok;
+            shoot(o.partsEditorShot);
+        }
+        return ok;
     }
     if (ok) {
         using QXPackage::Vorlane::MenuStageSelect;

@@ -74,9 +74,9 @@ TEST_F(ShipOutlinePicture, TheSelectedUnitShowsItsPartsAndAYellowOutline) {
     }
     auto design = std::make_shared<UnitData>(ShipType::Cruiser, 1, 0);
     auto wing = Part("part_wing01", 0, true);
-    wing->_pos = {0.05f, 0, -0.05f};
+    wing->_pos = {3, 0, -3};
     auto head = Part("part_head01", 1);
-    head->_pos = {0, 0.03f, 0.12f};
+    head->_pos = {0, 1.8f, 7.2f};
     design->_partList->_parts = {wing, head};
     user->_equipmentStroy[ShipType::Cruiser] = design;
 
