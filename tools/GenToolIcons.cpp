@@ -163,6 +163,17 @@ bool Write(const fs::path& dir, const std::string& name) {
     return canvas.SavePng(dir / (name + ".png"));
 }
 
+// The sprite "ship-sample" of the samples' bundle "sample/atlas": a small ship seen from above.
+bool WriteShipSample(const fs::path& dir) {
+    constexpr int size = 64;
+    art::Canvas canvas(size, size);
+    canvas.Paint(0, 0, size, U, art::Polygon({{16, 3}, {24, 24}, {16, 20}, {8, 24}}), art::Hex(0x8FB7E8));
+    canvas.Paint(0, 0, size, U, art::Polygon({{16, 8}, {19, 18}, {13, 18}}), art::Hex(0x2E4E7A));
+    canvas.Paint(0, 0, size, U, art::Rect(14, 24, 18, 28), art::Hex(0xF0A040));
+    canvas.Outline(0, 0, size, art::Hex(0x0B1020, 0.85f), 2);
+    return canvas.SavePng(dir / "ship-sample.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,6 +187,8 @@ int main(int argc, char** argv) {
     fs::create_directories(out / "Quenby/Treespy");
     for (const char* n : kLayvex) ok = Write(out / "Quenby/Layvex", n) && ok;
     for (const char* n : kTreespy) ok = Write(out / "Quenby/Treespy", n) && ok;
+    fs::create_directories(out / "Quenby/Sample");
+    ok = WriteShipSample(out / "Quenby/Sample") && ok;
     if (!ok)
         std::fprintf(stderr, "GenToolIcons: could not write every picture under %s\n", out.string().c_str());
     return ok ? 0 : 1;

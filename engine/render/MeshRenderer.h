@@ -18,6 +18,10 @@ public:
     std::vector<std::shared_ptr<Material>> materials;
     int sortingOrder = 0;
     std::string sortingLayer = "Default";
+    // The baked-light map this renderer reads (-1: none) and its scale (x, y) and offset (z, w);
+    // kept for the game's lightmap switching, the drawing has no baked light.
+    int lightmapIndex = -1;
+    glm::vec4 lightmapScaleOffset{1, 1, 0, 0};
 
     // The first material, copied on first use so that changes stay on this renderer.
     std::shared_ptr<Material> material();

@@ -391,6 +391,7 @@ void DrawSprite(RenderDevice& device, const Projector& pr, const SpriteRenderer&
     glm::vec4 px = s->PixelRect();
     float ppu = s->pixelsPerUnit > 0 ? s->pixelsPerUnit : 100;
     float w = px.z / ppu, h = px.w / ppu;
+    if (r.size.x > 0 && r.size.y > 0) w = r.size.x, h = r.size.y;
     float x0 = -s->pivot.x * w, x1 = x0 + w, y0 = -s->pivot.y * h, y1 = y0 + h;
     const DeviceTexture* tex = TextureCache::Get(device, s->texture).get();
     float tw = s->texture && s->texture->width > 0 ? float(s->texture->width) : 1;

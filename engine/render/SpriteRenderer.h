@@ -1,7 +1,10 @@
 // Draws a sprite in the world as a textured quad.
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
@@ -16,14 +19,20 @@ public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::White();
     int sortingOrder = 0;
+    // The sorting layer's name; kept for the game's sprite ordering, drawing goes by sortingOrder.
+    std::string sortingLayer = "Default";
     bool flipX = false;
+    // The drawn size in world units; zero: the sprite's own (pixels over pixels per unit).
+    glm::vec2 size{0, 0};
 
     template <class V>
     void Fields(V& v) {
         v("sprite", sprite);
         v("color", color);
         v("sortingOrder", sortingOrder);
+        v("sortingLayer", sortingLayer);
         v("flipX", flipX);
+        v("size", size);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "engine/resources/AssetBundle.h"
 
+#include <cctype>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -57,13 +59,26 @@ LoadedObject AssetBundle::LoadAsset(const std::string& assetName, const std::str
         Log::Warningf("asset bundle '{}' is unloaded; '{}' not loaded", name(), assetName);
         return {};
     }
-    for (auto& p : Resources::List(_folder)) {
-        if (fs::path(p).filename().string() != assetName) continue;
-        LoadedObject o = Resources::LoadObject(p, typeName);
-        if (!o) continue;
-        _loadedPaths.push_back(p);
-        return o;
-    }
+    // The exact name first; then the name without regard to ASCII case, as bundle
+    // asset names are (so "sampleAtlas" finds "sampleatlas").
+    auto sameIgnoringCase = [](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(a[i])) !=
+                std::tolower(static_cast<unsigned char>(b[i])))
+                return false;
+        return true;
+    };
+    const std::vector<std::string> paths = Resources::List(_folder);
+    for (int pass = 0; pass < 2; ++pass)
+        for (auto& p : paths) {
+            const std::string file = fs::path(p).filename().string();
+            if (pass == 0 ? file != assetName : !sameIgnoringCase(file, assetName)) continue;
+            LoadedObject o = Resources::LoadObject(p, typeName);
+            if (!o) continue;
+            _loadedPaths.push_back(p);
+            return o;
+        }
     return {};
 }
 

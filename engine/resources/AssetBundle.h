@@ -1,7 +1,8 @@
 // An asset bundle: a folder under resources/bundles/ whose files are its assets
-// and templates, found by file name. A bundle name may hold sub-folders
-// ("ui/menus"). Loading opens the folder; unloading closes it and, when asked,
-// also forgets everything loaded from it (copies already made stay).
+// and templates, found by file name (exact, else without regard to ASCII case).
+// A bundle name may hold sub-folders ("ui/menus"). Loading opens the folder;
+// unloading closes it and, when asked, also forgets everything loaded from it
+// (copies already made stay).
 #pragma once
 
 #include <memory>

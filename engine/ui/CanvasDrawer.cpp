@@ -23,6 +23,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIShiny.h"
+#include "engine/ui/UiStencil.h"
 
 namespace engine {
 namespace {
@@ -134,11 +135,11 @@ void DrawLabel(DrawList& out, const Text& label, const Rect& rect, float scale, 
     }
 }
 
-void DrawImage(DrawList& out, const Image& image, const Rect& rect, float scale, float alpha,
-               int screenHeight) {
-    bool gray = image.material && Shading::KindOf(image.material->shader) == ShaderKind::UIGrayscale;
+void DrawImage(DrawList& out, const Image& image, const Material* material, const Rect& rect, float scale,
+               float alpha, int screenHeight) {
+    bool gray = material && Shading::KindOf(material->shader) == ShaderKind::UIGrayscale;
     Color c = image.color * image.transitionTint;
-    if (image.material) c = c * image.material->color;
+    if (material) c = c * material->color;
     if (gray) {
         float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
         c.r = c.g = c.b = l;
@@ -189,6 +190,12 @@ void DrawRaw(DrawList& out, const RawImage& raw, const Rect& rect, float alpha, 
              1 - uv.y);
 }
 
+// A cut-out image still draws when the masks above it leave no room inside.
+bool DrawsAroundStencil(const CanvasElements::Element& e) {
+    auto* image = dynamic_cast<Image*>(e.graphic);
+    return image && UiStencil::DrawsOutside(image->GetMaterialForRendering().get());
+}
+
 [[maybe_unused]] const bool g_canvasPass =
     (Renderer::AddOverlay(100, [](DrawList& out) { CanvasDrawer::Draw(out); }), true);
 
@@ -198,12 +205,22 @@ void CanvasDrawer::Draw(DrawList& out) {
     int screenHeight = out.device().height();
     for (auto& e : CanvasElements::Collect()) {
         if (e.alpha <= 0) continue;
-        if (e.clip && (e.clip->width <= 0 || e.clip->height <= 0)) continue;
+        if (e.clip && (e.clip->width <= 0 || e.clip->height <= 0) && !DrawsAroundStencil(e)) continue;
         out.SetClip(ToDevice(e.clip, screenHeight));
         auto* rt = e.graphic->GetComponent<RectTransform>();
         float scale = rt ? rt->canvasScale() : 1;
         if (auto* image = dynamic_cast<Image*>(e.graphic)) {
-            DrawImage(out, *image, e.rect, scale, e.alpha, screenHeight);
+            std::shared_ptr<Material> material = image->GetMaterialForRendering();
+            if (UiStencil::DrawsOutside(material.get())) {
+                // A cut-out: drawn around the masks' stencil instead of inside it.
+                for (const Rect& band :
+                     UiStencil::Outside(e.clip, float(out.device().width()), float(screenHeight))) {
+                    out.SetClip(ToDevice(band, screenHeight));
+                    DrawImage(out, *image, material.get(), e.rect, scale, e.alpha, screenHeight);
+                }
+                continue;
+            }
+            DrawImage(out, *image, material.get(), e.rect, scale, e.alpha, screenHeight);
             if (auto* shiny = image->GetComponent<UIShiny>())
                 DrawShine(out, *shiny, e.rect, e.alpha, screenHeight);
         } else if (auto* raw = dynamic_cast<RawImage*>(e.graphic))

@@ -43,5 +43,11 @@ struct IScrollHandler {
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(PointerEventData& data) = 0;
 };
+// Told when its object becomes the selected one (a press on a selectable, or
+// EventSystem::SetSelectedGameObject); only the selected object itself is told.
+struct ISelectHandler {
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect() = 0;
+};
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <map>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -229,7 +230,14 @@ SceneObject* EventSystem::currentSelectedGameObject() {
     return Selected().get();
 }
 void EventSystem::SetSelectedGameObject(SceneObject* selected) {
+    if (Selected().get() == selected) return;
     Selected() = selected;
+    if (!selected) return;
+    std::vector<Ref<Component>> handlers;
+    for (auto& c : selected->components())
+        if (c->isLive() && dynamic_cast<ISelectHandler*>(c.get())) handlers.emplace_back(c.get());
+    for (auto& h : handlers)
+        if (auto* handler = dynamic_cast<ISelectHandler*>(h.get())) handler->OnSelect();
 }
 
 void EventSystem::Reset() {

@@ -36,6 +36,10 @@ public:
     bool preserveAspect = false;
     Color transitionTint = Color::White();
 
+    // The material the canvas draws it with: its own (none for the default look).
+    // A subclass may hand out another, such as one with a stencil test.
+    virtual std::shared_ptr<Material> GetMaterialForRendering() const { return material; }
+
     // The sprite's size in canvas units (one texture pixel each), zero without a sprite.
     glm::vec2 NativeSize() const;
     void SetNativeSize();

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ bool Selectable::IsInteractable() const {
 void Selectable::OnPointerDown(PointerEventData&) {
     if (IsInteractable()) _pressed = true;
     ApplyTint();
+    if (IsInteractable()) EventSystem::SetSelectedGameObject(sceneObject());
 }
 
 void Selectable::OnPointerUp(PointerEventData&) {

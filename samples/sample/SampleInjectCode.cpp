@@ -1,0 +1,9 @@
+#include "samples/sample/SampleInjectCode.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+ENGINE_REFLECT(SampleInjectCode) {}
+
+void SampleInjectCode::Awake() {
+    _trans = transform();
+}
