@@ -134,7 +134,9 @@ TEST(SoftwareDeviceOpening, EveryFrameMatchesAFreshDrawingWhenTheFloorStaysOrCha
             Scene changed = base;
             change.apply(changed);
             const auto changedPicture = Fresh(changed);
-            if (std::string(change.name) != "nothing") EXPECT_FALSE(changedPicture == basePicture);
+            if (std::string(change.name) != "nothing") {
+                EXPECT_FALSE(changedPicture == basePicture);
+            }
             Frames frames(threads);
             // The floor is filled, then filled and kept, then copied.
             for (int i = 0; i < 3; ++i) EXPECT_TRUE(frames.Draw(base) == basePicture) << "frame " << i;
