@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -77,6 +78,13 @@ public:
     // The current target's pixels as RGBA rows from the top.
     virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
     virtual void Present() = 0;
+
+    // Runs job(0) .. job(count - 1), each once, and returns when all are done: on the
+    // calling thread, or spread over the threads that parallelism() counts.
+    virtual void RunParallel(int count, const std::function<void(int)>& job) {
+        for (int i = 0; i < count; ++i) job(i);
+    }
+    virtual int parallelism() const { return 1; }
 
 private:
     int _id;

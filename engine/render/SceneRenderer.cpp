@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -120,6 +122,14 @@ public:
         return {_vx + (ndc.x * 0.5f + 0.5f) * _vw, _h - (_vy + (ndc.y * 0.5f + 0.5f) * _vh)};
     }
 
+    // Everything the projection of a mesh depends on, for telling whether it would come out the same.
+    template <class Key>
+    void AddTo(Key& key) const {
+        key.Add(view), key.Add(viewProj), key.Add(cameraPosition), key.Add(cameraForward);
+        key.Add(orthographic), key.Add(orthographicSize);
+        key.Add(_w), key.Add(_h), key.Add(_vx), key.Add(_vy), key.Add(_vw), key.Add(_vh);
+    }
+
     glm::mat4 view, proj, viewProj;
     glm::vec3 cameraPosition, cameraForward, cameraRight, cameraUp;
     bool orthographic = false;
@@ -185,9 +195,18 @@ MeshPass PassOf(const Material* m) {
     return MeshPass::Surface;
 }
 
-void DrawMeshPass(RenderDevice& device, const Projector& pr, const MeshRenderer& r, const Mesh* mesh,
-                  const Material* passMat, std::pair<size_t, size_t> range, const SceneLighting& light,
-                  TriangleSorter& sorter) {
+// What a pass draws with, worked out once per pass from its materials.
+struct PassLook {
+    MeshPass pass;
+    ShaderKind kind;
+    const DeviceTexture* tex;
+    Color base, team;
+    int cull, group, order;
+    bool depthTest;
+    float push;
+};
+
+PassLook LookOf(RenderDevice& device, const MeshRenderer& r, const Mesh* mesh, const Material* passMat) {
     const MeshPass pass = PassOf(passMat);
     // The mask shows the model as its first material draws it.
     const Material* mat = pass == MeshPass::OutlineMask ? r.sharedMaterial().get() : passMat;
@@ -210,7 +229,18 @@ void DrawMeshPass(RenderDevice& device, const Projector& pr, const MeshRenderer&
             push = passMat->GetFloat("_OutlineWidth", 0) / 1000.0f;
         }
     }
-    glm::mat4 model = r.transform()->localToWorldMatrix();
+    return {pass, kind, tex, base, team, cull, group, order, depthTest, push};
+}
+
+// Projects, culls and shades the pass's faces into the sorter.
+void ProjectPass(const Projector& pr, const glm::mat4& model, const Mesh* mesh, const PassLook& look,
+                 std::pair<size_t, size_t> range, const SceneLighting& light, TriangleSorter& sorter) {
+    const ShaderKind kind = look.kind;
+    const DeviceTexture* tex = look.tex;
+    const Color base = look.base, team = look.team;
+    const int cull = look.cull, group = look.group, order = look.order;
+    const bool depthTest = look.depthTest;
+    const float push = look.push;
     glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
     size_t n = mesh->vertices.size();
     bool hasNormals = mesh->normals.size() == n, hasColors = mesh->colors.size() == n,
@@ -361,20 +391,230 @@ void DrawMeshPass(RenderDevice& device, const Projector& pr, const MeshRenderer&
     }
 }
 
+// The triangles a pass of a renderer gave one camera, kept while everything they
+// came from stays the same: the camera, the renderer's matrix, its materials' look,
+// the lighting and every array of the mesh (compared bit for bit, as meshes are
+// written in place). A pass whose inputs came back the same once is projected again
+// and its triangles kept; from then on they are reused until an input changes.
+class KeptPasses {
+public:
+    struct Pass {
+        std::vector<uint32_t> key;
+        bool kept = false;
+        uint64_t used = 0;
+        std::vector<glm::vec3> vertices, normals, uv3;
+        std::vector<Color> colors;
+        std::vector<glm::vec2> uv;
+        std::vector<int32_t> triangles;
+        std::vector<TriangleSorter::Tri> tris;
+    };
+
+    // The keeping of one pass of a renderer for the camera being drawn.
+    Pass& Of(const Camera* camera, const MeshRenderer* r, size_t pass) {
+        Pass& p = _passes[{camera, r, pass}];
+        p.used = _frame;
+        return p;
+    }
+    // Once per camera drawn: passes not drawn for a while are forgotten.
+    void EndCamera() {
+        if (++_frame % 64 != 0) return;
+        std::erase_if(_passes, [&](const auto& kv) { return kv.second.used + 64 < _frame; });
+    }
+
+    static bool SameArrays(const Pass& p, const Mesh& m) {
+        return Same(p.vertices, m.vertices) && Same(p.normals, m.normals) && Same(p.uv3, m.uv3) &&
+               Same(p.colors, m.colors) && Same(p.uv, m.uv) && Same(p.triangles, m.triangles);
+    }
+    static void KeepArrays(Pass& p, const Mesh& m) {
+        p.vertices = m.vertices;
+        p.normals = m.normals;
+        p.uv3 = m.uv3;
+        p.colors = m.colors;
+        p.uv = m.uv;
+        p.triangles = m.triangles;
+    }
+    static void DropArrays(Pass& p) {
+        p.kept = false;
+        p.vertices.clear();
+        p.normals.clear();
+        p.uv3.clear();
+        p.colors.clear();
+        p.uv.clear();
+        p.triangles.clear();
+        p.tris.clear();
+    }
+
+private:
+    template <class T>
+    static bool Same(const std::vector<T>& a, const std::vector<T>& b) {
+        return a.size() == b.size() &&
+               (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+    }
+    struct Id {
+        const Camera* camera;
+        const MeshRenderer* renderer;
+        size_t pass;
+        bool operator==(const Id&) const = default;
+    };
+    struct IdHash {
+        size_t operator()(const Id& id) const {
+            size_t h = std::hash<const void*>()(id.camera);
+            h = h * 31 + std::hash<const void*>()(id.renderer);
+            return h * 31 + id.pass;
+        }
+    };
+    std::unordered_map<Id, Pass, IdHash> _passes;
+    uint64_t _frame = 1;
+};
+
+KeptPasses& Kept() {
+    static KeptPasses kept;
+    return kept;
+}
+
+// Every input of a pass but the mesh's arrays, as bits.
+class PassKey {
+public:
+    void Add(float f) { _words.push_back(std::bit_cast<uint32_t>(f)); }
+    void Add(int i) { _words.push_back(uint32_t(i)); }
+    void Add(bool b) { _words.push_back(b ? 1u : 0u); }
+    void Add(uint64_t u) {
+        _words.push_back(uint32_t(u));
+        _words.push_back(uint32_t(u >> 32));
+    }
+    void Add(const void* p) { Add(uint64_t(reinterpret_cast<uintptr_t>(p))); }
+    void Add(const glm::vec3& v) {
+        for (int i = 0; i < 3; ++i) Add(v[i]);
+    }
+    void Add(const Color& c) { Add(c.r), Add(c.g), Add(c.b), Add(c.a); }
+    void Add(const glm::mat4& m) {
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) Add(m[c][r]);
+    }
+    std::vector<uint32_t>& words() { return _words; }
+
+private:
+    std::vector<uint32_t> _words;
+};
+
+// One pass of one renderer in a camera's mesh work: what it is drawn with, worked
+// out on the calling thread, then projected (on any thread) into a sorter.
+struct PassJob {
+    const Mesh* mesh = nullptr;
+    PassLook look{};
+    glm::mat4 model{1};
+    std::pair<size_t, size_t> range;
+    KeptPasses::Pass* kept = nullptr;
+    PassKey key;
+    bool sameKey = false;
+    // What the projection gave: the kept triangles again, or a range of its sorter.
+    bool reused = false;
+    size_t first = 0, last = 0;
+};
+
+void PreparePass(std::vector<PassJob>& jobs, size_t& count, RenderDevice& device, const Projector& pr,
+                 const Camera& camera, const MeshRenderer& r, const Mesh* mesh, size_t passIndex,
+                 const Material* passMat, std::pair<size_t, size_t> range, const SceneLighting& light) {
+    if (jobs.size() <= count) jobs.resize(count + 1);
+    PassJob& job = jobs[count++];
+    job.mesh = mesh;
+    job.look = LookOf(device, r, mesh, passMat);
+    job.model = r.transform()->localToWorldMatrix();
+    job.range = range;
+    job.reused = false;
+    const PassLook& look = job.look;
+    PassKey& key = job.key;
+    key.words().clear();
+    key.Add(job.model);
+    pr.AddTo(key);
+    key.Add(mesh);
+    key.Add(mesh->uid());
+    key.Add(int(look.pass)), key.Add(int(look.kind)), key.Add(look.tex), key.Add(look.base),
+        key.Add(look.team);
+    key.Add(look.cull), key.Add(look.group), key.Add(look.order), key.Add(look.depthTest), key.Add(look.push);
+    key.Add(light.ambient), key.Add(light.hasLight), key.Add(light.toLight), key.Add(light.lightColor);
+    key.Add(light.fog), key.Add(light.fogMode), key.Add(light.fogDensity), key.Add(light.fogStart);
+    key.Add(light.fogEnd), key.Add(light.fogColor);
+    key.Add(uint64_t(range.first)), key.Add(uint64_t(range.second));
+    job.kept = &Kept().Of(&camera, &r, passIndex);
+    job.sameKey = job.kept->key == key.words();
+}
+
+// Touches nothing but the job, its own keeping and the sorter given.
+void RunPass(PassJob& job, const Projector& pr, const SceneLighting& light, TriangleSorter& sorter) {
+    KeptPasses::Pass& kept = *job.kept;
+    if (job.sameKey && kept.kept && KeptPasses::SameArrays(kept, *job.mesh)) {
+        job.reused = true;
+        return;
+    }
+    job.first = sorter.size();
+    ProjectPass(pr, job.model, job.mesh, job.look, job.range, light, sorter);
+    job.last = sorter.size();
+    if (job.sameKey && !kept.kept) {
+        // The second time in a row: keep what it gave.
+        KeptPasses::KeepArrays(kept, *job.mesh);
+        kept.tris.assign(sorter.data() + job.first, sorter.data() + job.last);
+        kept.kept = true;
+        return;
+    }
+    // Something changed: wait for it to come back the same before keeping anything.
+    if (kept.kept || !job.sameKey) KeptPasses::DropArrays(kept);
+    kept.key.swap(job.key.words());
+}
+
 // Each material draws its sub-mesh; materials beyond the last sub-mesh draw the
 // last one again (how the outline's passes are added to a renderer).
-void DrawMesh(RenderDevice& device, const Projector& pr, const MeshRenderer& r, const SceneLighting& light,
-              TriangleSorter& sorter) {
+void PrepareMesh(std::vector<PassJob>& jobs, size_t& count, RenderDevice& device, const Projector& pr,
+                 const Camera& camera, const MeshRenderer& r, const SceneLighting& light) {
     const Mesh* mesh = r.mesh.get();
     if (!mesh || mesh->vertices.empty()) return;
     const int subMeshes = mesh->subMeshCount();
     if (r.materials.empty()) {
-        DrawMeshPass(device, pr, r, mesh, nullptr, mesh->SubMeshRange(0), light, sorter);
+        PreparePass(jobs, count, device, pr, camera, r, mesh, 0, nullptr, mesh->SubMeshRange(0), light);
         return;
     }
     for (size_t i = 0; i < r.materials.size(); ++i)
-        DrawMeshPass(device, pr, r, mesh, r.materials[i].get(),
-                     mesh->SubMeshRange(std::min(int(i), subMeshes - 1)), light, sorter);
+        PreparePass(jobs, count, device, pr, camera, r, mesh, i, r.materials[i].get(),
+                    mesh->SubMeshRange(std::min(int(i), subMeshes - 1)), light);
+}
+
+// The meshes' triangles, in the renderers' order whatever the number of threads:
+// spread over the device's threads in runs of passes, each run into a sorter of
+// its own, then taken into the camera's sorter run by run.
+void DrawMeshes(RenderDevice& device, const Projector& pr, const Camera& camera,
+                const std::vector<MeshRenderer*>& meshes, const SceneLighting& light,
+                TriangleSorter& sorter) {
+    thread_local std::vector<PassJob> jobs;
+    size_t count = 0;
+    for (auto* m : meshes)
+        if (OnLayer(camera, m)) PrepareMesh(jobs, count, device, pr, camera, *m, light);
+    const size_t runs = std::min(count, size_t(std::max(device.parallelism(), 1)) * 4);
+    if (runs <= 1 || device.parallelism() <= 1) {
+        for (size_t i = 0; i < count; ++i) {
+            RunPass(jobs[i], pr, light, sorter);
+            if (jobs[i].reused) sorter.Append(jobs[i].kept->tris.data(), jobs[i].kept->tris.size());
+        }
+        return;
+    }
+    thread_local std::vector<TriangleSorter> runSorters;
+    if (runSorters.size() < runs) runSorters.resize(runs);
+    // This thread's lists, named here: inside the job a thread-local name is the running thread's own.
+    std::vector<PassJob>& passes = jobs;
+    std::vector<TriangleSorter>& sorters = runSorters;
+    device.RunParallel(int(runs), [&](int k) {
+        TriangleSorter& own = sorters[size_t(k)];
+        own.Clear();
+        for (size_t i = count * size_t(k) / runs; i < count * size_t(k + 1) / runs; ++i)
+            RunPass(passes[i], pr, light, own);
+    });
+    for (size_t k = 0; k < runs; ++k)
+        for (size_t i = count * k / runs; i < count * (k + 1) / runs; ++i) {
+            const PassJob& job = jobs[i];
+            if (job.reused)
+                sorter.Append(job.kept->tris.data(), job.kept->tris.size());
+            else
+                sorter.Append(runSorters[k].data() + job.first, job.last - job.first);
+        }
 }
 
 void EmitQuad(const Projector& pr, const glm::vec3 (&p)[4], const Color (&c)[4], const glm::vec2 (&uv)[4],
@@ -527,14 +767,14 @@ size_t SceneRenderer::RenderCamera(DrawList& out, const Camera& cam, int w, int 
     SceneLighting light = SceneLighting::Current();
     thread_local TriangleSorter sorter;
     RenderDevice& device = out.device();
-    for (auto* m : d.meshes)
-        if (OnLayer(cam, m)) DrawMesh(device, pr, *m, light, sorter);
+    DrawMeshes(device, pr, cam, d.meshes, light, sorter);
     for (auto* s : d.sprites)
         if (OnLayer(cam, s)) DrawSprite(device, pr, *s, sorter);
     for (auto* l : d.lines)
         if (OnLayer(cam, l)) DrawLine(pr, *l, sorter);
     for (auto* p : d.particles)
         if (OnLayer(cam, p)) DrawParticles(device, pr, *p, sorter);
+    Kept().EndCamera();
     size_t count = sorter.size();
     sorter.Flush(out);
     out.SetClip(std::nullopt);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -116,6 +117,14 @@ void SoftwareDevice::SetThreads(int threads) {
     _workers = _threads > 1 ? std::make_unique<Workers>(_threads) : nullptr;
 }
 
+void SoftwareDevice::RunParallel(int count, const std::function<void(int)>& job) {
+    if (!_workers || count <= 1) {
+        for (int i = 0; i < count; ++i) job(i);
+        return;
+    }
+    _workers->Run(count, job);
+}
+
 void SoftwareDevice::Create(int width, int height) {
     _width = std::max(1, width);
     _height = std::max(1, height);
@@ -132,6 +141,7 @@ void SoftwareDevice::Create(int width, int height) {
     Attach(r);
     _depth.assign(size_t(_surface->pitch / 4) * size_t(_height), std::numeric_limits<float>::infinity());
     _depthDrawn = {};
+    _opening = {};
 }
 
 void SoftwareDevice::Destroy() {
@@ -160,6 +170,7 @@ std::shared_ptr<DeviceTexture> SoftwareDevice::CreateTexture(int width, int heig
         std::erase_if(_pixels, [](const auto& kv) { return kv.second.texture.expired(); });
         Pixels& p = _pixels[texture.get()];
         p.texture = texture;
+        p.serial = _nextTextureSerial++;
         p.width = width;
         p.height = height;
         p.rgba.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
@@ -197,6 +208,41 @@ bool Empty(const DeviceRect& r) {
     return r.width <= 0 || r.height <= 0;
 }
 
+// The pixels inside the clip that the filler may write for triangles with these corners:
+// it writes only inside the pixel bounds of a triangle's corners, and corners that are
+// not finite belong to triangles it does not draw.
+DeviceRect PixelBounds(const DeviceVertex* vertices, size_t vertexCount, const DeviceRect& clip) {
+    float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
+    for (size_t i = 0; i < vertexCount; ++i) {
+        const DeviceVertex& v = vertices[i];
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) continue;
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    if (!(minX <= maxX && minY <= maxY)) return {};
+    // Clamped to the clip first, so that far-off corners do not overflow the integers.
+    auto inClip = [](float f, int lo, int hi) { return int(std::clamp(f, float(lo), float(hi))); };
+    int x0 = inClip(std::floor(minX), clip.x, clip.x + clip.width),
+        x1 = inClip(std::ceil(maxX), clip.x, clip.x + clip.width) + 1;
+    int y0 = inClip(std::floor(minY), clip.y, clip.y + clip.height),
+        y1 = inClip(std::ceil(maxY), clip.y, clip.y + clip.height) + 1;
+    return Intersection({x0, y0, x1 - x0, y1 - y0}, clip);
+}
+
+DeviceRect Union(const DeviceRect& a, const DeviceRect& b) {
+    if (Empty(a)) return b;
+    if (Empty(b)) return a;
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool SameRect(const DeviceRect& a, const DeviceRect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
 }  // namespace
 
 void SoftwareDevice::ClearDepth() {
@@ -209,42 +255,13 @@ void SoftwareDevice::ClearDepth() {
     const DeviceRect cleared = Intersection(c.clip, _depthDrawn);
     if (Empty(cleared)) return;
     // The drawn rectangle shrinks only when the clear covers all of it.
-    if (cleared.x == _depthDrawn.x && cleared.y == _depthDrawn.y && cleared.width == _depthDrawn.width &&
-        cleared.height == _depthDrawn.height)
-        _depthDrawn = {};
+    if (SameRect(cleared, _depthDrawn)) _depthDrawn = {};
     c.clip = cleared;
     _queue.push_back(c);
 }
 
 void SoftwareDevice::MarkDepthDrawn(const DeviceVertex* vertices, int vertexCount, const DeviceRect& clip) {
-    // The filler writes only inside the pixel bounds of a triangle's corners; corners that
-    // are not finite belong to triangles it does not draw.
-    float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
-    for (int i = 0; i < vertexCount; ++i) {
-        const DeviceVertex& v = vertices[i];
-        if (!std::isfinite(v.x) || !std::isfinite(v.y)) continue;
-        minX = std::min(minX, v.x);
-        maxX = std::max(maxX, v.x);
-        minY = std::min(minY, v.y);
-        maxY = std::max(maxY, v.y);
-    }
-    if (!(minX <= maxX && minY <= maxY)) return;
-    // Clamped to the clip first, so that far-off corners do not overflow the integers.
-    auto inClip = [](float f, int lo, int hi) { return int(std::clamp(f, float(lo), float(hi))); };
-    int x0 = inClip(std::floor(minX), clip.x, clip.x + clip.width),
-        x1 = inClip(std::ceil(maxX), clip.x, clip.x + clip.width) + 1;
-    int y0 = inClip(std::floor(minY), clip.y, clip.y + clip.height),
-        y1 = inClip(std::ceil(maxY), clip.y, clip.y + clip.height) + 1;
-    DeviceRect drawn = Intersection({x0, y0, x1 - x0, y1 - y0}, clip);
-    if (Empty(drawn)) return;
-    if (Empty(_depthDrawn)) {
-        _depthDrawn = drawn;
-        return;
-    }
-    int ux0 = std::min(_depthDrawn.x, drawn.x), uy0 = std::min(_depthDrawn.y, drawn.y);
-    int ux1 = std::max(_depthDrawn.x + _depthDrawn.width, drawn.x + drawn.width),
-        uy1 = std::max(_depthDrawn.y + _depthDrawn.height, drawn.y + drawn.height);
-    _depthDrawn = {ux0, uy0, ux1 - ux0, uy1 - uy0};
+    _depthDrawn = Union(_depthDrawn, PixelBounds(vertices, size_t(std::max(vertexCount, 0)), clip));
 }
 
 bool SoftwareDevice::ClipOnSurface(DeviceRect& clip) const {
@@ -291,9 +308,11 @@ void SoftwareDevice::Raster(const DeviceTexture* texture, const DeviceVertex* ve
     _queue.push_back(c);
 }
 
-void SoftwareDevice::FillRows(int rowBegin, int rowEnd) {
+void SoftwareDevice::FillRows(int rowBegin, int rowEnd, size_t opening, OpeningUse use) {
     const size_t pitch = size_t(_surface->pitch / 4);
-    for (const Command& c : _queue) {
+    for (size_t i = 0; i < _queue.size(); ++i) {
+        const Command& c = _queue[i];
+        if (i == opening) OpeningPixels(rowBegin, rowEnd, use);
         if (c.fill) {
             int y0 = std::max(c.clip.y, rowBegin), y1 = std::min(c.clip.y + c.clip.height, rowEnd);
             for (int y = y0; y < y1; ++y) {
@@ -311,6 +330,8 @@ void SoftwareDevice::FillRows(int rowBegin, int rowEnd) {
             }
             continue;
         }
+        // The opening's pixels are copied when it ends.
+        if (i < opening && use == OpeningUse::Copy) continue;
         RasterTarget target;
         target.pixels = static_cast<uint32_t*>(_surface->pixels);
         target.pitch = int(pitch);
@@ -326,21 +347,105 @@ void SoftwareDevice::FillRows(int rowBegin, int rowEnd) {
                              int(c.vertexCount), _queuedIndices.data() + c.firstIndex, int(c.indexCount),
                              c.depthTested ? _queuedDepths.data() + c.firstVertex : nullptr);
     }
+    if (opening == _queue.size()) OpeningPixels(rowBegin, rowEnd, use);
+}
+
+void SoftwareDevice::OpeningPixels(int rowBegin, int rowEnd, OpeningUse use) {
+    if (use == OpeningUse::Fill) return;
+    const DeviceRect& r = _opening.drawn;
+    const size_t pitch = size_t(_surface->pitch / 4);
+    const int y0 = std::max(r.y, rowBegin), y1 = std::min(r.y + r.height, rowEnd);
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = static_cast<uint32_t*>(_surface->pixels) + size_t(y) * pitch + size_t(r.x);
+        uint32_t* kept = _opening.pixels.data() + size_t(y - r.y) * size_t(r.width);
+        if (use == OpeningUse::Copy)
+            std::copy(kept, kept + r.width, row);
+        else
+            std::copy(row, row + r.width, kept);
+    }
+}
+
+size_t SoftwareDevice::OpeningLength() const {
+    if (_queue.empty() || !_queue[0].fill || !SameRect(_queue[0].clip, DeviceRect{0, 0, _width, _height}))
+        return 0;
+    size_t i = 1, indices = 0;
+    bool drawn = false;
+    for (; i < _queue.size(); ++i) {
+        const Command& c = _queue[i];
+        if (c.clearDepth) continue;
+        if (c.fill) {
+            if (drawn) break;
+            continue;
+        }
+        if (c.depthTested) break;
+        drawn = true;
+        indices += c.indexCount;
+    }
+    // Copying pays only for a good number of triangles.
+    constexpr size_t kFewestTriangles = 256;
+    return indices >= 3 * kFewestTriangles ? i : 0;
+}
+
+bool SoftwareDevice::SameOpening(size_t length) const {
+    const Opening& o = _opening;
+    if (o.commands.size() != length) return false;
+    for (size_t i = 0; i < length; ++i) {
+        const Command &a = _queue[i], &b = o.commands[i];
+        if (a.clearDepth != b.clearDepth || a.fill != b.fill || a.colour != b.colour ||
+            !SameRect(a.clip, b.clip) || a.depthTested != b.depthTested || a.firstVertex != b.firstVertex ||
+            a.vertexCount != b.vertexCount || a.firstIndex != b.firstIndex || a.indexCount != b.indexCount ||
+            (a.texels ? a.texels->serial : 0) != o.textures[i])
+            return false;
+    }
+    // Bit for bit: the filler is exact, so the same bits make the same pixels.
+    return _queuedVertices.size() >= o.vertices.size() && _queuedIndices.size() >= o.indices.size() &&
+           std::memcmp(_queuedVertices.data(), o.vertices.data(), o.vertices.size() * sizeof(DeviceVertex)) ==
+               0 &&
+           std::equal(o.indices.begin(), o.indices.end(), _queuedIndices.begin());
+}
+
+void SoftwareDevice::StoreOpening(size_t length) {
+    Opening& o = _opening;
+    o.commands.assign(_queue.begin(), _queue.begin() + std::ptrdiff_t(length));
+    o.textures.clear();
+    size_t vertices = 0, indices = 0;
+    o.drawn = {};
+    for (Command& c : o.commands) {
+        o.textures.push_back(c.texels ? c.texels->serial : 0);
+        c.texels = nullptr;
+        if (c.fill || c.clearDepth) continue;
+        vertices = std::max(vertices, c.firstVertex + c.vertexCount);
+        indices = std::max(indices, c.firstIndex + c.indexCount);
+        o.drawn = Union(o.drawn, PixelBounds(_queuedVertices.data() + c.firstVertex, c.vertexCount, c.clip));
+    }
+    o.vertices.assign(_queuedVertices.begin(), _queuedVertices.begin() + std::ptrdiff_t(vertices));
+    o.indices.assign(_queuedIndices.begin(), _queuedIndices.begin() + std::ptrdiff_t(indices));
+    o.pixels.clear();
+    o.kept = false;
 }
 
 void SoftwareDevice::Finish() {
     if (_queue.empty()) return;
     if (_surface) {
+        const size_t opening = OpeningLength();
+        OpeningUse use = OpeningUse::Fill;
+        if (opening > 0 && SameOpening(opening)) {
+            use = _opening.kept ? OpeningUse::Copy : OpeningUse::Keep;
+            _opening.pixels.resize(size_t(_opening.drawn.width) * size_t(_opening.drawn.height));
+        } else if (opening > 0) {
+            StoreOpening(opening);
+        }
         if (!_workers || _height < 2 * _threads) {
-            FillRows(0, _height);
+            FillRows(0, _height, opening, use);
         } else {
             // Bands of rows, more of them than threads, so that a busy band does not hold up the rest.
             const int bands = _threads * 2;
             std::function<void(int)> band = [&](int k) {
-                FillRows(_height * k / bands, _height * (k + 1) / bands);
+                FillRows(_height * k / bands, _height * (k + 1) / bands, opening, use);
             };
             _workers->Run(bands, band);
         }
+        if (use == OpeningUse::Keep) _opening.kept = true;
     }
     _queue.clear();
     _queuedVertices.clear();

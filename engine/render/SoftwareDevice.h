@@ -35,6 +35,9 @@ public:
     // default is the machine's hardware threads, at most 8, or <prefix>_RASTER_THREADS.
     void SetThreads(int threads);
     int threads() const { return _threads; }
+    // On the filling threads, which are idle until the next fill.
+    void RunParallel(int count, const std::function<void(int)>& job) override;
+    int parallelism() const override { return _threads; }
     // Fills everything queued so far.
     void Finish();
     // Writes the screen surface as a PNG file; false (with a log line) on failure.
@@ -54,7 +57,9 @@ private:
         int width = 0, height = 0;
         std::vector<uint8_t> rgba;
         std::vector<uint32_t> argb;
+        uint64_t serial = 0;  // no two textures of this device share one
     };
+    uint64_t _nextTextureSerial = 1;
     const Pixels* PixelsOf(const DeviceTexture* texture);
     std::unordered_map<const DeviceTexture*, Pixels> _pixels;
 
@@ -77,7 +82,29 @@ private:
     std::vector<DeviceVertex> _queuedVertices;
     std::vector<float> _queuedDepths;
     std::vector<int> _queuedIndices;
-    void FillRows(int rowBegin, int rowEnd);
+    // The picture after a queue's opening run, kept while the run comes back the same
+    // from one fill to the next (the floor under a still camera): the run opens with a
+    // colour clear of the whole surface, which makes the pixels after it depend on its
+    // commands alone, and goes on with colour and depth clears, then triangles without
+    // the depth test, up to the first depth-tested triangle or a colour clear after a
+    // triangle. A run that came back is filled once more and its pixels kept; from the
+    // third time on they are copied instead of filled.
+    struct Opening {
+        std::vector<Command> commands;
+        std::vector<uint64_t> textures;  // the serial of each command's texels (0: none)
+        std::vector<DeviceVertex> vertices;
+        std::vector<int> indices;
+        DeviceRect drawn;              // the pixels its triangles may reach
+        std::vector<uint32_t> pixels;  // those pixels after the run, rows of drawn's width
+        bool kept = false;
+    };
+    enum class OpeningUse { Fill, Keep, Copy };
+    Opening _opening;
+    size_t OpeningLength() const;
+    bool SameOpening(size_t length) const;
+    void StoreOpening(size_t length);
+    void FillRows(int rowBegin, int rowEnd, size_t opening, OpeningUse use);
+    void OpeningPixels(int rowBegin, int rowEnd, OpeningUse use);
     bool ClipOnSurface(DeviceRect& clip) const;
     int _threads = 1;
     class Workers;

@@ -18,6 +18,12 @@ void TriangleSorter::Add(int group, int order, float depth, const DeviceTexture*
                      {z[0], z[1], z[2]}});
 }
 
+void TriangleSorter::Append(const Tri* tris, size_t count) {
+    const size_t first = _tris.size();
+    _tris.insert(_tris.end(), tris, tris + count);
+    for (size_t i = first; i < _tris.size(); ++i) _tris[i].seq = uint32_t(i);
+}
+
 namespace {
 
 // A float as an unsigned number in the same order.

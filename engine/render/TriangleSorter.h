@@ -30,7 +30,6 @@ public:
     // Draws everything in painter's order and empties the list.
     void Flush(DrawList& out);
 
-private:
     struct Tri {
         int group, order;
         bool depthTest;
@@ -40,6 +39,14 @@ private:
         DeviceVertex v[3];
         float z[3];
     };
+    // The triangles added so far, in the order they came.
+    const Tri* data() const { return _tris.data(); }
+    // Empties the list without drawing.
+    void Clear() { _tris.clear(); }
+    // Adds triangles taken from a list before, in order, as if each came by Add again.
+    void Append(const Tri* tris, size_t count);
+
+private:
     // The painter's key of each triangle (group, order, farther first), sorted
     // with a stable radix sort so that equal keys keep the order they came in.
     std::vector<Tri> _tris;

@@ -205,7 +205,16 @@ int FontLibrary::RunWidth(int font, int px, bool bold, const std::string& utf8) 
     return w;
 }
 
+namespace {
+uint64_t g_generation = 0;
+}  // namespace
+
+uint64_t FontLibrary::generation() {
+    return g_generation;
+}
+
 void FontLibrary::Reload() {
+    ++g_generation;
     auto& s = S();
     for (auto& [k, f] : s.faces)
         if (f) TTF_CloseFont(f);

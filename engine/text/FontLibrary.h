@@ -3,6 +3,7 @@
 // SDL_ttf is needed to measure and to render glyphs into pixels.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     static int RunWidth(int font, int pixelSize, bool bold, const std::string& utf8);
     // Closes every face and finds the files again (after a settings change).
     static void Reload();
+    // A number that changes whenever the faces are dropped, so measures may differ.
+    static uint64_t generation();
     // Closes every face and the font system; the next use starts it again.
     static void Shutdown();
     // The system font file with that name: fontconfig's match for the family when it is

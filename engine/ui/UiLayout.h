@@ -3,7 +3,10 @@
 // every layout group from the root down. Runs every frame, but only over the
 // root canvases that hold an enabled layout group or size fitter: those are kept
 // in a list as they are enabled and disabled, so a frame whose canvases have
-// none does no layout work at all.
+// none does no layout work at all. A canvas whose layout inputs (rectangles,
+// active objects, groups, fitters, labels, images, the screen, the fonts) are
+// the same as after its last layout, which itself changed nothing, is not laid
+// out again.
 #pragma once
 
 #include <vector>
@@ -17,6 +20,8 @@ class RectTransform;
 class UiLayout {
 public:
     static void LayoutAll();
+    // How many root canvases the last layout pass laid out (the rest were unchanged).
+    static int laidOutLastFrame();
     // The root canvases the next layout pass works on, in drawing order.
     static std::vector<Canvas*> CanvasesToLayOut();
     // Called by layout groups and size fitters as they are enabled and disabled.
