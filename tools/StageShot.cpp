@@ -28,6 +28,7 @@
 //                  [--select N] [--result 1] [--dialog review] [--title FILE]
 //                  [--menu build|ship|levelup|tech|starlink]
 //                  [--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE]
+//                  [--options FILE] [--services FILE] [--inquiry FILE]
 // --menu opens that command menu over the map as the player's tap would (the
 // star-link list with a second ship beside the flagship, one ship chosen).
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
@@ -56,7 +57,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
                  "[--settle FRAMES] [--select N] [--result 1] [--dialog review] [--title FILE] [--menu NAME] "
-                 "[--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE]\n");
+                 "[--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE] "
+                 "[--options FILE] [--services FILE] [--inquiry FILE]\n");
     return 2;
 }
 
@@ -80,6 +82,13 @@ int main(int argc, char** argv) {
         }
         if (flag == "--title") {
             options.titleShot = argv[i + 1];
+            continue;
+        }
+        if (flag == "--options" || flag == "--services" || flag == "--inquiry") {
+            std::string& file = flag == "--options"    ? options.optionsShot
+                                : flag == "--services" ? options.servicesShot
+                                                       : options.inquiryShot;
+            file = argv[i + 1];
             continue;
         }
         if (flag == "--attendance" || flag == "--main-menu" || flag == "--chapters" || flag == "--stages") {
