@@ -33,6 +33,7 @@
 //                  [--menu build|ship|levelup|tech|starlink]
 //                  [--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE]
 //                  [--module-editor FILE] [--parts-editor FILE]
+//                  [--options FILE] [--services FILE] [--inquiry FILE]
 // --menu opens that command menu over the map as the player's tap would (the
 // star-link list with a second ship beside the flagship, one ship chosen).
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
@@ -62,7 +63,8 @@ int Usage() {
                  "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
                  "[--settle FRAMES] [--select N] [--result 1] [--dialog review] [--title FILE] [--menu NAME] "
                  "[--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE] "
-                 "[--module-editor FILE] [--parts-editor FILE]\n");
+                 "[--module-editor FILE] [--parts-editor FILE] "
+                 "[--options FILE] [--services FILE] [--inquiry FILE]\n");
     return 2;
 }
 
@@ -90,6 +92,13 @@ int main(int argc, char** argv) {
         }
         if (flag == "--module-editor" || flag == "--parts-editor") {
             (flag == "--module-editor" ? options.moduleEditorShot : options.partsEditorShot) = argv[i + 1];
+            continue;
+        }
+        if (flag == "--options" || flag == "--services" || flag == "--inquiry") {
+            std::string& file = flag == "--options"    ? options.optionsShot
+                                : flag == "--services" ? options.servicesShot
+                                                       : options.inquiryShot;
+            file = argv[i + 1];
             continue;
         }
         if (flag == "--attendance" || flag == "--main-menu" || flag == "--chapters" || flag == "--stages") {

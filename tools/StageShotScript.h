@@ -35,8 +35,11 @@
 #include "game/data/Rows.h"
 #include "game/data/UserData.h"
 #include "game/data/UserState.h"
+#include "game/screens/battle/MenuOption.h"
 #include "game/screens/frontend/DropItemModule.h"
 #include "game/screens/frontend/MenuCampaignSelect.h"
+#include "game/screens/frontend/MenuGameServices.h"
+#include "game/screens/frontend/MenuInquiry.h"
 #include "game/screens/frontend/MenuShipManageModule.h"
 #include "game/screens/frontend/MenuShipModifyModule.h"
 #include "game/screens/frontend/MenuShipModifyOutput.h"
@@ -66,6 +69,8 @@ struct Options {
     // PNGs of the hangar's module editor and parts editor on the player's first
     // design, when set (the picture then ends there, before any stage).
     std::string moduleEditorShot, partsEditorShot;
+    // The options, the game-services screen (signed in) and the inquiry form from the main menu.
+    std::string optionsShot, servicesShot, inquiryShot;
     int select = 0;       // n > 0: tap the player's n-th ship that can still act instead of framing the map
     bool result = false;  // then end the game at the turn limit and picture its result screen
     // "build", "ship", "levelup", "tech" or "starlink": that command menu opened by the player's tap
@@ -243,6 +248,30 @@ inline bool Run(const Options& o, engine::SoftwareDevice& device) {
                     return menu && menu->_MenuLifeStep() == QXPackage::MenuLifeStep::Live;
                 }))
                 shoot(o.chapterShot);
+            FsmEntity::SendEvent("EXIT");
+            ok = StepUntil([] { return ActiveState() == "MainMenu"; }) && ok;
+        }
+        if (!o.optionsShot.empty() || !o.servicesShot.empty() || !o.inquiryShot.empty()) {
+            auto live = [](auto* menu) {
+                return menu && menu->_MenuLifeStep() == QXPackage::MenuLifeStep::Live;
+            };
+            FsmEntity::SendEvent("OPTION");
+            if (StepUntil([&] { return live(QXPackage::Vorlane::MenuOption::Instance()); }))
+                shoot(o.optionsShot);
+            if (!o.servicesShot.empty()) {
+                FsmEntity::SendEvent(0, "GPG");
+                if (StepUntil([&] { return live(QXPackage::Vorlane::MenuGameServices::Instance()); }))
+                    shoot(o.servicesShot);
+                FsmEntity::SendEvent("BACK");
+                ok = StepUntil([] { return ActiveState() == "Option"; }) && ok;
+            }
+            if (!o.inquiryShot.empty()) {
+                FsmEntity::SendEvent("INQUIRY");
+                if (StepUntil([&] { return live(QXPackage::Vorlane::MenuInquiry::Instance()); }))
+                    shoot(o.inquiryShot);
+                FsmEntity::SendEvent("BACK");
+                ok = StepUntil([] { return ActiveState() == "Option"; }) && ok;
+            }
             FsmEntity::SendEvent("EXIT");
             ok = StepUntil([] { return ActiveState() == "MainMenu"; }) && ok;
         }

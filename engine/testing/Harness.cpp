@@ -14,6 +14,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/GameServices.h"
 #include "engine/services/Prefs.h"
 #include "engine/ui/EventSystem.h"
 
@@ -40,6 +42,8 @@ Harness::Harness(float frameDelta) : _delta(frameDelta) {
     Physics::ResetContacts();
     Physics::autoSimulation = true;
     Physics::broadPhase = true;
+    GameServices::ResetState();
+    Analytics::ResetState();
 }
 
 Harness::~Harness() {
@@ -49,6 +53,8 @@ Harness::~Harness() {
     RenderSettings::Reset();
     Random::SetShared(nullptr);
     Prefs::Reload();
+    GameServices::ResetState();
+    Analytics::ResetState();
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);
 }

@@ -82,7 +82,7 @@ void MenuOption::OnButtonInquiry() {
 }
 
 void MenuOption::OnButtonGpg() {
-    FsmEntity::SendEvent("GPG");
+    FsmEntity::SendEvent(0, "GPG");
 }
 
 void MenuOption::OnButtonLangage() {

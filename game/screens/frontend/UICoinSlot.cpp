@@ -1,5 +1,7 @@
 #include "game/screens/frontend/UICoinSlot.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/Audio.h"
@@ -9,6 +11,7 @@
 #include "framework/Wallet.h"
 #include "framework/ui/ToasterMessage.h"
 #include "game/data/GameCoreState.h"
+#include "game/screens/frontend/GameServiceManager.h"
 
 namespace QXPackage::Vorlane {
 
@@ -40,8 +43,8 @@ void UICoinSlot::OnButtonPurchase() {
         _effActive->SetActive(false);
         _effActive->SetActive(true);
     }
-    // The analytics service is not part of this build; the event goes to the log.
-    engine::Log::Info("analytics: product_coin" + NumberFormat::Default(_reward._cost));
+    GameServiceManager::LogEvent("product_coin" +
+                                 std::to_string(static_cast<int64_t>(std::llround(_reward._cost))));
     wallet->AddCredit(std::vector<Cost>{_reward});
     if (auto core = GameCoreState::Instance()) core->_isUserDataChanged = true;
 }

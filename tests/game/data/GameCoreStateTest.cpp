@@ -304,7 +304,7 @@ TEST_F(CoreState, ACloudLoadReplacesTheProgressRebindsItsServicesAndWaitsForARun
     ASSERT_TRUE(core->_isInSaving);
 
     auto* services = engine::SceneObject::Create("[GameServiceManager]")->AddComponent<GameServiceManager>();
-    services->OnSavedGameLoaded(true, blob);
+    services->OnSavedGameLoaded(engine::SavedGameRequestStatus::Success, blob);
     EXPECT_TRUE(h.log.Contains("a save is running; the replaced progress is written when it ends"));
     ASSERT_EQ(UserData::Instance->_clearedStageIndex, 12);
     EXPECT_EQ(core->_userData, UserData::Instance);
@@ -317,7 +317,7 @@ TEST_F(CoreState, ACloudLoadReplacesTheProgressRebindsItsServicesAndWaitsForARun
     Finish(*core);
     EXPECT_EQ(FileCoins(), 780);
 
-    services->OnSavedGameLoaded(true, std::vector<uint8_t>(50, 3));
+    services->OnSavedGameLoaded(engine::SavedGameRequestStatus::Success, std::vector<uint8_t>(50, 3));
     EXPECT_TRUE(h.log.Contains("cloud load: "));
     EXPECT_EQ(UserData::Instance->_clearedStageIndex, 12) << "a blob that does not read changes nothing";
 }

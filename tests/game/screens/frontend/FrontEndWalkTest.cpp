@@ -14,16 +14,23 @@
 #include "engine/core/StartupHooks.h"
 #include "engine/input/KeyCode.h"
 #include "engine/services/AndroidBridge.h"
+#include "engine/services/GameServices.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Wallet.h"
 #include "framework/ui/MenuManager.h"
 #include "framework/ui/ModalNormal.h"
 #include "game/data/GameCoreState.h"
+#include "game/screens/battle/MenuLocalize.h"
+#include "game/screens/battle/MenuOption.h"
 #include "game/screens/frontend/MenuCampaignSelect.h"
+#include "game/screens/frontend/MenuGameServices.h"
+#include "game/screens/frontend/MenuInquiry.h"
+#include "game/screens/frontend/MenuPlatformList.h"
 #include "game/screens/frontend/MenuSelectGameType.h"
 #include "game/screens/frontend/MenuShopCoin.h"
 #include "game/screens/frontend/MenuShopTab.h"
+#include "game/screens/frontend/MenuSubBottom.h"
 #include "game/screens/frontend/MenuSubTop.h"
 #include "game/screens/frontend/ModalAttendanceReward.h"
 #include "game/screens/frontend/ModalExitInMain.h"
@@ -174,6 +181,61 @@ TEST_F(FrontEndWalk, TheShopExchangesGemsForCoinsAndComesBackHome) {
     EXPECT_EQ(wallet->GetCredit(CostType::CashPoint), 10) << "50 gems cannot be paid with 10";
     EXPECT_EQ(wallet->GetCredit(CostType::Point), coins + 1000);
     Tap(MenuShopTab::Instance(), "Back");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "MainMenu" && Live<MenuSelectGameType>(); }))
+        << ActiveState();
+}
+
+TEST_F(FrontEndWalk, TheOptionsLeadToGameServicesLanguagesAndTheInquiryForm) {
+    ASSERT_NO_FATAL_FAILURE(ToMainMenu());
+    Tap(MenuSubBottom::Instance(), "Bar/Option");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "Option" && Live<MenuOption>(); })) << ActiveState();
+    EXPECT_FALSE(Live<MenuSelectGameType>());
+
+    // Game services, on the parallel machine: signed in at start, so sign-out shows.
+    Tap(MenuOption::Instance(), "Window/BtnGpg");
+    ASSERT_TRUE(StepUntil([] { return Live<MenuGameServices>(); }));
+    ASSERT_TRUE(engine::GameServices::IsAuthenticated());
+    auto* services = MenuGameServices::Instance();
+    EXPECT_TRUE(services->_logOut->activeSelf());
+    EXPECT_FALSE(services->_logIn->activeSelf());
+    // Cloud save: the picker lists nothing yet; a new saved game is made.
+    Tap(services, "Window/BtnCloudSave");
+    ASSERT_TRUE(StepUntil([] { return Live<MenuPlatformList>(); }));
+    auto* picker = MenuPlatformList::Instance();
+    EXPECT_EQ(picker->_title->text, "Save game progress");
+    EXPECT_FALSE(picker->_slot->activeSelf());
+    Tap(picker, "Window/Create");
+    ASSERT_TRUE(StepUntil([] { return engine::GameServices::Versions("userData").size() == 1; }));
+    // Cloud load lists the one saved game.
+    h.StepSeconds(0.5f);
+    Tap(services, "Window/BtnCloudLoad");
+    ASSERT_TRUE(StepUntil([] { return Live<MenuPlatformList>(); }));
+    EXPECT_TRUE(MenuPlatformList::Instance()->_slot->activeSelf());
+    EXPECT_FALSE(MenuPlatformList::Instance()->_create->activeSelf());
+    h.Key(engine::KeyCode::Escape);
+    h.StepSeconds(0.5f);
+    EXPECT_FALSE(Live<MenuPlatformList>()) << "the back key closes the picker";
+    EXPECT_TRUE(Live<MenuGameServices>());
+    h.Key(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([] { return !Live<MenuGameServices>() && Live<MenuOption>(); }));
+    EXPECT_EQ(ActiveState(), "Option");
+    h.StepSeconds(0.5f);  // the closing screen's dim takes the taps until it is gone
+
+    Tap(MenuOption::Instance(), "Window/Language/Button");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "Language" && Live<MenuLocalize>(); }))
+        << ActiveState();
+    h.Key(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "Option" && Live<MenuOption>(); })) << ActiveState();
+    h.StepSeconds(0.5f);
+
+    Tap(MenuOption::Instance(), "Window/BtnInquiry");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "Inquiry" && Live<MenuInquiry>(); })) << ActiveState();
+    EXPECT_EQ(MenuInquiry::Instance()->_dropDown->options.size(), 6u);
+    Tap(MenuInquiry::Instance(), "Window/BtnCancel");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "Option" && Live<MenuOption>(); })) << ActiveState();
+    h.StepSeconds(0.5f);
+
+    Tap(MenuOption::Instance(), "Window/BtnClose");
     ASSERT_TRUE(StepUntil([] { return ActiveState() == "MainMenu" && Live<MenuSelectGameType>(); }))
         << ActiveState();
 }
