@@ -23,11 +23,14 @@
 // --attendance, --main-menu, --chapters and --stages FILE write the front end on the
 // way to the stage: the first day's attendance popup, the main menu, the chapter
 // selection and the stage selection.
+// --shop PREFIX writes the shop's five pages on the way, as PREFIX-ships.png,
+// PREFIX-coins.png, PREFIX-gems.png, PREFIX-ads.png and PREFIX-packages.png.
 //
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
 //                  [--select N] [--result 1] [--dialog review] [--title FILE]
 //                  [--menu build|ship|levelup|tech|starlink]
 //                  [--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE]
+//                  [--shop PREFIX]
 // --menu opens that command menu over the map as the player's tap would (the
 // star-link list with a second ship beside the flagship, one ship chosen).
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
@@ -53,10 +56,11 @@ namespace {
 namespace fs = std::filesystem;
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
-                 "[--settle FRAMES] [--select N] [--result 1] [--dialog review] [--title FILE] [--menu NAME] "
-                 "[--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE]\n");
+    std::fprintf(
+        stderr,
+        "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
+        "[--settle FRAMES] [--select N] [--result 1] [--dialog review] [--title FILE] [--menu NAME] "
+        "[--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE] [--shop PREFIX]\n");
     return 2;
 }
 
@@ -76,6 +80,10 @@ int main(int argc, char** argv) {
         }
         if (flag == "--menu") {
             options.menu = argv[i + 1];
+            continue;
+        }
+        if (flag == "--shop") {
+            options.shopShots = argv[i + 1];
             continue;
         }
         if (flag == "--title") {
