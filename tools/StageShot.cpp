@@ -23,6 +23,8 @@
 // --attendance, --main-menu, --chapters and --stages FILE write the front end on the
 // way to the stage: the first day's attendance popup, the main menu, the chapter
 // selection and the stage selection.
+// --shop PREFIX writes the shop's five pages on the way, as PREFIX-ships.png,
+// PREFIX-coins.png, PREFIX-gems.png, PREFIX-ads.png and PREFIX-packages.png.
 //
 // --module-editor and --parts-editor FILE write the hangar's module editor (a
 // few modules fitted) and parts editor (two parts placed, one mirrored) on the
@@ -34,6 +36,7 @@
 //                  [--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE]
 //                  [--module-editor FILE] [--parts-editor FILE]
 //                  [--options FILE] [--services FILE] [--inquiry FILE]
+//                  [--shop PREFIX]
 // --menu opens that command menu over the map as the player's tap would (the
 // star-link list with a second ship beside the flagship, one ship chosen).
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
@@ -64,7 +67,7 @@ int Usage() {
                  "[--settle FRAMES] [--select N] [--result 1] [--dialog review] [--title FILE] [--menu NAME] "
                  "[--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE] "
                  "[--module-editor FILE] [--parts-editor FILE] "
-                 "[--options FILE] [--services FILE] [--inquiry FILE]\n");
+                 "[--options FILE] [--services FILE] [--inquiry FILE] [--shop PREFIX]\n");
     return 2;
 }
 
@@ -84,6 +87,10 @@ int main(int argc, char** argv) {
         }
         if (flag == "--menu") {
             options.menu = argv[i + 1];
+            continue;
+        }
+        if (flag == "--shop") {
+            options.shopShots = argv[i + 1];
             continue;
         }
         if (flag == "--title") {

@@ -43,6 +43,7 @@
 #include "game/screens/frontend/MenuShipManageModule.h"
 #include "game/screens/frontend/MenuShipModifyModule.h"
 #include "game/screens/frontend/MenuShipModifyOutput.h"
+#include "game/screens/frontend/MenuShopTab.h"
 #include "game/screens/frontend/MenuStageSelect.h"
 #include "game/screens/frontend/ModalAttendanceReward.h"
 #include "game/units/GridMover.h"
@@ -71,6 +72,8 @@ struct Options {
     std::string moduleEditorShot, partsEditorShot;
     // The options, the game-services screen (signed in) and the inquiry form from the main menu.
     std::string optionsShot, servicesShot, inquiryShot;
+    // The shop's pages, as <shopShots>-ships.png and so on, when set.
+    std::string shopShots;
     int select = 0;       // n > 0: tap the player's n-th ship that can still act instead of framing the map
     bool result = false;  // then end the game at the turn limit and picture its result screen
     // "build", "ship", "levelup", "tech" or "starlink": that command menu opened by the player's tap
@@ -240,6 +243,26 @@ inline bool Run(const Options& o, engine::SoftwareDevice& device) {
             ModalAttendanceReward::Instance()->OnBackEvent();
         }
         shoot(o.menuShot);
+        if (!o.shopShots.empty()) {
+            using QXPackage::Vorlane::MenuShopTab;
+            MenuShopTab::_State = 0;
+            FsmEntity::SendEvent("SHOP");
+            const char* pages[] = {"ships", "coins", "gems", "ads", "packages"};
+            for (int tab = 0; tab < 5 && ok; ++tab) {
+                if (tab > 0 && MenuShopTab::Instance()) MenuShopTab::Instance()->OnButtonTab(tab);
+                if (!StepUntil([] {
+                        auto* menu = MenuShopTab::Instance();
+                        return menu && menu->_MenuLifeStep() == QXPackage::MenuLifeStep::Live;
+                    })) {
+                    engine::Log::Error("StageShot: the shop never showed");
+                    ok = false;
+                    break;
+                }
+                shoot(o.shopShots + "-" + pages[tab] + ".png");
+            }
+            FsmEntity::SendEvent("EXIT");
+            ok = StepUntil([] { return ActiveState() == "MainMenu"; }) && ok;
+        }
         if (!o.chapterShot.empty()) {
             using QXPackage::Vorlane::MenuCampaignSelect;
             FsmEntity::SendEvent("CAMPAIGN");

@@ -45,6 +45,25 @@ float SpriteWidth(const Placed& p) {
     return r.w > 0 ? h * r.z / r.w : h;
 }
 
+// Latin lower-case letters with a capital of their own (ASCII, Latin-1 and
+// Latin Extended-A, whose pairs sit side by side, the capital first).
+bool PairedLower(char32_t c) {
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c % 2 == 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return c % 2 == 0;
+    return false;
+}
+
+bool IsLowerLetter(char32_t c) {
+    if (c >= U'a' && c <= U'z') return true;
+    if (c >= 0xE0 && c <= 0xFE) return c != 0xF7;
+    return c != 0x131 && PairedLower(c);
+}
+
+char32_t ToUpperLetter(char32_t c) {
+    if (c <= 0xFE) return c - 32;
+    return c - 1;
+}
+
 float LineWidth(const std::vector<Placed>& line, size_t end) {
     while (end > 0 && IsSpace(line[end - 1])) --end;
     float w = 0;
@@ -64,6 +83,7 @@ TextStyle TextLayout::StyleOf(const Text& label) {
     s.lineSpacing = label.lineSpacing;
     s.spriteAsset = label.spriteAsset;
     s.maxVisibleCharacters = label.maxVisibleCharacters;
+    s.smallCaps = label.smallCaps;
     return s;
 }
 
@@ -72,6 +92,12 @@ TextLayoutResult TextLayout::Layout(const std::string& text, const TextStyle& st
     TextLayoutResult out;
     if (text.empty()) return out;
     std::vector<RichUnit> units = RichText::Parse(text, style.fontSize, style.richText);
+    if (style.smallCaps)
+        for (auto& u : units)
+            if (u.kind == RichUnit::Char && IsLowerLetter(u.ch)) {
+                u.ch = ToUpperLetter(u.ch);
+                u.size *= SmallCapsScale;
+            }
 
     // Place every unit with its face and advance, then break into lines.
     std::vector<std::vector<Placed>> lines(1);

@@ -28,7 +28,11 @@ struct TextStyle {
     float lineSpacing = 0;  // extra space between lines, in hundredths of the font size
     std::shared_ptr<SpriteAtlas> spriteAsset;
     int maxVisibleCharacters = -1;
+    // Lower-case letters drawn as capitals at SmallCapsScale of their size.
+    bool smallCaps = false;
 };
+
+constexpr float SmallCapsScale = 0.8f;
 
 struct TextRun {
     std::string text;

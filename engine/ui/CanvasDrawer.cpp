@@ -100,9 +100,10 @@ void DrawLabel(DrawList& out, const Text& label, const Rect& rect, float scale, 
     TextStyle style = TextLayout::StyleOf(label);
     style.fontSize = label.fontSize * scale;
     std::string key = label.text;
-    key += fmt::format("|{}|{}|{}|{}|{}|{}|{}|{}|{}", style.fontSize, rect.width, rect.height,
+    key += fmt::format("|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", style.fontSize, rect.width, rect.height,
                        int(style.alignment), style.richText, style.wordWrap, style.lineSpacing,
-                       style.maxVisibleCharacters, static_cast<const void*>(style.spriteAsset.get()));
+                       style.maxVisibleCharacters, static_cast<const void*>(style.spriteAsset.get()),
+                       style.smallCaps);
     Label& cached = Labels()[label.instanceId()];
     cached.lastFrame = Time::frameCount();
     if (cached.key != key || cached.deviceId != device.id()) {

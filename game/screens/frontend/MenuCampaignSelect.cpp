@@ -77,7 +77,10 @@ void MenuCampaignSelect::OnEnable() {
 }
 
 void MenuCampaignSelect::MoveToPoint() {
-    if (auto* rig = CampaingStageMarker::Instance()) rig->MoveToPoint(_selectIndex);
+    if (_uiTrail)
+        _uiTrail->MoveToPoint(_selectIndex);
+    else if (auto* rig = CampaingStageMarker::Instance())
+        rig->MoveToPoint(_selectIndex);
 }
 
 void MenuCampaignSelect::UpdateUI() {

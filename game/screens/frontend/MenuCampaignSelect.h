@@ -15,6 +15,7 @@
 #include "framework/ui/MenuWithTween.h"
 #include "framework/ui/TabSelectValue.h"
 #include "game/screens/frontend/UICampaignSlot.h"
+#include "game/screens/frontend/UICampaignUITrailToMarker.h"
 
 namespace QXPackage::Vorlane {
 
@@ -34,6 +35,7 @@ public:
     engine::Ref<engine::Text> _tReward;
     engine::Ref<engine::SceneObject> _oNext;
     engine::Ref<engine::SceneObject> _oPrev;
+    engine::Ref<UICampaignUITrailToMarker> _uiTrail;
     int _selectIndex = 0;
 
     void OnEnable() override;
@@ -63,6 +65,7 @@ public:
         v("_tReward", _tReward);
         v("_oNext", _oNext);
         v("_oPrev", _oPrev);
+        v("_uiTrail", _uiTrail);
     }
 
 private:

@@ -20,6 +20,14 @@ void UIStageUITrailToMarker::DoOnEnable() {
         panelRect = menus->mainMenuPanel->_Rect();
         _screenSize = menus->mainMenuPanel->_CanvasSize();
     }
+    if (!_mainCam)
+        if (auto* rig = StageMarker::Instance(); rig && rig->_aCam)
+            _mainCam = rig->_aCam->sceneObject()->GetComponentInChildren<engine::Camera>(true);
+    if (_mainCam) _mainCam->sceneObject()->SetActive(true);
+}
+
+void UIStageUITrailToMarker::DoOnDisable() {
+    if (_mainCam) _mainCam->sceneObject()->SetActive(false);
 }
 
 void UIStageUITrailToMarker::MoveToPoint(int index) {

@@ -37,7 +37,9 @@ public:
     // The opacity of the element over stage i.
     static float Opacity(int stageIndex, int selectIndex);
 
+    // The map's camera (the rig's own when none is set) draws while the elements show.
     void DoOnEnable() override;
+    void DoOnDisable() override;
     void OnUpdate(float, float, float, float) override { Follow(); }
     void OnFixedUpdate(float, float, float, float) override { Follow(); }
     void OnLateUpdate(float, float, float, float) override { Follow(); }

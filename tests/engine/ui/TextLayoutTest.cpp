@@ -171,6 +171,24 @@ TEST_F(TextLayoutTest, VisibleCharacterLimitKeepsTheLayout) {
     EXPECT_EQ(part.runs[1].x, full.runs[1].x);
 }
 
+TEST_F(TextLayoutTest, SmallCapsDrawLowerCaseLettersAsSmallerCapitals) {
+    TextStyle s = Style(40);
+    s.smallCaps = true;
+    auto r = TextLayout::Layout("Vorlane 7ął", s);
+    ASSERT_EQ(r.runs.size(), 4u);
+    EXPECT_EQ(r.runs[0].text, "V");
+    EXPECT_EQ(r.runs[0].pixelSize, 40);
+    EXPECT_EQ(r.runs[1].text, "ORLANE") << "lower-case letters become capitals";
+    EXPECT_EQ(r.runs[1].pixelSize, 32) << "at four fifths of the size";
+    EXPECT_EQ(r.runs[2].text, " 7") << "spaces and digits keep their size";
+    EXPECT_EQ(r.runs[3].text, "ĄŁ") << "accented letters too";
+    EXPECT_EQ(r.runs[3].pixelSize, 32);
+    EXPECT_EQ(r.characterCount, TextLayout::Layout("Vorlane 7ął", Style(40)).characterCount);
+    // Capitals keep the line's baseline: the smaller ones start lower.
+    EXPECT_GT(r.runs[1].y, r.runs[0].y);
+    EXPECT_LT(r.width, TextLayout::Layout("VORLANE 7ĄŁ", Style(40)).width);
+}
+
 TEST_F(TextLayoutTest, HangulComesFromTheFallbackFont) {
     int latin = engine::FontLibrary::FontFor(U'A');
     int hangul = engine::FontLibrary::FontFor(U'턴');

@@ -4,8 +4,11 @@
 // game is left for home, where the kept chapter is offered to continue, and
 // continuing loads the kept world instead of making a new one. The main menu's
 // locked stage button explains itself in a one-button dialog with no title, and
-// the back key asks before quitting. The shop's coin page exchanges gems for
-// coins and refuses an offer the gems cannot pay.
+// the back key asks before quitting. A command's toast shows in the game scene.
+// The shop's coin page exchanges gems for coins and refuses an offer the gems
+// cannot pay; its ship page buys a design for coins, and a design the gems
+// cannot pay opens the not-enough-credit dialog, whose way to the shop switches
+// to the gem page in place.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,23 +20,33 @@
 #include "engine/services/GameServices.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/CompositeFormat.h"
+#include "framework/Localization.h"
 #include "framework/Wallet.h"
 #include "framework/ui/MenuManager.h"
 #include "framework/ui/ModalNormal.h"
+#include "game/data/BuildingModel.h"
 #include "game/data/GameCoreState.h"
+#include "game/data/ShipModel.h"
+#include "game/screens/battle/MenuInGameMakeList.h"
 #include "game/screens/battle/MenuLocalize.h"
 #include "game/screens/battle/MenuOption.h"
+#include "game/screens/battle/UISlotBuild.h"
 #include "game/screens/frontend/MenuCampaignSelect.h"
 #include "game/screens/frontend/MenuGameServices.h"
 #include "game/screens/frontend/MenuInquiry.h"
 #include "game/screens/frontend/MenuPlatformList.h"
 #include "game/screens/frontend/MenuSelectGameType.h"
 #include "game/screens/frontend/MenuShopCoin.h"
+#include "game/screens/frontend/MenuShopGem.h"
+#include "game/screens/frontend/MenuShopShip.h"
 #include "game/screens/frontend/MenuShopTab.h"
 #include "game/screens/frontend/MenuSubBottom.h"
 #include "game/screens/frontend/MenuSubTop.h"
 #include "game/screens/frontend/ModalAttendanceReward.h"
 #include "game/screens/frontend/ModalExitInMain.h"
+#include "game/screens/frontend/ModalNotEnoughCredit.h"
+#include "game/screens/frontend/ToasterList.h"
 #include "tools/StageShotScript.h"
 
 namespace {
@@ -160,6 +173,34 @@ TEST_F(FrontEndWalk, TheLockedStageButtonExplainsAndTheBackKeyAsksBeforeQuitting
     EXPECT_EQ(ActiveState(), "MainMenu");
 }
 
+TEST_F(FrontEndWalk, ACommandsToastShowsInTheGameScene) {
+    ASSERT_NO_FATAL_FAILURE(ToMainMenu());
+    ASSERT_NO_FATAL_FAILURE(ChapterSelection());
+    Tap(MenuCampaignSelect::Instance(), "Buttons/Start/Btn");
+    ASSERT_NO_FATAL_FAILURE(UntilPlayerTurn());
+    auto* toasts = ToasterList::Instance();
+    ASSERT_NE(toasts, nullptr) << "the game scene has its toast list";
+    EXPECT_EQ(toasts->sceneObject()->scene()->name(), "Game");
+    for (auto& entry : toasts->_pools) EXPECT_FALSE(entry->sceneObject()->activeSelf());
+
+    ASSERT_TRUE(stageshot::OpenCommandMenu("build"));
+    ASSERT_TRUE(StepUntil([] { return Live<MenuInGameMakeList>(); })) << ActiveState();
+    UISlotBuild* slot = nullptr;
+    for (auto& s : MenuInGameMakeList::Instance()->_slotBuilds)
+        if (s && s->sceneObject()->activeInHierarchy() && s->_model &&
+            UserData::Instance->IsLearned(s->_model->_techType, 0)) {
+            slot = s.get();
+            break;
+        }
+    ASSERT_NE(slot, nullptr) << "a building the player can build";
+    slot->ButtonAct_Select();
+    ASSERT_TRUE(toasts->_pools[0]->sceneObject()->activeSelf()) << "the build's toast shows";
+    EXPECT_EQ(toasts->_pools[0]->_tValue->text,
+              CompositeFormat::Apply(Localization::Get("buildFacility"), {slot->_model->GetName()}));
+    h.StepSeconds(3.0f);
+    EXPECT_FALSE(toasts->_pools[0]->sceneObject()->activeSelf()) << "and leaves";
+}
+
 TEST_F(FrontEndWalk, TheShopExchangesGemsForCoinsAndComesBackHome) {
     ASSERT_NO_FATAL_FAILURE(ToMainMenu());
     auto* wallet = Wallet::Instance.get();
@@ -238,6 +279,56 @@ TEST_F(FrontEndWalk, TheOptionsLeadToGameServicesLanguagesAndTheInquiryForm) {
     Tap(MenuOption::Instance(), "Window/BtnClose");
     ASSERT_TRUE(StepUntil([] { return ActiveState() == "MainMenu" && Live<MenuSelectGameType>(); }))
         << ActiveState();
+}
+
+TEST_F(FrontEndWalk, TheShipPageBuysADesignAndSendsShortGemsToTheGemPage) {
+    ASSERT_NO_FATAL_FAILURE(ToMainMenu());
+    auto* wallet = Wallet::Instance.get();
+    auto user = UserData::Instance;
+    wallet->AddCredit(CostType::Point, 5000 - wallet->GetCredit(CostType::Point));
+    wallet->AddCredit(CostType::CashPoint, 0 - wallet->GetCredit(CostType::CashPoint));
+    MenuShopTab::_State = 0;
+    Tap(MenuSubTop::Instance(), "Bar/Shop");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "Ships" && Live<MenuShopShip>(); })) << ActiveState();
+    auto* page = MenuShopShip::Instance();
+
+    // A design for coins, picked from the list.
+    std::string coinDesign, gemDesign;
+    for (const auto& id : MenuShopShip::ShipsForSale()) {
+        auto row = ShipModel::GetShip(id);
+        if (user->IsPurchasedShip(id)) continue;
+        if (coinDesign.empty() && row->_purchaseCost._type == CostType::Point &&
+            row->_purchaseCost._cost <= 5000)
+            coinDesign = id;
+        if (gemDesign.empty() && row->_purchaseCost._type == CostType::CashPoint) gemDesign = id;
+    }
+    ASSERT_FALSE(coinDesign.empty());
+    ASSERT_FALSE(gemDesign.empty());
+    double price = ShipModel::GetShip(coinDesign)->_purchaseCost._cost;
+    MenuShopShip::SelectShip(coinDesign);
+    Tap(page, "Detail/Purchase/Buy");
+    EXPECT_TRUE(user->IsPurchasedShip(coinDesign));
+    EXPECT_EQ(wallet->GetCredit(CostType::Point), 5000 - price);
+    EXPECT_FALSE(page->_oPurchase->activeSelf());
+    auto* toasts = ToasterList::Instance();
+    ASSERT_NE(toasts, nullptr);
+    EXPECT_TRUE(toasts->_pools[0]->sceneObject()->activeSelf()) << "the purchase's toast";
+
+    MenuShopShip::SelectShip(gemDesign);
+    Tap(page, "Detail/Purchase/Buy");
+    EXPECT_FALSE(user->IsPurchasedShip(gemDesign));
+    auto* menus = MenuManager::Instance();
+    ASSERT_TRUE(
+        StepUntil([menus] { return menus->FindMenuFromActived<ModalNotEnoughCredit>("") != nullptr; }));
+    auto* dialog = menus->FindMenuFromActived<ModalNotEnoughCredit>("");
+    EXPECT_EQ(dialog->_costType, CostType::CashPoint);
+    h.StepSeconds(0.5f);
+    h.log.Clear();
+    Tap(dialog, "Window/Buttons/Yes");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "Gems" && Live<MenuShopGem>(); })) << ActiveState();
+    EXPECT_EQ(MenuShopTab::_State, 2);
+    EXPECT_FALSE(h.log.Contains("Shop: enter")) << "the tab switches in place, the shop is not entered again";
+    EXPECT_EQ(FsmEntity::currentFsm->fsmName(), "fsmShop");
 }
 
 }  // namespace
