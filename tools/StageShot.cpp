@@ -23,11 +23,15 @@
 // --attendance, --main-menu, --chapters and --stages FILE write the front end on the
 // way to the stage: the first day's attendance popup, the main menu, the chapter
 // selection and the stage selection.
+// --hangar PREFIX writes the hangar on the way: PREFIX-assign.png (the type cards),
+// PREFIX-upgrade.png (list, showcase and upgrade tab) and PREFIX-choice.png (the
+// Fighter's design choice).
 //
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
 //                  [--select N] [--result 1] [--dialog review] [--title FILE]
 //                  [--menu build|ship|levelup|tech|starlink]
 //                  [--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE]
+//                  [--hangar PREFIX]
 // --menu opens that command menu over the map as the player's tap would (the
 // star-link list with a second ship beside the flagship, one ship chosen).
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
@@ -53,10 +57,11 @@ namespace {
 namespace fs = std::filesystem;
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
-                 "[--settle FRAMES] [--select N] [--result 1] [--dialog review] [--title FILE] [--menu NAME] "
-                 "[--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE]\n");
+    std::fprintf(
+        stderr,
+        "usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] "
+        "[--settle FRAMES] [--select N] [--result 1] [--dialog review] [--title FILE] [--menu NAME] "
+        "[--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE] [--hangar PREFIX]\n");
     return 2;
 }
 
@@ -80,6 +85,10 @@ int main(int argc, char** argv) {
         }
         if (flag == "--title") {
             options.titleShot = argv[i + 1];
+            continue;
+        }
+        if (flag == "--hangar") {
+            options.hangarShots = argv[i + 1];
             continue;
         }
         if (flag == "--attendance" || flag == "--main-menu" || flag == "--chapters" || flag == "--stages") {

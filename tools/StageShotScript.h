@@ -34,6 +34,8 @@
 #include "game/data/UserData.h"
 #include "game/data/UserState.h"
 #include "game/screens/frontend/MenuCampaignSelect.h"
+#include "game/screens/frontend/MenuShipManageTab.h"
+#include "game/screens/frontend/MenuShipTypeAssign.h"
 #include "game/screens/frontend/MenuStageSelect.h"
 #include "game/screens/frontend/ModalAttendanceReward.h"
 #include "game/units/GridMover.h"
@@ -55,6 +57,9 @@ struct Options {
     // PNGs of the front end on the way to the stage, when set: the first day's
     // attendance popup, the main menu, the chapter selection, the stage selection.
     std::string attendanceShot, menuShot, chapterShot, stageSelectShot;
+    // A path prefix: the hangar's assignment, upgrade and design-choice screens as PREFIX-assign.png,
+    // PREFIX-upgrade.png and PREFIX-choice.png.
+    std::string hangarShots;
     int select = 0;       // n > 0: tap the player's n-th ship that can still act instead of framing the map
     bool result = false;  // then end the game at the turn limit and picture its result screen
     // "build", "ship", "levelup", "tech" or "starlink": that command menu opened by the player's tap
@@ -224,6 +229,21 @@ inline bool Run(const Options& o, engine::SoftwareDevice& device) {
             ModalAttendanceReward::Instance()->OnBackEvent();
         }
         shoot(o.menuShot);
+        if (!o.hangarShots.empty()) {
+            FsmEntity::SendEvent("SHIP_MANAGE");
+            QXPackage::Vorlane::MenuShipManageTab::_State = 0;
+            if (StepUntil([] { return ActiveState() == "Assign"; })) shoot(o.hangarShots + "-assign.png");
+            if (auto* tabs = QXPackage::Vorlane::MenuShipManageTab::Instance()) tabs->OnButtonTab(1);
+            if (StepUntil([] { return ActiveState() == "Upgrade"; })) shoot(o.hangarShots + "-upgrade.png");
+            if (auto* tabs = QXPackage::Vorlane::MenuShipManageTab::Instance()) tabs->OnButtonTab(0);
+            QXPackage::Vorlane::MenuShipTypeAssign::_AssignShipType = ShipType::Fighter;
+            if (StepUntil([] { return ActiveState() == "Assign"; })) FsmEntity::SendEvent("SELECT");
+            if (StepUntil([] { return ActiveState() == "AssignType"; })) shoot(o.hangarShots + "-choice.png");
+            FsmEntity::SendEvent("BACK");
+            StepUntil([] { return ActiveState() == "Assign"; });
+            FsmEntity::SendEvent("EXIT");
+            ok = StepUntil([] { return ActiveState() == "MainMenu"; }) && ok;
+        }
         if (!o.chapterShot.empty()) {
             using QXPackage::Vorlane::MenuCampaignSelect;
             FsmEntity::SendEvent("CAMPAIGN");
