@@ -150,10 +150,14 @@ engine::SceneObject* UIShipDetailInfo::CommonUI(bool applyParts) {
     if (_iGrade) {
         _iGrade->sprite = _model->IconGrade();
         _iGrade->SetNativeSize();
+        _iGrade->sceneObject()->SetActive(bool(_iGrade->sprite));
     }
     auto pref = PrefGame::Instance();
     auto prefShip = pref ? pref->GetPrefShip(_model->_type) : nullptr;
-    if (_iType) _iType->sprite = prefShip ? prefShip->_icon : nullptr;
+    if (_iType) {
+        _iType->sprite = prefShip ? prefShip->_icon : nullptr;
+        _iType->sceneObject()->SetActive(bool(_iType->sprite));
+    }
     if (_tTypeName) _tTypeName->SetText(prefShip ? prefShip->_typeName() : std::string());
     if (_tWeaponTypeName) _tWeaponTypeName->SetText(WeaponTypeText(_model->_weaponType));
     if (_oWeakness) _oWeakness->SetActive(!_model->_weakness.empty());

@@ -58,7 +58,10 @@ void UIShipSlot::UpdateUI() {
     auto user = UserData::Instance;
     const std::string id = _model->id;
     if (!_shipData && user) _shipData = user->GetSpaceship(id);
-    if (_icon) _icon->sprite = _useWideIcon ? _model->IconWide() : _model->Icon();
+    if (_icon) {
+        _icon->sprite = _useWideIcon ? _model->IconWide() : _model->Icon();
+        _icon->sceneObject()->SetActive(bool(_icon->sprite));  // an empty image would draw a blank square
+    }
     if (_tName) _tName->SetText(_model->GetName());
     if (_oEquipped) _oEquipped->SetActive(user && user->IsEquippedShip(id));
     if (_oPurchased) _oPurchased->SetActive(user && user->IsPurchasedShip(id));

@@ -45,7 +45,10 @@ void UIShipTypeAssigned::UpdateTypeUI() {
     auto pref = PrefGame::Instance();
     auto prefShip = pref ? pref->GetPrefShip(_type) : nullptr;
     std::string name = prefShip ? prefShip->_typeName() : std::string();
-    if (_iType) _iType->sprite = prefShip ? prefShip->_icon : nullptr;
+    if (_iType) {
+        _iType->sprite = prefShip ? prefShip->_icon : nullptr;
+        _iType->sceneObject()->SetActive(bool(_iType->sprite));
+    }
     if (_tTypeName) _tTypeName->SetText(name);
     if (_tWeaponTypeName) _tWeaponTypeName->SetText(name);
 }
@@ -58,7 +61,10 @@ void UIShipTypeAssigned::Init(std::shared_ptr<UnitData> data) {
 void UIShipTypeAssigned::UpdateUI() {
     if (!_data) return;
     auto row = _data->_Model();
-    if (_icon) _icon->sprite = row ? row->IconWide() : nullptr;
+    if (_icon) {
+        _icon->sprite = row ? row->IconWide() : nullptr;
+        _icon->sceneObject()->SetActive(bool(_icon->sprite));
+    }
     if (_tName) _tName->SetText(_data->Name());
     if (_tStat) _tStat->SetText(StatText(*_data, _useSimpleStat));
 }
