@@ -29,6 +29,9 @@
 // --module-editor and --parts-editor FILE write the hangar's module editor (a
 // few modules fitted) and parts editor (two parts placed, one mirrored) on the
 // player's first design that is no flagship, and end there instead of playing a stage.
+// --hangar PREFIX writes the hangar on the way: PREFIX-assign.png (the type cards),
+// PREFIX-upgrade.png (list, showcase and upgrade tab) and PREFIX-choice.png (the
+// Fighter's design choice).
 //
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
 //                  [--select N] [--result 1] [--dialog review] [--title FILE]
@@ -37,6 +40,7 @@
 //                  [--module-editor FILE] [--parts-editor FILE]
 //                  [--options FILE] [--services FILE] [--inquiry FILE]
 //                  [--shop PREFIX]
+//                  [--hangar PREFIX]
 // --menu opens that command menu over the map as the player's tap would (the
 // star-link list with a second ship beside the flagship, one ship chosen).
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
@@ -67,7 +71,7 @@ int Usage() {
                  "[--settle FRAMES] [--select N] [--result 1] [--dialog review] [--title FILE] [--menu NAME] "
                  "[--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE] "
                  "[--module-editor FILE] [--parts-editor FILE] "
-                 "[--options FILE] [--services FILE] [--inquiry FILE] [--shop PREFIX]\n");
+                 "[--options FILE] [--services FILE] [--inquiry FILE] [--shop PREFIX] [--hangar PREFIX]\n");
     return 2;
 }
 
@@ -106,6 +110,10 @@ int main(int argc, char** argv) {
                                 : flag == "--services" ? options.servicesShot
                                                        : options.inquiryShot;
             file = argv[i + 1];
+            continue;
+        }
+        if (flag == "--hangar") {
+            options.hangarShots = argv[i + 1];
             continue;
         }
         if (flag == "--attendance" || flag == "--main-menu" || flag == "--chapters" || flag == "--stages") {

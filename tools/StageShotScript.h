@@ -41,8 +41,10 @@
 #include "game/screens/frontend/MenuGameServices.h"
 #include "game/screens/frontend/MenuInquiry.h"
 #include "game/screens/frontend/MenuShipManageModule.h"
+#include "game/screens/frontend/MenuShipManageTab.h"
 #include "game/screens/frontend/MenuShipModifyModule.h"
 #include "game/screens/frontend/MenuShipModifyOutput.h"
+#include "game/screens/frontend/MenuShipTypeAssign.h"
 #include "game/screens/frontend/MenuShopTab.h"
 #include "game/screens/frontend/MenuStageSelect.h"
 #include "game/screens/frontend/ModalAttendanceReward.h"
@@ -74,6 +76,9 @@ struct Options {
     std::string optionsShot, servicesShot, inquiryShot;
     // The shop's pages, as <shopShots>-ships.png and so on, when set.
     std::string shopShots;
+    // A path prefix: the hangar's assignment, upgrade and design-choice screens as PREFIX-assign.png,
+    // PREFIX-upgrade.png and PREFIX-choice.png.
+    std::string hangarShots;
     int select = 0;       // n > 0: tap the player's n-th ship that can still act instead of framing the map
     bool result = false;  // then end the game at the turn limit and picture its result screen
     // "build", "ship", "levelup", "tech" or "starlink": that command menu opened by the player's tap
@@ -260,6 +265,21 @@ inline bool Run(const Options& o, engine::SoftwareDevice& device) {
                 }
                 shoot(o.shopShots + "-" + pages[tab] + ".png");
             }
+            FsmEntity::SendEvent("EXIT");
+            ok = StepUntil([] { return ActiveState() == "MainMenu"; }) && ok;
+        }
+        if (!o.hangarShots.empty()) {
+            FsmEntity::SendEvent("SHIP_MANAGE");
+            QXPackage::Vorlane::MenuShipManageTab::_State = 0;
+            if (StepUntil([] { return ActiveState() == "Assign"; })) shoot(o.hangarShots + "-assign.png");
+            if (auto* tabs = QXPackage::Vorlane::MenuShipManageTab::Instance()) tabs->OnButtonTab(1);
+            if (StepUntil([] { return ActiveState() == "Upgrade"; })) shoot(o.hangarShots + "-upgrade.png");
+            if (auto* tabs = QXPackage::Vorlane::MenuShipManageTab::Instance()) tabs->OnButtonTab(0);
+            QXPackage::Vorlane::MenuShipTypeAssign::_AssignShipType = ShipType::Fighter;
+            if (StepUntil([] { return ActiveState() == "Assign"; })) FsmEntity::SendEvent("SELECT");
+            if (StepUntil([] { return ActiveState() == "AssignType"; })) shoot(o.hangarShots + "-choice.png");
+            FsmEntity::SendEvent("BACK");
+            StepUntil([] { return ActiveState() == "Assign"; });
             FsmEntity::SendEvent("EXIT");
             ok = StepUntil([] { return ActiveState() == "MainMenu"; }) && ok;
         }

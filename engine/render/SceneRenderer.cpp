@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TriangleSorter.h"
+#include "engine/ui/UIModelView.h"
 
 namespace engine {
 namespace {
@@ -730,6 +731,8 @@ SceneRenderer::Drawables SceneRenderer::Drawables::Collect() {
             Component* p = c.get();
             switch (kindOf(p)) {
                 case MeshKind:
+                    // The 3D views inside the UI draw their own meshes.
+                    if (UIModelView::InAnyView(p)) break;
                     d.meshes.push_back(static_cast<MeshRenderer*>(p));
                     break;
                 case SpriteKind:

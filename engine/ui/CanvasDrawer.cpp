@@ -22,6 +22,7 @@
 #include "engine/ui/ImageGeometry.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIModelView.h"
 #include "engine/ui/UIShiny.h"
 #include "engine/ui/UiStencil.h"
 
@@ -228,6 +229,8 @@ void CanvasDrawer::Draw(DrawList& out) {
             DrawRaw(out, *raw, e.rect, e.alpha, screenHeight);
         else if (auto* text = dynamic_cast<Text*>(e.graphic))
             DrawLabel(out, *text, e.rect, scale, e.alpha, screenHeight);
+        else if (auto* view = dynamic_cast<UIModelView*>(e.graphic); view && view->enabled())
+            view->Draw(out, e.rect);
     }
     out.SetClip(std::nullopt);
     int now = Time::frameCount();

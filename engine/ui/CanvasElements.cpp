@@ -11,6 +11,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIModelView.h"
 
 namespace engine {
 namespace {
@@ -50,7 +51,8 @@ void Visit(SceneObject* o, Walk w, std::vector<CanvasElements::Element>& out) {
     for (auto& c : o->components()) {
         Component* p = c.get();
         if (!p->isLive()) continue;
-        bool graphic = dynamic_cast<Image*>(p) || dynamic_cast<RawImage*>(p) || dynamic_cast<Text*>(p);
+        bool graphic = dynamic_cast<Image*>(p) || dynamic_cast<RawImage*>(p) || dynamic_cast<Text*>(p) ||
+                       dynamic_cast<UIModelView*>(p);
         if (!graphic || !rt) continue;
         if (masking && !mask->showMaskGraphic && dynamic_cast<Image*>(p)) {
             // Hidden, but it still catches pointers.

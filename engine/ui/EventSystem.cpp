@@ -134,6 +134,18 @@ EventSystem* EventSystem::current() {
     return FindObjectOfType<EventSystem>();
 }
 
+bool EventSystem::PassDragToParent(PointerEventData& data, const Component* from) {
+    if (!from) return false;
+    Transform* up = from->transform()->parent();
+    SceneObject* next = up ? ExecuteEvents::GetEventHandler<IDragHandler>(up->sceneObject()) : nullptr;
+    if (!next) return false;
+    data.pointerDrag = next;
+    ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+        next, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+    ExecuteEvents::Execute<IBeginDragHandler>(next, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    return true;
+}
+
 int EventSystem::dragThreshold() {
     EventSystem* es = current();
     return es ? es->pixelDragThreshold : 10;

@@ -44,6 +44,13 @@ public:
     static SceneObject* currentSelectedGameObject();
     static void SetSelectedGameObject(SceneObject* selected);
 
+    // A drag handler that does not take the gesture (an item of a scrolling list
+    // moved across its pick-up direction) hands it on, from its begin-drag or drag
+    // call, to the next drag handler above its object, usually the scroll view:
+    // that one hears the start at once and every later drag and the end. False
+    // when there is none above.
+    static bool PassDragToParent(PointerEventData& data, const Component* from);
+
     // The event pass of the input phase.
     static void Process();
     static void Reset();

@@ -1,0 +1,59 @@
+#include "game/screens/frontend/MenuShipManageModule.h"
+
+#include "engine/core/Log.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "framework/FsmEntity.h"
+#include "framework/QXAction.h"
+#include "game/data/UnitData.h"
+#include "game/data/UserData.h"
+#include "game/screens/frontend/MenuOwendShipList.h"
+#include "game/screens/frontend/MenuShipManageUpgrade.h"
+#include "game/screens/frontend/UIShipDetailInfo.h"
+
+namespace QXPackage::Vorlane {
+
+ENGINE_REFLECT(MenuShipManageModule) {
+    type.BaseType<Menu>();
+    type.Method("OnButtonSelectShip", &MenuShipManageModule::OnButtonSelectShip);
+}
+
+void MenuShipManageModule::OnEnable() {
+    if (!_listening) {
+        _listening = true;
+        MenuOwendShipList::_OnSelectedShipChange +=
+            QXListener<std::string>(this, &MenuShipManageModule::OnOwnedShipSelectChange);
+    }
+    OnOwnedShipSelectChange(MenuOwendShipList::_SelectedShipId());
+}
+
+void MenuShipManageModule::OnDisable() {
+    if (!_listening) return;
+    _listening = false;
+    MenuOwendShipList::_OnSelectedShipChange -=
+        QXListener<std::string>(this, &MenuShipManageModule::OnOwnedShipSelectChange);
+}
+
+void MenuShipManageModule::OnOwnedShipSelectChange(const std::string& shipId) {
+    engine::Log::Info("ship selected " + shipId);
+    _CurrentShip = shipId;
+    _CurrentShipData = nullptr;
+    if (UserData::Instance) UserData::Instance->CheckUnitData(shipId, _CurrentShipData);
+    UpdateUI();
+}
+
+void MenuShipManageModule::UpdateUI() {
+    if (_uiInfo) _uiInfo->Init(MenuOwendShipList::_SelectedShipId());
+}
+
+void MenuShipManageModule::OnButtonSelectShip() {
+    _CurrentShip = MenuOwendShipList::_SelectedShipId();
+    FsmEntity::SendEvent("SELECT");
+}
+
+void MenuShipManageModule::BeginDragEvent(const std::string&, engine::PointerEventData&) {}
+void MenuShipManageModule::DragEvent(const std::string&, engine::PointerEventData& eventData) {
+    SpinHangarShowcase(eventData);
+}
+void MenuShipManageModule::EndDragEvent(const std::string&, engine::PointerEventData&) {}
+
+}  // namespace QXPackage::Vorlane

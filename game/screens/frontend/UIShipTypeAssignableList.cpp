@@ -1,0 +1,65 @@
+#include "game/screens/frontend/UIShipTypeAssignableList.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "game/data/ShipModel.h"
+#include "game/data/UserData.h"
+#include "game/screens/frontend/UIShipSlot.h"
+
+namespace QXPackage::Vorlane {
+
+ENGINE_REFLECT(UIShipTypeAssignableList) {}
+
+std::string UIShipTypeAssignableList::_selectedShipID() {
+    if (_shipList.empty()) MakeShipList();
+    if (_selectedIndex < 0 || _selectedIndex >= int(_shipList.size()) || !_shipList[size_t(_selectedIndex)])
+        return {};
+    return _shipList[size_t(_selectedIndex)]->id;
+}
+
+void UIShipTypeAssignableList::Init(ShipType type, std::function<void(const std::string&)> callback) {
+    _selectCallback = std::move(callback);
+    _type = type;
+    _selectedIndex = 0;
+    _scroll.SetDataSource(this);
+    MakeShipList();
+    auto user = UserData::Instance;
+    for (size_t i = 0; user && i < _shipList.size(); ++i)
+        if (_shipList[i] && user->IsEquippedShip(_shipList[i]->id)) {
+            _selectedIndex = int(i);
+            break;
+        }
+    UpdateUI();
+}
+
+void UIShipTypeAssignableList::MakeShipList() {
+    _shipList = UserData::Instance ? UserData::Instance->GetShipModelListByType(_type)
+                                   : std::vector<std::shared_ptr<ShipModel>>{};
+}
+
+void UIShipTypeAssignableList::UpdateUI() {
+    if (_aSelect) _aSelect->anchoredPosition = {10000, 10000};
+    _scroll.SetDataSource(this);
+    _scroll.Initialize();
+    if (!_shipList.empty()) _scroll.ScrollToIndex(_selectedIndex);
+}
+
+void UIShipTypeAssignableList::AddCell(IScrollCell* cell, int index) {
+    auto* slot = dynamic_cast<UIShipSlot*>(cell);
+    if (!slot || index < 0 || index >= int(_shipList.size())) return;
+    slot->Init(_shipList[size_t(index)], index, this);
+    if (index == _selectedIndex && _aSelect)
+        if (auto* rt = slot->GetComponent<engine::RectTransform>())
+            _aSelect->anchoredPosition = rt->anchoredPosition;
+}
+
+void UIShipTypeAssignableList::CellSelected(IScrollCell* cell) {
+    auto* slot = dynamic_cast<UIShipSlot*>(cell);
+    if (!slot) return;
+    _selectedIndex = slot->_index;
+    if (_aSelect)
+        if (auto* rt = slot->GetComponent<engine::RectTransform>())
+            _aSelect->anchoredPosition = rt->anchoredPosition;
+    if (_selectCallback) _selectCallback(slot->shipId());
+}
+
+}  // namespace QXPackage::Vorlane
