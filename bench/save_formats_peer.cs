@@ -1,145 +1,367 @@
-// The .NET side of bench/save_formats.cpp: the same progress records, saved and
-// loaded with the runtime's BinaryFormatter and DES provider. Compiled by the
-// benchmark as Vorlane.exe, so that its classes live in the library our writer names.
-//   Vorlane.exe <graph.nrbf> <scratch file> <key> <iv> <iterations>
-// prints "write_ms <ms> read_ms <ms>": one save (serialise, encipher, file write)
-// and one load (file read, decipher, deserialise) of the graph read from graph.nrbf.
+// The .NET side of bench/save_formats.cpp: the progress our writer wrote, loaded
+// and saved with the runtime's BinaryFormatter and DES provider. The peer knows
+// none of the game's records: a binder makes a class at run time for each type
+// name it meets (with the same name, in a library of the writer's name), and
+// each such class keeps the members it was read with and writes them back, so
+// that the bytes it saves name the same types and hold the same members.
+//   SavePeer.exe <graph.nrbf> <scratch file> <key> <iv> <iterations> <written.nrbf>
+// prints "write_ms <ms> read_ms <ms> types <n>": one save (serialise, encipher,
+// file write) and one load (file read, decipher, deserialise) of the graph read
+// from graph.nrbf; written.nrbf receives one plain save for the caller to compare.
 using System;
 using System.Collections.Generic;
 using System.Diagnostics;
 using System.Globalization;
 using System.IO;
 using System.Reflection;
+using System.Reflection.Emit;
+using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters.Binary;
 using System.Security.Cryptography;
 using System.Text;
 
-[assembly: AssemblyVersion("1.0.0.0")]
+// What the stream tells of each class: its members' names and declared types,
+// whether it is an enumeration (one member "value__") and whether it is a value
+// type (its objects are written inside the object or array that holds them).
+public sealed class ClassShape {
+    public string Name, Library;
+    public string[] Members;
+    public byte[] Kinds;       // binary type of each member
+    public object[] Infos;     // primitive code, class name or (class name, library id)
+    public bool Inline;
+    public bool IsEnum { get { return Members.Length == 1 && Members[0] == "value__" && Kinds[0] == 0; } }
+}
 
-[Serializable] public enum BenchShipType { Scout, Frigate, Destroyer, Cruiser, Carrier, Battleship, Warden, Harvester }
+public sealed class StreamScan {
+    readonly BinaryReader _in;
+    readonly Dictionary<int, string> _libraries = new Dictionary<int, string>();
+    readonly Dictionary<int, ClassShape> _byObject = new Dictionary<int, ClassShape>();
+    public readonly Dictionary<string, ClassShape> Shapes = new Dictionary<string, ClassShape>();
 
-namespace QXPackage {
-    [Serializable] public struct BenchVector3 { public float x, y, z; }
-    [Serializable] public struct BenchFlag { public string key; public int value; }
-    [Serializable] public class BenchDouble { public double _value; }
-    [Serializable] public class BenchInt { public int _value; }
-    [Serializable] public class BenchLong { public long _value; }
-    [Serializable] public class BenchEnvelope {
-        public string correctField;
-        public DateTime readTime, writeTime;
-        public object fileBody;
+    public StreamScan(byte[] stream) {
+        _in = new BinaryReader(new MemoryStream(stream), Encoding.UTF8);
+        while (Record(false) != 11) {}
+    }
+
+    static string Key(string name, string library) { return name + ", " + library; }
+
+    // One record; nested tells that it is a member or element of another object.
+    int Record(bool nested) {
+        int kind = _in.ReadByte();
+        switch (kind) {
+            case 0: _in.ReadBytes(16); break;
+            case 12: _libraries[_in.ReadInt32()] = _in.ReadString(); break;
+            case 1: {
+                int id = _in.ReadInt32();
+                var shape = _byObject[_in.ReadInt32()];
+                _byObject[id] = shape;
+                Values(shape, nested);
+                break;
+            }
+            case 2: case 3: case 4: case 5: {
+                var shape = new ClassShape();
+                int id = _in.ReadInt32();
+                shape.Name = _in.ReadString();
+                int count = _in.ReadInt32();
+                shape.Members = new string[count];
+                for (int i = 0; i < count; i++) shape.Members[i] = _in.ReadString();
+                shape.Kinds = new byte[count];
+                shape.Infos = new object[count];
+                bool typed = kind == 4 || kind == 5;
+                if (typed) {
+                    for (int i = 0; i < count; i++) shape.Kinds[i] = _in.ReadByte();
+                    for (int i = 0; i < count; i++) shape.Infos[i] = Info(shape.Kinds[i]);
+                } else {
+                    for (int i = 0; i < count; i++) shape.Kinds[i] = 2;
+                }
+                shape.Library = kind == 3 || kind == 5 ? _libraries[_in.ReadInt32()] : "mscorlib";
+                _byObject[id] = shape;
+                ClassShape known;
+                if (!Shapes.TryGetValue(Key(shape.Name, shape.Library), out known)) Shapes[Key(shape.Name, shape.Library)] = known = shape;
+                Values(shape, nested);
+                break;
+            }
+            case 6: _in.ReadInt32(); _in.ReadString(); break;
+            case 7: {
+                _in.ReadInt32();
+                int arrayKind = _in.ReadByte();
+                int rank = _in.ReadInt32();
+                long length = 1;
+                for (int i = 0; i < rank; i++) length *= _in.ReadInt32();
+                if (arrayKind >= 3) for (int i = 0; i < rank; i++) _in.ReadInt32();
+                byte element = _in.ReadByte();
+                object info = Info(element);
+                if (element == 0)
+                    for (long i = 0; i < length; i++) Primitive((byte)info);
+                else
+                    Elements(length);
+                break;
+            }
+            case 8: Primitive(_in.ReadByte()); break;
+            case 9: _in.ReadInt32(); break;
+            case 10: case 11: break;
+            case 13: return -_in.ReadByte();
+            case 14: return -_in.ReadInt32();
+            case 15: {
+                _in.ReadInt32();
+                int length = _in.ReadInt32();
+                byte p = _in.ReadByte();
+                for (int i = 0; i < length; i++) Primitive(p);
+                break;
+            }
+            case 16: case 17: _in.ReadInt32(); Elements(_in.ReadInt32()); break;
+            default: throw new InvalidDataException("record kind " + kind);
+        }
+        return kind;
+    }
+
+    void Elements(long length) {
+        for (long i = 0; i < length;) {
+            int r = Record(true);
+            i += r < 0 ? -r : 1;  // a run of nulls
+        }
+    }
+
+    object Info(byte kind) {
+        switch (kind) {
+            case 0: case 7: return _in.ReadByte();
+            case 3: return _in.ReadString();
+            case 4: { string name = _in.ReadString(); return new object[] { name, _in.ReadInt32() }; }
+            default: return null;
+        }
+    }
+
+    void Values(ClassShape shape, bool nested) {
+        ClassShape known = Shapes[Key(shape.Name, shape.Library)];
+        if (nested) known.Inline = true;
+        for (int i = 0; i < shape.Members.Length; i++) {
+            if (shape.Kinds[i] == 0)
+                Primitive((byte)shape.Infos[i]);
+            else
+                Record(true);
+        }
+    }
+
+    void Primitive(byte p) {
+        switch (p) {
+            case 1: case 2: case 10: _in.ReadByte(); break;
+            case 3: _in.ReadChar(); break;
+            case 5: case 18: _in.ReadString(); break;
+            case 7: case 14: _in.ReadInt16(); break;
+            case 8: case 11: case 15: _in.ReadInt32(); break;
+            case 6: case 9: case 12: case 13: case 16: _in.ReadInt64(); break;
+            case 17: break;
+            default: throw new InvalidDataException("primitive type " + p);
+        }
+    }
+
+    public string LibraryName(int id) { return _libraries[id]; }
+
+    public static Type PrimitiveType(byte p) {
+        switch (p) {
+            case 1: return typeof(bool);
+            case 2: return typeof(byte);
+            case 3: return typeof(char);
+            case 5: return typeof(decimal);
+            case 6: return typeof(double);
+            case 7: return typeof(short);
+            case 8: return typeof(int);
+            case 9: return typeof(long);
+            case 10: return typeof(sbyte);
+            case 11: return typeof(float);
+            case 12: return typeof(TimeSpan);
+            case 13: return typeof(DateTime);
+            case 14: return typeof(ushort);
+            case 15: return typeof(uint);
+            case 16: return typeof(ulong);
+            default: return typeof(string);
+        }
     }
 }
 
-namespace QXPackage.Vorlane {
-    [Serializable] public enum BenchGridType { None, Planet, Rock, Ice, Gas, Comet, Star, BlackHole }
-    [Serializable] public enum BenchBuildingType { None, Mine, Factory, Lab, Shipyard, StarLink }
-    [Serializable] public enum BenchTechType { None, Rock_1, Rock_2, Rock_3, Ice_1, Ice_2, Gas_1, Gas_2, Star_1, Star_2 }
+// Base of the classes made at run time: the members as they were read, in
+// order, written back under the types the stream declared for them.
+[Serializable]
+public class Recorder : ISerializable {
+    string[] _names;
+    object[] _values;
+    Type[] _types;
+    [NonSerialized] Type _owner;
 
-    [Serializable] public struct BenchPoint {
-        public int x, y;
-        public override bool Equals(object o) { return o is BenchPoint && ((BenchPoint)o).x == x && ((BenchPoint)o).y == y; }
-        public override int GetHashCode() { return x ^ y; }
+    protected Recorder(SerializationInfo info, StreamingContext context) : this(info, context, null) {}
+
+    protected Recorder(SerializationInfo info, StreamingContext context, Type owner) {
+        _owner = owner;
+        int n = info.MemberCount, i = 0;
+        _names = new string[n];
+        _values = new object[n];
+        _types = new Type[n];
+        foreach (SerializationEntry e in info) {
+            _names[i] = e.Name;
+            _values[i] = e.Value;
+            _types[i] = e.ObjectType;
+            i++;
+        }
     }
 
-    [Serializable] public class BenchWallet { public BenchDouble _coin, _gem, _mileage; }
+    public void GetObjectData(SerializationInfo info, StreamingContext context) {
+        Type[] declared = RecordBinder.Current.Declared(_owner ?? GetType(), _names);
+        for (int i = 0; i < _names.Length; i++) info.AddValue(_names[i], _values[i], declared[i] ?? _types[i]);
+    }
+}
 
-    [Serializable] public class BenchCell {
-        public int _index;
-        public BenchPoint _grid;
-        public int _teamID;
-        public BenchGridType _type;
-        public BenchBuildingType _buildingType;
-        public int _planetID, _shipID, _explorationType, _angle;
-        public List<int> _foundTeams;
+// The payload of a value type made at run time.
+public sealed class StructPayload : Recorder {
+    public StructPayload(SerializationInfo info, StreamingContext context, Type owner) : base(info, context, owner) {}
+}
+
+// Finds the runtime's own types and makes a type for every other name: an
+// enumeration, a value type or a class, as the stream shows it.
+public sealed class RecordBinder : SerializationBinder {
+    public static RecordBinder Current;
+    readonly StreamScan _scan;
+    readonly Dictionary<string, Type> _made = new Dictionary<string, Type>();
+    readonly Dictionary<string, ModuleBuilder> _libraries = new Dictionary<string, ModuleBuilder>();
+    readonly Dictionary<string, Type> _bound = new Dictionary<string, Type>();
+    readonly Dictionary<Type, Type[]> _declared = new Dictionary<Type, Type[]>();
+    readonly Dictionary<Type, ClassShape> _shapeOf = new Dictionary<Type, ClassShape>();
+
+    public RecordBinder(StreamScan scan) {
+        _scan = scan;
+        Current = this;
     }
 
-    [Serializable] public class BenchUnit {
-        public BenchShipType _type;
-        public int _no, _hp, _level, _teamID, _upgrade, _kills;
-        public bool _isMove, _isAttack, _isAction, _isDeploy;
-        public int _tempHP, _tempPow, _tempDef, _tempMove, _addHP, _addPow, _addDef;
-        public float _powBonus, _defBonus;
-        public int _defBeam, _defMissile, _defPulse;
-        public float _saleRate;
-        public int _saveID;
+    public int Made { get { return _made.Count; } }
+
+    public override Type BindToType(string assemblyName, string typeName) {
+        string key = typeName + ", " + assemblyName;
+        Type t;
+        if (_bound.TryGetValue(key, out t)) return t;
+        t = Type.GetType(key, ResolveLibrary, ResolveType, true);
+        _bound[key] = t;
+        return t;
     }
 
-    [Serializable] public class BenchPlanet {
-        public BenchGridType _type;
-        public BenchPoint _grid;
-        public int _typeNo, _teamID, _saveID, _modelNo, _level, _maxExp, _currentExp;
-        public int _resourcePerTurn, _bonusResource, _advResourcePerTurn, _maxUnit;
-        public float _defBoost, _atkBoost;
-        public bool _useStarLink;
-        public List<BenchBuildingType> _onlyOneBuildList;
-        public List<int> _onlyOneLevelList;
-        public List<BenchPoint> _orbitalRegion;
+    // The declared type of each member, as the stream gave it for the class.
+    public Type[] Declared(Type owner, string[] names) {
+        Type[] types;
+        if (_declared.TryGetValue(owner, out types)) return types;
+        types = new Type[names.Length];
+        ClassShape shape;
+        if (_shapeOf.TryGetValue(owner, out shape))
+            for (int i = 0; i < names.Length; i++) {
+                int k = Array.IndexOf(shape.Members, names[i]);
+                if (k >= 0) types[i] = DeclaredType(shape.Kinds[k], shape.Infos[k]);
+            }
+        _declared[owner] = types;
+        return types;
     }
 
-    [Serializable] public class BenchSide {
-        public string _name;
-        public int _teamID, _teamType;
-        public BenchLong _score;
-        public long _economyScore, _combatScore, _explorationScore;
-        public BenchInt _star, _gas, _maxUnit;
-        public List<BenchTechType> _learnedTech, _pendingSkills;
-        public Dictionary<BenchShipType, int> _equipUnit;
+    Type DeclaredType(byte kind, object info) {
+        switch (kind) {
+            case 0: return StreamScan.PrimitiveType((byte)info);
+            case 1: return typeof(string);
+            case 2: return typeof(object);
+            case 3: return BindToType(typeof(object).Assembly.FullName, (string)info);
+            case 4: {
+                var pair = (object[])info;
+                return BindToType(_scan.LibraryName((int)pair[1]), (string)pair[0]);
+            }
+            case 5: return typeof(object[]);
+            case 6: return typeof(string[]);
+            case 7: return StreamScan.PrimitiveType((byte)info).MakeArrayType();
+            default: return null;
+        }
     }
 
-    [Serializable] public class BenchGame {
-        public string _gameID;
-        public int _stageIndex, _mapLevel, _backgroundIndex;
-        public List<BenchSide> _player;
-        public BenchInt _turn;
-        public int _maxTurn;
-        public BenchInt _addStar, _addGas;
+    Assembly ResolveLibrary(AssemblyName name) {
+        try {
+            return Assembly.Load(name);
+        } catch (FileNotFoundException) {
+            return Library(name.FullName).Assembly;
+        }
     }
 
-    [Serializable] public class BenchPart {
-        public string _partsId;
-        public int _uId;
-        public BenchVector3 _pos, _rot, _scale;
-        public bool _mirrorX;
+    Type ResolveType(Assembly library, string name, bool ignoreCase) {
+        if (library == null) library = typeof(object).Assembly;
+        Type found = library is AssemblyBuilder ? null : library.GetType(name, false, ignoreCase);
+        return found ?? Make(library.FullName, name);
     }
 
-    [Serializable] public class BenchCustom { public string _shipId; public List<BenchPart> _parts; }
-
-    [Serializable] public class BenchModule { public string _unitID, _moduleID; public BenchPoint _coordinates; }
-
-    [Serializable] public class BenchDesign {
-        public BenchShipType _type;
-        public int _no;
-        public string _shipID;
-        public int _level, _starCost, _gasCost;
-        public BenchCustom _partList;
-        public List<BenchModule> _moduleList;
+    ModuleBuilder Library(string fullName) {
+        ModuleBuilder module;
+        if (!_libraries.TryGetValue(fullName, out module)) {
+            var builder = AppDomain.CurrentDomain.DefineDynamicAssembly(new AssemblyName(fullName),
+                                                                       AssemblyBuilderAccess.Run);
+            module = builder.DefineDynamicModule(new AssemblyName(fullName).Name);
+            _libraries[fullName] = module;
+        }
+        return module;
     }
 
-    [Serializable] public class BenchProgress {
-        public BenchWallet _wallet;
-        public BenchFlag[] _flag;
-        public bool[] _attRewardGetFlag, _attRewardFlag;
-        public double _saveTime;
-        public BenchDouble _recentDate;
-        public double _firstLoginDate;
-        public Dictionary<BenchShipType, string> _equipmentDict;
-        public Dictionary<string, BenchDesign> _spaceUnitAll;
-        public List<string> _modulePurchased;
-        public List<BenchModule> _moduleAll;
-        public int _recentPlayingCampaignIndex, _clearedCampaignIndex, _recentStageIndex, _clearedStageIndex;
-        public string _email;
-        public Dictionary<BenchPoint, BenchCell> _pointInfo;
-        public bool _writeStroy;
-        public Dictionary<BenchPoint, BenchCell> _stagePointInfo;
-        public bool _writeStage;
-        public Dictionary<BenchShipType, BenchDesign> _equipmentStroy;
-        public Dictionary<int, BenchUnit> _unitGridDic;
-        public int _unitID;
-        public Dictionary<int, BenchPlanet> _planetDic;
-        public int _planetID;
-        public BenchGame _playData, _playStageData;
-        public int _rewardAdsGemCount;
+    static readonly Type[] CtorArgs = { typeof(SerializationInfo), typeof(StreamingContext) };
+
+    // A type of that full name (the progress holds no nested classes).
+    Type Make(string library, string name) {
+        string key = name + ", " + library;
+        Type t;
+        if (_made.TryGetValue(key, out t)) return t;
+        ClassShape shape;
+        _scan.Shapes.TryGetValue(key, out shape);
+        ModuleBuilder module = Library(library);
+        if (shape != null && shape.IsEnum) {
+            t = module.DefineEnum(name, TypeAttributes.Public, StreamScan.PrimitiveType((byte)shape.Infos[0]))
+                    .CreateType();
+        } else if (shape != null && shape.Inline) {
+            t = MakeStruct(module, name);
+        } else {
+            var builder = module.DefineType(name, TypeAttributes.Class | TypeAttributes.Serializable |
+                                                      TypeAttributes.Public, typeof(Recorder));
+            var ctor = builder.DefineConstructor(MethodAttributes.Family, CallingConventions.Standard, CtorArgs);
+            var il = ctor.GetILGenerator();
+            il.Emit(OpCodes.Ldarg_0);
+            il.Emit(OpCodes.Ldarg_1);
+            il.Emit(OpCodes.Ldarg_2);
+            il.Emit(OpCodes.Call, typeof(Recorder).GetConstructor(BindingFlags.NonPublic | BindingFlags.Instance,
+                                                                     null, CtorArgs, null));
+            il.Emit(OpCodes.Ret);
+            t = builder.CreateType();
+        }
+        if (shape != null) _shapeOf[t] = shape;
+        _made[key] = t;
+        return t;
+    }
+
+    // A value type holding its members in a payload and writing them back.
+    static Type MakeStruct(ModuleBuilder module, string name) {
+        var builder = module.DefineType(name, TypeAttributes.Public | TypeAttributes.Sealed |
+                                                  TypeAttributes.Serializable | TypeAttributes.SequentialLayout,
+                                        typeof(ValueType), new[] { typeof(ISerializable) });
+        var payload = builder.DefineField("_payload", typeof(StructPayload), FieldAttributes.Private);
+        var ctor = builder.DefineConstructor(MethodAttributes.Private, CallingConventions.Standard, CtorArgs);
+        var il = ctor.GetILGenerator();
+        il.Emit(OpCodes.Ldarg_0);
+        il.Emit(OpCodes.Ldarg_1);
+        il.Emit(OpCodes.Ldarg_2);
+        il.Emit(OpCodes.Ldtoken, builder);
+        il.Emit(OpCodes.Call, typeof(Type).GetMethod("GetTypeFromHandle"));
+        il.Emit(OpCodes.Newobj, typeof(StructPayload).GetConstructor(
+                                    new[] { typeof(SerializationInfo), typeof(StreamingContext), typeof(Type) }));
+        il.Emit(OpCodes.Stfld, payload);
+        il.Emit(OpCodes.Ret);
+        var write = builder.DefineMethod("GetObjectData",
+                                         MethodAttributes.Public | MethodAttributes.Virtual | MethodAttributes.Final |
+                                             MethodAttributes.HideBySig | MethodAttributes.NewSlot,
+                                         typeof(void), CtorArgs);
+        il = write.GetILGenerator();
+        il.Emit(OpCodes.Ldarg_0);
+        il.Emit(OpCodes.Ldfld, payload);
+        il.Emit(OpCodes.Ldarg_1);
+        il.Emit(OpCodes.Ldarg_2);
+        il.Emit(OpCodes.Callvirt, typeof(Recorder).GetMethod("GetObjectData"));
+        il.Emit(OpCodes.Ret);
+        builder.DefineMethodOverride(write, typeof(ISerializable).GetMethod("GetObjectData"));
+        return builder.CreateType();
     }
 }
 
@@ -154,13 +376,23 @@ public static class SaveFormatsPeer {
     }
 
     public static int Main(string[] args) {
-        if (args.Length != 5) {
-            Console.Error.WriteLine("usage: Vorlane.exe <graph.nrbf> <scratch file> <key> <iv> <iterations>");
+        if (args.Length != 6) {
+            Console.Error.WriteLine(
+                "usage: SavePeer.exe <graph.nrbf> <scratch file> <key> <iv> <iterations> <written.nrbf>");
             return 2;
         }
+        byte[] written = File.ReadAllBytes(args[0]);
+        var binder = new RecordBinder(new StreamScan(written));
         var formatter = new BinaryFormatter();
+        formatter.Binder = binder;
+        // The writer's assembly is unknown here: types are written as their recorders name them.
+        formatter.AssemblyFormat = System.Runtime.Serialization.Formatters.FormatterAssemblyStyle.Full;
         object graph;
-        using (var ms = new MemoryStream(File.ReadAllBytes(args[0]))) graph = formatter.Deserialize(ms);
+        using (var ms = new MemoryStream(written)) graph = formatter.Deserialize(ms);
+        using (var ms = new MemoryStream()) {
+            formatter.Serialize(ms, graph);
+            File.WriteAllBytes(args[5], ms.ToArray());
+        }
         var des = new DESCryptoServiceProvider();
         des.Key = Encoding.ASCII.GetBytes(args[2]);
         des.IV = Encoding.ASCII.GetBytes(args[3]);
@@ -191,7 +423,7 @@ public static class SaveFormatsPeer {
         for (int i = 0; i < iterations; i++) load();
         double readMs = watch.Elapsed.TotalMilliseconds / iterations;
         Console.WriteLine("write_ms " + writeMs.ToString("F3", CultureInfo.InvariantCulture) + " read_ms " +
-                          readMs.ToString("F3", CultureInfo.InvariantCulture));
+                          readMs.ToString("F3", CultureInfo.InvariantCulture) + " types " + binder.Made);
         return 0;
     }
 }

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -630,11 +631,26 @@ nlohmann::json ShipTemplate(const std::string& name, const std::string& mesh, fl
             {"root", {{"name", name}, {"components", root}, {"children", {model}}}}};
 }
 
+// The size a ship design's map model is drawn at: larger than the mesh, so that
+// it reads on the map; designs 2 and 3 of a type are a little larger again.
+float MapShipScale(const std::string& type, int design) {
+    return type == "Warden" ? 1.3f : 1.6f + 0.15f * float(design - 1);
+}
+
+// The design number at the end of a template name ("ship_Cruiser_2": 2; 1 without one).
+int DesignOf(const std::string& name) {
+    size_t cut = name.find_last_of('_');
+    if (cut == std::string::npos) return 1;
+    int n = std::atoi(name.c_str() + cut + 1);
+    return n > 0 ? n : 1;
+}
+
 // A ship of the detailed battle scene: the firing actor with its flight
 // control, a kinematic body and a capsule to be hit by, the model with its
-// launch point "model/pFire", laser mounts and a shield of two flashes. The
+// launch point "model/pFire", laser mounts and a shield of two flashes, and the
+// design's cosmetic parts (mapScale: the size of the design's map model). The
 // shots, beams and explosions are the templates under Object/BattleFx.
-nlohmann::json BattleTemplate(const std::string& name, const std::string& mesh, bool warden) {
+nlohmann::json BattleTemplate(const std::string& name, const std::string& mesh, bool warden, float mapScale) {
     nlohmann::json lasers = warden ? nlohmann::json{"laser0", "laser1"} : nlohmann::json{"laser0"};
     nlohmann::json agent = {{"type", "QXPackage.Vorlane.ShipAgent"},
                             {"fields",
@@ -659,13 +675,29 @@ nlohmann::json BattleTemplate(const std::string& name, const std::string& mesh, 
         {{"type", "engine.CapsuleCollider"},
          {"fields", {{"radius", warden ? 2.6 : 1.6}, {"height", warden ? 6.0 : 4.6}, {"direction", 2}}}}};
     // Drawn about twice the map size, so that a squad reads across the battle area.
+    // Below "model" the hull and the part anchors stand as on the map model of
+    // the same design, so that both merge to the same mesh under one cache key.
     float scale = warden ? 2.6f : 2.0f;
-    nlohmann::json model = {{"name", "model"},
-                            {"transform", {{"scale", {scale, scale, scale}}}},
-                            {"components",
-                             {{{"type", "engine.MeshRenderer"},
-                               {"fields", {{"mesh", mesh}, {"materials", {"Materials/TeamColor"}}}}}}},
-                            {"children", {{{"name", "pFire"}, {"transform", {{"position", {0, 0, 0.8}}}}}}}};
+    const float partScale = 3.0f, s = partScale / mapScale;
+    nlohmann::json model = {
+        {"name", "model"},
+        {"transform", {{"scale", {scale, scale, scale}}}},
+        {"components",
+         {{{"type", "engine.MeshRenderer"}, {"fields", {{"materials", {"Materials/TeamColor"}}}}},
+          {{"type", "QXPackage.Vorlane.CombineMesh"}, {"fields", {{"_combineOnStart", false}}}}}},
+        {"children",
+         {{{"name", "hull"},
+           {"components",
+            {{{"type", "engine.MeshRenderer"},
+              {"fields", {{"mesh", mesh}, {"materials", {"Materials/TeamColor"}}}}}}}},
+          {{"name", "aCustomize"}, {"transform", {{"scale", {s, s, s}}}}},
+          {{"name", "aCustomizeMirror"}, {"transform", {{"scale", {-s, s, s}}}}},
+          {{"name", "pFire"}, {"transform", {{"position", {0, 0, 0.8}}}}}}}};
+    components.push_back({{"type", "QXPackage.Vorlane.ShipOutfit"},
+                          {"fields",
+                           {{"_customPartsAnchor", "model/aCustomize"},
+                            {"_customPartsMirrorXAnchor", "model/aCustomizeMirror"},
+                            {"_customPartsScale", partScale}}}});
     nlohmann::json children = {model};
     for (size_t i = 0; i < lasers.size(); ++i) {
         float x = lasers.size() == 1 ? 0.0f : (i == 0 ? -1.4f : 1.4f);
@@ -937,9 +969,10 @@ bool WriteTemplates(const fs::path& out, const fs::path& resources, const std::s
                     meshes.count("Meshes/Ships/" + kind)) {
                     std::string p = f["_battleTemplate"].get<std::string>();
                     if (!p.empty() && written.insert(p).second)
-                        ok = art::WriteJson(out / (p + ".json"),
-                                            BattleTemplate(fs::path(p).filename().string(),
-                                                           "Meshes/Ships/" + kind, kind == "Warden")) &&
+                        ok = art::WriteJson(
+                                 out / (p + ".json"),
+                                 BattleTemplate(fs::path(p).filename().string(), "Meshes/Ships/" + kind,
+                                                kind == "Warden", MapShipScale(kind, DesignOf(p)))) &&
                              ok;
                 }
             } else if (type == "QXPackage.Vorlane.ShipCustomParts") {
@@ -1000,16 +1033,13 @@ int main(int argc, char** argv) {
     const nlohmann::json teamColours = {{{"type", "QXPackage.Vorlane.TeamColorSet"}}};
     // Stage opponents fly Warden designs up to 10; other types have designs 1 to 3.
     const int wardenDesigns = 10;
-    // Ships are drawn larger than their meshes so that they read on the map;
-    // designs 2 and 3 of a type are the same hull a little larger again.
     for (auto& [type, m] : Ships())
         for (int design = 1; design <= (type == "Warden" ? wardenDesigns : 3); ++design) {
             std::string name = "ship_" + type + "_" + std::to_string(design);
-            templ(
-                "Ship", name,
-                ShipTemplate(
-                    name, "Meshes/Ships/" + type, type == "Warden" ? 1.3f : 1.6f + 0.15f * float(design - 1),
-                    false, type == "Warden" ? nlohmann::json::array() : nlohmann::json::array({ShipBob()})));
+            templ("Ship", name,
+                  ShipTemplate(
+                      name, "Meshes/Ships/" + type, MapShipScale(type, design), false,
+                      type == "Warden" ? nlohmann::json::array() : nlohmann::json::array({ShipBob()})));
         }
     // Planet variants differ in size and turn; stars and black holes glow.
     struct PlanetKind {

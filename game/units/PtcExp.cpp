@@ -10,6 +10,15 @@ namespace QXPackage::Vorlane {
 
 namespace {
 
+// A stream's objects are not on a canvas: they stand at their anchored positions
+// in the plane of the rig that the UI camera looks at, one unit a canvas unit.
+void Place(engine::RectTransform* rect, glm::vec2 anchored) {
+    if (!rect) return;
+    rect->anchoredPosition = anchored;
+    engine::Transform* t = rect->transform();
+    t->setLocalPosition({anchored.x, anchored.y, t->localPosition().z});
+}
+
 engine::RectTransform* MainPanelRect() {
     auto* menus = MenuManager::Instance();
     if (!menus || !menus->mainMenuPanel) return nullptr;
@@ -41,6 +50,8 @@ void PtcExp::DoOnEnable() {
     auto* menus = MenuManager::Instance();
     if (menus && menus->mainMenuPanel) _screenSize = menus->mainMenuPanel->_CanvasSize();
     _mainCam = engine::Camera::main();
+    // The UI camera shows the canvas's units one to one.
+    if (_uiCam && _uiCam->orthographic && _screenSize.y > 0) _uiCam->orthographicSize = _screenSize.y / 2;
 }
 
 void PtcExp::EmitParticle(engine::Transform* source, engine::Transform* target, int num) {
@@ -71,9 +82,9 @@ void PtcExp::OnUpdate(float deltaTime, float, float, float) {
         bool out = false;
         glm::vec2 start = GetAnchorPos(pair._source->position(), out);
         glm::vec2 end = GetAnchorPos(pair._target->position(), out);
-        if (pair._ptcSource) pair._ptcSource->anchoredPosition = start;
-        if (pair._aEndPtc) pair._aEndPtc->anchoredPosition = end;
-        if (pair._targetAttact) pair._targetAttact->anchoredPosition = start + (end - start) * _scaleTarget;
+        Place(pair._ptcSource.get(), start);
+        Place(pair._aEndPtc.get(), end);
+        Place(pair._targetAttact.get(), start + (end - start) * _scaleTarget);
         if (pair._emitRemain > 0 && pair._duration < _defaultDuration * 0.99f) {
             if (pair._ptc) pair._ptc->Emit(1);
             pair._emitRemain -= 1;

@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/resources/Resources.h"
 #include "framework/Audio.h"
+#include "game/data/ShipCustomInfo.h"
 #include "game/data/SpaceUnitData.h"
+#include "game/data/UnitData.h"
+#include "game/data/UserData.h"
 #include "game/units/Bullet.h"
+#include "game/units/CombineMesh.h"
 #include "game/units/GridMover.h"
 #include "game/units/InterceptorAgent.h"
 #include "game/units/LaserCannon.h"
@@ -18,6 +24,7 @@
 #include "game/units/PulseBullet.h"
 #include "game/units/ShieldComp.h"
 #include "game/units/ShipAI.h"
+#include "game/units/ShipOutfit.h"
 #include "game/units/ShipPhysics.h"
 #include "game/units/TeamColorSet.h"
 
@@ -178,9 +185,23 @@ void ShipAgent::RemoveInterShip(Agent* agent) {
     std::erase_if(_interShipList, [agent](const engine::Ref<Agent>& a) { return !a || a.get() == agent; });
 }
 
-void ShipAgent::InitInterceptor(engine::Transform*, const SpaceUnitData&, bool) {
-    // Custom parts and merged meshes belong to the ship-model display; an
-    // interceptor keeps its template's model until that exists.
+void ShipAgent::InitInterceptor(engine::Transform* inst, const SpaceUnitData& data, bool useCustomize) {
+    if (!inst) return;
+    const std::string shipId = UnitData::GetShipId(data._type, data._no);
+    bool customised = false;
+    if (data._teamID == 0 && useCustomize) {
+        std::shared_ptr<UnitData> design;
+        auto* outfit = inst->sceneObject()->GetComponentInChildren<ShipOutfit>();
+        auto user = UserData::Instance;
+        if (user && user->CheckUnitData(shipId, design) && outfit && design->_partList &&
+            !design->_partList->_parts.empty()) {
+            outfit->_customInfo = design->_partList;
+            outfit->PartsUpdate();
+            customised = true;
+        }
+    }
+    if (auto* combine = inst->sceneObject()->GetComponentInChildren<CombineMesh>())
+        combine->CombineTransform(customised ? fmt::format("{}_{}", data._teamID, shipId) : shipId);
 }
 
 }  // namespace QXPackage::Vorlane

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -14,11 +16,16 @@
 #include "engine/resources/Resources.h"
 #include "engine/routines/Routine.h"
 #include "game/data/GameSimulData.h"
+#include "game/data/ShipCustomInfo.h"
 #include "game/data/SpaceUnitData.h"
+#include "game/data/UnitData.h"
+#include "game/data/UserData.h"
 #include "game/screens/battle/TrailObjectPoolManager.h"
 #include "game/units/Agent.h"
+#include "game/units/CombineMesh.h"
 #include "game/units/Ship.h"
 #include "game/units/ShipAI.h"
+#include "game/units/ShipOutfit.h"
 #include "game/world/GameController.h"
 #include "game/world/MakeWorldHexa.h"
 #include "game/world/PtcPoolManager.h"
@@ -65,6 +72,30 @@ Agent* LastStanding(const std::vector<engine::Ref<Agent>>& list) {
 bool IsReady(Agent* a) {
     auto* ship = dynamic_cast<Ship*>(a);
     return !ship || !ship->_aiInput || ship->_aiInput->currentState == ShipAI::ShipState::Ready;
+}
+
+// Dresses a battle model: a player's ship wears its design's cosmetic parts
+// (when customising is allowed and the design has any), then the model's meshes
+// are merged, a customised model under its own key ("{prefix}{team}_{ship id}")
+// and a plain one under the ship id, "s-" marking a secondary model.
+void InitShip(engine::Transform* inst, const SpaceUnitData& data, bool useCustomize, bool secondaryMesh) {
+    const std::string shipId = UnitData::GetShipId(data._type, data._no);
+    bool customised = false;
+    if (data._teamID == 0 && useCustomize) {
+        auto* outfit = inst->sceneObject()->GetComponentInChildren<ShipOutfit>();
+        std::shared_ptr<UnitData> design;
+        auto user = UserData::Instance;
+        if (outfit && user && user->CheckUnitData(shipId, design) && design->_partList &&
+            !design->_partList->_parts.empty()) {
+            outfit->InitCustomizeData(design->_partList);
+            customised = true;
+        }
+    }
+    auto* combine = inst->sceneObject()->GetComponentInChildren<CombineMesh>();
+    if (!combine) return;
+    const std::string prefix = secondaryMesh ? "s-" : "";
+    combine->CombineTransform(customised ? fmt::format("{}{}_{}", prefix, data._teamID, shipId)
+                                         : prefix + shipId);
 }
 
 }  // namespace
@@ -188,7 +219,9 @@ void GameController::SimulBattleStart() {
                 list.push_back(nullptr);
                 continue;
             }
-            if (attacking) engine::Log::Info("ship init + " + TypeName(unit->_type));
+            const bool secondary = !unit->BattleSecondaryTemplate().empty();
+            if (attacking && !secondary) engine::Log::Info("ship init + " + TypeName(unit->_type));
+            InitShip(model->transform(), *unit, !secondary, secondary);
             ship->Init(entry);
             if (!attacking) engine::Log::Info("def -- ship init + " + TypeName(unit->_type));
             list.push_back(ship);

@@ -6,6 +6,12 @@
 #include <algorithm>
 
 #include "BattleFixture.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/data/CustomPartInfo.h"
+#include "game/data/ShipCustomInfo.h"
+#include "game/data/ShipCustomParts.h"
+#include "game/data/UnitData.h"
+#include "game/units/CombineMesh.h"
 #include "game/units/InterceptorAgent.h"
 #include "game/units/LaserBullet.h"
 #include "game/units/MissileBullet.h"
@@ -37,6 +43,18 @@ protected:
             ++callbacks;
             backBeforeCallback = Events("BACK");
         });
+    }
+    // The spawned battle ship of that type on one side.
+    BattleShip* OnSide(const std::vector<engine::Ref<Agent>>& side, ShipType type) {
+        for (auto& a : side) {
+            auto* s = dynamic_cast<BattleShip*>(a.get());
+            if (s && s->_order._attacker && s->_order._attacker->GetShipInfo()->_type == type) return s;
+        }
+        return nullptr;
+    }
+    static engine::Transform* Anchor(BattleShip* s) { return s->transform()->Find("model/aCustomize"); }
+    static std::shared_ptr<engine::Mesh> Shown(BattleShip* s) {
+        return s->transform()->Find("model")->sceneObject()->GetComponent<engine::MeshRenderer>()->mesh;
     }
     GridMover* attacker = nullptr;
     GridMover* defender = nullptr;
@@ -127,6 +145,51 @@ TEST_F(DetailedBattle, TwoSquadsFlyTheirRunsAndHandTheirHitPointsBack) {
     h.StepSeconds(1);
     EXPECT_EQ(Events("BACK"), 1);
     EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(DetailedBattle, ThePlayersShipsWearTheirDesignsAndEveryModelIsMergedUnderItsKey) {
+    for (const char* id : {"part_wing01", "part_head01"}) {
+        auto row = std::make_shared<ShipCustomParts>();
+        row->id = id;
+        row->_template = std::string("Object/Part/") + id;
+        Register(row);
+    }
+    // The player's cruiser design carries two parts, one mirrored; its patrol design none.
+    auto cruiser = std::make_shared<UnitData>(ShipType::Cruiser, 1, 0);
+    auto wing = std::make_shared<CustomPartInfo>("part_wing01", 0);
+    wing->_mirrorX = true;
+    cruiser->_partList->_parts = {wing, std::make_shared<CustomPartInfo>("part_head01", 1)};
+    user->_spaceUnitAll[cruiser->_shipID] = cruiser;
+    auto patrol = std::make_shared<UnitData>(ShipType::Patrol, 1, 0);
+    user->_spaceUnitAll[patrol->_shipID] = patrol;
+    CombineMesh::CleanCache();
+    Squads();
+    Start();
+    h.StepSeconds(1.1f);
+    ASSERT_TRUE(controller->startSimule);
+
+    BattleShip* ours = OnSide(controller->_playerList, ShipType::Cruiser);
+    BattleShip* theirs = OnSide(controller->_enemyList, ShipType::Cruiser);
+    BattleShip* plain = OnSide(controller->_playerList, ShipType::Patrol);
+    ASSERT_TRUE(ours && theirs && plain);
+    EXPECT_EQ(Anchor(ours)->childCount(), 2);
+    EXPECT_EQ(ours->transform()->Find("model/aCustomizeMirror")->childCount(), 1) << "the mirrored wing";
+    EXPECT_EQ(Anchor(theirs)->childCount(), 0) << "an opponent shows the plain model";
+    EXPECT_EQ(Anchor(plain)->childCount(), 0);
+
+    auto& cache = CombineMesh::_cachedMesh;
+    for (const char* key : {"0_ship_Cruiser_1", "ship_Cruiser_1", "ship_Patrol_1", "ship_Warden_1"})
+        EXPECT_EQ(cache.count(key), 1u) << key;
+    EXPECT_EQ(Shown(ours), cache["0_ship_Cruiser_1"]);
+    EXPECT_EQ(Shown(theirs), cache["ship_Cruiser_1"]);
+    EXPECT_EQ(Shown(plain), cache["ship_Patrol_1"]);
+    // Hull and three part copies in one mesh against the hull alone.
+    EXPECT_GT(Shown(ours)->vertices.size(), Shown(theirs)->vertices.size());
+    EXPECT_FALSE(ours->transform()
+                     ->Find("model/hull")
+                     ->sceneObject()
+                     ->GetComponent<engine::MeshRenderer>()
+                     ->enabled());
 }
 
 TEST_F(DetailedBattle, SkippingAppliesThePredictionOnceAndEndsOnce) {
