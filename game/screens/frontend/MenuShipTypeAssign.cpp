@@ -1,4 +1,5 @@
 #include "game/screens/frontend/MenuShipTypeAssign.h"
+#include "game/screens/frontend/GameServiceManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -113,7 +114,7 @@ void MenuShipTypeAssign::OnButtonPurchaseShip() {
         return;
     }
     PurchaseEffect();
-    engine::Log::Infof("analytics: product_{}", id);
+    GameServiceManager::LogEvent("product_" + id);
     user->BuyShip(id);
     UpdateUI();
     if (auto core = GameCoreState::Instance()) core->_isUserDataChanged = true;

@@ -1,4 +1,5 @@
 #include "game/screens/frontend/MenuShopShip.h"
+#include "game/screens/frontend/GameServiceManager.h"
 
 #include <algorithm>
 
@@ -159,7 +160,7 @@ void MenuShopShip::OnButtonShipPurchased() {
         return;
     }
     PurchaseEffect();
-    engine::Log::Info("analytics: product_" + id);
+    GameServiceManager::LogEvent("product_" + id);
     user->BuyShip(id);
     UpdateUI();
     if (auto core = GameCoreState::Instance()) core->_isUserDataChanged = true;
