@@ -1,5 +1,4 @@
 #include "game/screens/frontend/MenuShipTypeAssign.h"
-#include "game/screens/frontend/GameServiceManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -114,7 +113,7 @@ void MenuShipTypeAssign::OnButtonPurchaseShip() {
         return;
     }
     PurchaseEffect();
-    GameServiceManager::LogEvent("product_" + id);
+    engine::Log::Infof("analytics: product_{}", id);
     user->BuyShip(id);
     UpdateUI();
     if (auto core = GameCoreState::Instance()) core->_isUserDataChanged = true;

@@ -1,5 +1,4 @@
 #include "game/screens/frontend/MenuShopShip.h"
-#include "game/screens/frontend/GameServiceManager.h"
 
 #include <algorithm>
 
@@ -160,7 +159,7 @@ void MenuShopShip::OnButtonShipPurchased() {
         return;
     }
     PurchaseEffect();
-    GameServiceManager::LogEvent("product_" + id);
+    engine::Log::Info("analytics: product_" + id);
     user->BuyShip(id);
     UpdateUI();
     if (auto core = GameCoreState::Instance()) core->_isUserDataChanged = true;

@@ -1,5 +1,4 @@
 #include "game/screens/frontend/UIModuleModelSlot.h"
-#include "game/screens/frontend/GameServiceManager.h"
 
 #include <cmath>
 
@@ -118,7 +117,7 @@ void UIModuleModelSlot::OnButtonPurchase() {
     engine::Log::Info("module purchase");
     PurchaseEffect();
     // The analytics service is not part of this build; the event goes to the log.
-    GameServiceManager::LogEvent("product_" + _model->id);
+    engine::Log::Info("analytics: product_" + _model->id);
     if (auto state = GameState::Instance()) {
         state->PurchaseModule(_model->id);
     } else if (auto user = UserData::Instance) {
