@@ -1,6 +1,7 @@
 // The curve animators: positions, scales and alphas along their curves on the
 // scaled or real clock, random and shifted starts, speed changes, the spin, and
-// the timed members that act strictly after their deadline.
+// the timed members that act strictly after their deadline, and the colour
+// members: label cycles, waves along a row, material colours, the text match.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,20 +11,33 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/AnimationCurveExtension.h"
 #include "framework/CanvasAlphaUpdatable.h"
+#include "framework/ImageColorWaveUpdate.h"
 #include "framework/LocalPosRandTimescaleUpdatable.h"
 #include "framework/LocalPosUpdatable.h"
 #include "framework/LocalScaleUpdatable.h"
+#include "framework/MatColorsAnimation.h"
+#include "framework/RichTextColorUpdatable.h"
+#include "framework/RichTextMatch.h"
+#include "framework/RichTextMeshColorUpdatable.h"
+#include "framework/RichTextUIColorUpdatable.h"
 #include "framework/SiblingUpdatable.h"
 #include "framework/SpinUpdatable.h"
+#include "framework/SpriteColorWaveUpdate.h"
 #include "framework/TextColorUpdatable.h"
+#include "framework/TextMeshColorUpdatable.h"
+#include "framework/TimeToCloseUpdatable.h"
 #include "framework/TimeToDestroyUpdatable.h"
 #include "framework/TimeToEnableUpdatable.h"
 #include "framework/UpdatableManager.h"
+#include "framework/ui/MenuImmediatly.h"
 
 namespace fwtest {
 namespace {
@@ -40,6 +54,17 @@ public:
     }
     void OnFixedUpdate(float, float, float, float) override {}
     void OnLateUpdate(float, float, float, float) override {}
+};
+
+// A menu that counts the closes asked of it.
+class CountingMenu : public MenuImmediatly<CountingMenu> {
+public:
+    static constexpr std::string_view ClassName = "FwTest.CountingMenu";
+    int closes = 0;
+    bool Close() override {
+        ++closes;
+        return MenuImmediatly<CountingMenu>::Close();
+    }
 };
 
 // Frames of a quarter second, so that clock values stay exact.
@@ -60,6 +85,16 @@ protected:
     }
     static void Enable(engine::Component* c) { c->sceneObject()->SetActive(true); }
 
+public:
+    template <class T>
+    T* AddFor(const char* name) {
+        T* m = Add<T>(name);
+        m->target = m->sceneObject()->template AddComponent<typename T::TargetType>();
+        return m;
+    }
+    void EnableFor(engine::Component* c) { Enable(c); }
+
+protected:
     engine::testing::Harness h{0.25f};
 };
 
@@ -149,14 +184,144 @@ TEST_F(CurveAnimators, ScaleClampsTheCurveAndAlphaDoesNot) {
     EXPECT_FLOAT_EQ(alpha->target->alpha, 1.4f);
 }
 
-TEST_F(CurveAnimators, TextColourCyclesThroughTheGradient) {
-    auto* m = Add<TextColorUpdatable>("label");
-    m->target = m->sceneObject()->AddComponent<engine::Text>();
+// Every label colour member: the gradient at the fractional part of
+// elapsed x timeScale, whatever the curve says.
+template <class T>
+engine::Color LabelColourAfter(CurveAnimators* f, engine::testing::Harness& h, int frames, float timeScale) {
+    auto* m = f->template AddFor<T>("label");
     m->gradient = engine::Gradient::Between(engine::Color::Black(), engine::Color::White());
+    m->animCurve = engine::AnimationCurve::Constant(0, 1, 0.9f);  // not used
+    m->timeScale = timeScale;
+    f->EnableFor(m);
+    h.Step(frames);
+    return m->target->color;
+}
+
+TEST_F(CurveAnimators, LabelColoursCycleThroughTheGradient) {
+    using Fn = engine::Color (*)(CurveAnimators*, engine::testing::Harness&, int, float);
+    const struct {
+        const char* member;
+        Fn run;
+    } members[] = {
+        {"TextColorUpdatable", &LabelColourAfter<TextColorUpdatable>},
+        {"TextMeshColorUpdatable", &LabelColourAfter<TextMeshColorUpdatable>},
+        {"RichTextColorUpdatable", &LabelColourAfter<RichTextColorUpdatable>},
+        {"RichTextUIColorUpdatable", &LabelColourAfter<RichTextUIColorUpdatable>},
+        {"RichTextMeshColorUpdatable", &LabelColourAfter<RichTextMeshColorUpdatable>},
+    };
+    const struct {
+        int frames;
+        float timeScale;
+        float grey;
+    } rows[] = {
+        {5, 1, 0.25f},  // 1.25 s: a quarter into the second cycle
+        {3, 2, 0.5f},   // 1.5 units: half way through the second cycle
+        {4, 1, 0},      // exactly one cycle: back at the start
+        {1, -1, 0},     // negative time holds the gradient's start
+    };
+    for (auto m : members)
+        for (auto r : rows) {
+            SCOPED_TRACE(std::string(m.member) + " after " + std::to_string(r.frames) + " frames");
+            engine::Color c = m.run(this, h, r.frames, r.timeScale);
+            EXPECT_NEAR(c.r, r.grey, 1e-4f);
+            EXPECT_FLOAT_EQ(c.a, 1);
+        }
+}
+
+TEST_F(CurveAnimators, ALabelColourWithoutALabelLogsOnceAndRuns) {
+    auto* m = Add<TextMeshColorUpdatable>("bare");
     Enable(m);
-    h.Step(5);  // 1.25 s: a quarter into the second cycle
-    EXPECT_NEAR(m->target->color.r, 0.25f, 1e-4f);
-    EXPECT_FLOAT_EQ(m->target->color.a, 1);
+    h.Step(2);
+    m->sceneObject()->SetActive(false);
+    Enable(m);
+    h.Step();
+    EXPECT_EQ(h.log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(h.log.Contains("'bare'"));
+    EXPECT_FALSE(m->target);
+}
+
+TEST_F(CurveAnimators, ColourWavesRunAlongTheRow) {
+    // curve(x) = x, so target i shows frac(0.1 i + (e + 0.1 i) x timeScale).
+    const struct {
+        float timeScale;
+        float grey[3];
+    } rows[] = {
+        {1, {0.25f, 0.45f, 0.65f}}, {2, {0.5f, 0.8f, 0.1f}},  // the third has wrapped past the gradient's end
+    };
+    for (auto r : rows) {
+        SCOPED_TRACE(r.timeScale);
+        auto* images = Add<ImageColorWaveUpdate>("images");
+        auto* sprites = Add<SpriteColorWaveUpdate>("sprites");
+        for (int i = 0; i < 3; ++i) {
+            images->targets.push_back(engine::SceneObject::Create("i")->AddComponent<engine::Image>());
+            sprites->targets.push_back(
+                engine::SceneObject::Create("s")->AddComponent<engine::SpriteRenderer>());
+        }
+        images->targets.insert(images->targets.begin() + 1, nullptr);  // a hole is skipped, not counted twice
+        sprites->targets.push_back(nullptr);
+        auto setUp = [&](auto* wave) {
+            wave->animCurve = engine::AnimationCurve::Linear(0, 0, 10, 10);
+            wave->gradient = engine::Gradient::Between(engine::Color::Black(), engine::Color::White());
+            wave->timeScale = r.timeScale;
+            Enable(wave);
+        };
+        setUp(images);
+        setUp(sprites);
+        h.Step();
+        // The hole sits at index 1, so the images after it are one step further on.
+        const float imageGrey[3] = {r.grey[0], r.grey[2],
+                                    CurveClock::Frac(0.3f + (0.25f + 0.3f) * r.timeScale)};
+        const int imageIndex[3] = {0, 2, 3};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(sprites->targets[i]->color.r, r.grey[i], 1e-4f) << "sprite " << i;
+            EXPECT_NEAR(images->targets[imageIndex[i]]->color.r, imageGrey[i], 1e-4f) << "image " << i;
+        }
+    }
+}
+
+TEST_F(CurveAnimators, MaterialColoursEachFollowTheirOwnGradient) {
+    auto* m = Add<MatColorsAnimation>("glow");
+    m->mat = std::make_shared<engine::Material>();
+    m->colors = {
+        {"_Color", engine::Gradient::Between(engine::Color::Black(), engine::Color::White())},
+        {"_EmissionColor", engine::Gradient::Between(engine::Color::White(), engine::Color::Black())}};
+    m->timeScale = 0.5f;
+    Enable(m);
+    h.Step(3);
+    // Scaled time since start, not since enable: frac(0.5 x now).
+    float at = CurveClock::Frac(0.5f * engine::Time::time());
+    EXPECT_NEAR(m->mat->GetColor("_Color").r, at, 1e-4f);
+    EXPECT_NEAR(m->mat->GetColor("_EmissionColor").r, 1 - at, 1e-4f);
+
+    auto* bare = Add<MatColorsAnimation>("no material");
+    bare->colors = m->colors;
+    Enable(bare);
+    h.Step();
+    EXPECT_TRUE(h.log.Contains("'no material'"));
+}
+
+TEST_F(CurveAnimators, TextMatchCopiesChangesWithinThePassAndOnlyThen) {
+    auto* m = Add<RichTextMatch>("match");
+    m->_srcText = engine::SceneObject::Create("src")->AddComponent<engine::Text>();
+    m->_srcText->text = "<color=red>3</color>";
+    for (int i = 0; i < 2; ++i)
+        m->_targetTexts.push_back(engine::SceneObject::Create("t")->AddComponent<engine::Text>());
+    m->_targetTexts.push_back(nullptr);
+    Enable(m);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(m->_targetTexts[i]->text, "<color=red>3</color>");
+    // Unchanged source: a target's own text is left alone.
+    m->_targetTexts[0]->text = "own";
+    h.Step();
+    EXPECT_EQ(m->_targetTexts[0]->text, "own");
+    m->_srcText->text = "4";
+    h.Step();
+    EXPECT_EQ(m->_targetTexts[0]->text, "4");
+    EXPECT_EQ(m->_targetTexts[1]->text, "4");
+
+    auto* bare = Add<RichTextMatch>("no source");
+    Enable(bare);
+    h.Step();
+    EXPECT_TRUE(h.log.Contains("'no source'"));
 }
 
 TEST_F(CurveAnimators, SpinTurnsByTurnsPerSecond) {
@@ -206,6 +371,52 @@ TEST_F(CurveAnimators, TimedMembersActStrictlyAfterTheirDeadline) {
     EXPECT_TRUE(shown->activeSelf());
 }
 
+TEST_F(CurveAnimators, TimedCloseActsStrictlyAfterEachOpeningAndOnce) {
+    auto* obj = engine::SceneObject::Create("tip");
+    obj->SetActive(false);
+    auto* menu = obj->AddComponent<CountingMenu>();
+    menu->menuLifeType = MenuLifeType::CanvasLive;  // stays active when closed, so it keeps getting frames
+    auto* m = obj->AddComponent<TimeToCloseUpdatable>();
+    m->closeWithMenuManager = false;
+    m->destroyTime = 0.5f;
+    obj->SetActive(true);
+    h.Step(3);  // active but never opened: nothing to close
+    EXPECT_EQ(menu->closes, 0);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_TRUE(menu->Open());
+        h.Step(2);  // at the deadline, not past it
+        EXPECT_EQ(menu->_MenuLifeStep(), MenuLifeStep::Live);
+        h.Step();
+        EXPECT_EQ(menu->_MenuLifeStep(), MenuLifeStep::Dead);
+        h.Step(4);
+        EXPECT_EQ(menu->closes, opening + 1);
+    }
+}
+
+TEST_F(CurveAnimators, TimedCloseWithNothingToCloseLogsOnce) {
+    const struct {
+        const char* name;
+        bool withManager;
+        const char* line;
+    } cases[] = {
+        {"by manager", true, "found no menu manager"},  // this scene has none
+        {"by menu", false, "has no menu to close"},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.name);
+        h.log.Clear();
+        auto* m = Add<TimeToCloseUpdatable>(c.name);
+        m->closeWithMenuManager = c.withManager;
+        Enable(m);
+        m->OnMenuOpening();
+        h.Step(4);
+        EXPECT_EQ(h.log.Count(engine::LogLevel::Warning), 1);
+        EXPECT_TRUE(h.log.Contains(c.line));
+        EXPECT_TRUE(m->isClosed);
+    }
+}
+
 TEST_F(CurveAnimators, SiblingFromLastStaysLast) {
     auto* parent = engine::SceneObject::Create("parent");
     auto* m = Add<SiblingUpdatable>("badge");
@@ -223,3 +434,6 @@ TEST_F(CurveAnimators, SiblingFromLastStaysLast) {
 }  // namespace fwtest
 
 ENGINE_REFLECT(fwtest::OnFirstPass) {}
+ENGINE_REFLECT(fwtest::CountingMenu) {
+    type.BaseType<QXPackage::Menu>();
+}

@@ -1,0 +1,42 @@
+// Closes its menu on the first frame whose clock is later than `destroyTime`
+// seconds after the menu started opening, once per opening: through the menu
+// manager by the object's name, or by the menu's own Close.
+#pragma once
+
+#include <string_view>
+
+#include "framework/UpdatableBehaviour.h"
+#include "framework/ui/IMenuEventHandler.h"
+
+namespace QXPackage {
+
+class TimeToCloseUpdatable : public UpdatableBehaviour, public IMenuEventHandler {
+public:
+    static constexpr std::string_view ClassName = "QXPackage.TimeToCloseUpdatable";
+
+    float destroyTime = 0;
+    bool isRealTime = false;
+    bool closeWithMenuManager = true;
+    float endTime = 0;
+    // Set until the menu opens: there is nothing to close before that.
+    bool isClosed = true;
+
+    void OnMenuOpening() override;
+    void OnMenuLive() override {}
+    void OnMenuStateChange() override {}
+    void OnMenuClosing() override {}
+
+    void OnUpdate(float deltaTime, float smoothDeltaTime, float currentTime, float currentRealTime) override;
+    void OnFixedUpdate(float, float, float, float) override {}
+    void OnLateUpdate(float, float, float, float) override {}
+
+    template <class V>
+    void Fields(V& v) {
+        UpdatableBehaviour::Fields(v);
+        v("destroyTime", destroyTime);
+        v("isRealTime", isRealTime);
+        v("closeWithMenuManager", closeWithMenuManager);
+    }
+};
+
+}  // namespace QXPackage
