@@ -120,17 +120,13 @@ void ColorifyTextureUpdater::Update() {
 }
 
 void ColorifyTextureUpdater::Apply() {
-    parameters.twoColors = twoColors;
-    parameters.patternColor = patternColor;
-    parameters.newColor = newColor;
-    parameters.range = range;
-    parameters.hueRange = hueRange;
-    parameters.multiplierColor = multiplierColor;
-    if (twoColors) {
-        parameters.patternColor2 = patternColor2;
-        parameters.newColor2 = newColor2;
-        parameters.range2 = range2;
-        parameters.hueRange2 = hueRange2;
+    ColorifyToTexture::ColorifyParameters next = *this;
+    if (!twoColors) {  // the second pair is copied only when it is used
+        next.patternColor2 = parameters.patternColor2;
+        next.newColor2 = parameters.newColor2;
+        next.range2 = parameters.range2;
+        next.hueRange2 = parameters.hueRange2;
     }
+    parameters = next;
     ColorifyToTexture::ColorifyTexture(source.get(), output.get(), parameters, false);
 }

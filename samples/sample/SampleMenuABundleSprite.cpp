@@ -12,19 +12,8 @@ ENGINE_REFLECT(SampleMenuABundleSprite) {
     type.Method("OnButtonLoadSprite", &SampleMenuABundleSprite::OnButtonLoadSprite);
 }
 
-void SampleMenuABundleSprite::Start() {
-    SetState("NO ASSET BUNDLE");
-}
-
-void SampleMenuABundleSprite::SetState(const char* text) {
-    if (stateText) stateText->text = text;
-}
-
 void SampleMenuABundleSprite::OnButtonLoadAB() {
-    if (_sampleAsset) {
-        engine::Log::Info("Already asset bundle is exist.");
-        return;
-    }
+    if (AlreadyLoaded()) return;
     StartRoutine(LoadBundle());
 }
 
@@ -38,31 +27,13 @@ engine::Routine SampleMenuABundleSprite::LoadBundle() {
         engine::Log::Errorf("the bundle '{}' could not be loaded", BundleFile);
         co_return;
     }
-    _sampleAsset = request->assetBundle();
-    _sampleAtlas = _sampleAsset->LoadAsset<engine::SpriteAtlas>(std::string(AtlasName));
-    SetState("READY");
+    Keep(request->assetBundle(), AtlasName);
 }
 
 void SampleMenuABundleSprite::OnButtonUnloadAB() {
-    if (!_sampleAsset) {
-        engine::Log::Info("No assetBundle");
-        return;
-    }
+    if (!HasBundle()) return;
     _sampleAsset->Unload(true);
-    _sampleAsset = nullptr;
-    _sampleAtlas = nullptr;
-    SetState("NO ASSET BUNDLE");
-}
-
-void SampleMenuABundleSprite::OnButtonLoadSprite(int num) {
-    if (!_sampleAsset) {
-        engine::Log::Info("AssetBundle not loaded");
-        return;
-    }
-    if (num < 0 || size_t(num) >= img.size() || size_t(num) >= sprName.size() || !img[size_t(num)] ||
-        !_sampleAtlas)
-        return;
-    img[size_t(num)]->sprite = _sampleAtlas->GetSprite(sprName[size_t(num)]);
+    Forget();
 }
 
 }  // namespace QXPackage::Sample
