@@ -23,6 +23,8 @@
 #include "framework/FsmEntity.h"
 #include "framework/ui/MenuManager.h"
 #include "samples/sample/SampleFlowHolder.h"
+#include "samples/sample/SampleMenuAudio.h"
+#include "samples/sample/SampleMenuCostUI.h"
 #include "samples/sample/SampleMenuMain.h"
 #include "samples/sample/SampleMenuOption.h"
 #include "samples/sample/SampleMenuSub.h"
@@ -120,6 +122,37 @@ TEST_F(SampleScenes, TheButtonsWalkOptionsAndTheSecondSceneAndComeBack) {
             EXPECT_TRUE(line.text.find("dataSample") != std::string::npos ||
                         line.text.find("load original resource") != std::string::npos)
                 << line.text;
+}
+
+TEST_F(SampleScenes, TheSoundButtonsWalkTheirListAndTheCostsShowTheirKinds) {
+    ToMainMenu();
+    auto sounds = engine::FindObjectsOfType<SampleMenuAudio>();
+    ASSERT_EQ(sounds.size(), 1u);
+    SampleMenuAudio* audio = sounds[0];
+    ASSERT_EQ(audio->audioName.size(), 3u);
+    EXPECT_EQ(audio->clip.size(), 3u);
+    for (auto& c : audio->clip) EXPECT_TRUE(c) << "every sound of the list is registered";
+    // Both buttons walk the one list, wrapping after the last name.
+    const struct {
+        const char* button;
+        int indexAfter;
+    } presses[] = {{"Sound", 1}, {"Spawned", 2}, {"Sound", 0}};
+    for (auto p : presses) {
+        Tap(audio, p.button);
+        EXPECT_EQ(audio->audioIndex, p.indexAfter) << p.button;
+    }
+
+    auto costs = engine::FindObjectsOfType<SampleMenuCostUI>();
+    ASSERT_EQ(costs.size(), 1u);
+    SampleMenuCostUI* c = costs[0];
+    EXPECT_EQ(c->costText.costText->text, "1,500");
+    EXPECT_EQ(c->costText2.costText->text, "30");
+    EXPECT_FALSE(c->costText3.costText->text.empty()) << "free has its own word";
+    EXPECT_FALSE(c->costText4.costText->text.empty()) << "so has not available";
+    EXPECT_NE(c->costText3.costText->text, c->costText4.costText->text);
+    // The settings name no cost atlas, so no icon shows rather than an empty square.
+    for (auto* t : {&c->costText, &c->costText2, &c->costText3, &c->costText4})
+        EXPECT_FALSE(t->typeImage->sceneObject()->activeSelf());
 }
 
 TEST_F(SampleScenes, TheMainMenusButtonsDoNothingWhileItOpensOrCloses) {
