@@ -19,15 +19,20 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SoftwareDevice.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/FsmEntity.h"
 #include "framework/ui/MenuManager.h"
+#include "framework/ui/TabImageColor.h"
+#include "framework/ui/TabPosition.h"
+#include "framework/ui/TabSelect.h"
 #include "samples/sample/SampleFlowHolder.h"
 #include "samples/sample/SampleMenuAudio.h"
 #include "samples/sample/SampleMenuCostUI.h"
 #include "samples/sample/SampleMenuMain.h"
 #include "samples/sample/SampleMenuOption.h"
 #include "samples/sample/SampleMenuSub.h"
+#include "samples/sample/SampleMenuTab.h"
 #include "samples/sample/SampleMenuText.h"
 #include "samples/sample/SampleModalMenu.h"
 
@@ -124,7 +129,7 @@ TEST_F(SampleScenes, TheButtonsWalkOptionsAndTheSecondSceneAndComeBack) {
                 << line.text;
 }
 
-TEST_F(SampleScenes, TheSoundButtonsWalkTheirListAndTheCostsShowTheirKinds) {
+TEST_F(SampleScenes, TheSoundCostAndTabSamplesWork) {
     ToMainMenu();
     auto sounds = engine::FindObjectsOfType<SampleMenuAudio>();
     ASSERT_EQ(sounds.size(), 1u);
@@ -153,6 +158,22 @@ TEST_F(SampleScenes, TheSoundButtonsWalkTheirListAndTheCostsShowTheirKinds) {
     // The settings name no cost atlas, so no icon shows rather than an empty square.
     for (auto* t : {&c->costText, &c->costText2, &c->costText3, &c->costText4})
         EXPECT_FALSE(t->typeImage->sceneObject()->activeSelf());
+
+    // The three tabs follow one looping curve: a second each, then round again.
+    auto tabs = engine::FindObjectsOfType<SampleMenuTab>();
+    ASSERT_EQ(tabs.size(), 1u);
+    auto* colours = dynamic_cast<TabImageColor*>(tabs[0]->imgTab.get());
+    auto* numbers = dynamic_cast<TabSelect*>(tabs[0]->numTab.get());
+    auto* marker = dynamic_cast<TabPosition*>(tabs[0]->posTab.get());
+    ASSERT_TRUE(colours && numbers && marker);
+    auto showing = [&](int k) {
+        for (int i = 0; i < 3; ++i) {
+            if ((colours->targetList[i]->color == colours->activeColor) != (i == k)) return false;
+            if (numbers->objList[i]->activeSelf() != (i == k)) return false;
+        }
+        return marker->target->localPosition() == marker->targetList[k]->localPosition();
+    };
+    for (int k : {1, 2, 0}) EXPECT_TRUE(StepUntil([&] { return showing(k); }, 90)) << "tab " << k;
 }
 
 TEST_F(SampleScenes, TheMainMenusButtonsDoNothingWhileItOpensOrCloses) {
