@@ -56,6 +56,8 @@ bool BuildingPoolManager::CreateBuilding(BuildingType type, Point grid) {
     } else if (type == BuildingType::StarLink) {
         planet->SetStarLink(nullptr);
     }
+    if (type == BuildingType::StarLink)
+        if (auto* controller = GameController::Instance()) controller->RegisterStarLink(planet);
     if (auto* ptc = PtcPoolManager::Instance()) ptc->Build(grid);
     if (auto* exp = PtcExp::Instance())
         if (auto centre = user->GetGridInfo(planet->_grid); centre && centre->_planetObj)

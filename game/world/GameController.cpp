@@ -164,6 +164,8 @@ void GameController::InitGame() {
     if (auto* p = AreaPoolManager::Instance()) p->InitPool();
     if (auto* p = TrailObjectPoolManager::Instance()) p->InitPool();
     GameState::_endGame = false;
+    // Star-link targets are listed as the game's links are built or loaded.
+    if (auto* c = Instance()) c->_starLinkList.reset();
     if (state) state->_turnBonus = state->GetTurnBonus();
     if (auto options = Pref<PrefStandard>::Instance()) {
         options->detailedBattleScene = 0;

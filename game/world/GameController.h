@@ -148,6 +148,10 @@ public:
     bool StarLinkUseList(std::vector<std::shared_ptr<PlanetData>>*& list);
     void AddStarLink(int32_t team, const std::shared_ptr<PlanetData>& planet);
     void RemoveStarLink(const std::shared_ptr<PlanetData>& planet);
+    // Lists a planet that holds a star link under its owner team, once: called
+    // when the link is built or a kept game places it, and when the planet
+    // changes hands (it leaves the old owner's list).
+    void RegisterStarLink(const std::shared_ptr<PlanetData>& planet);
 
     // ---- opponents' build orders ----
     // Build slot of opponent _turnOrder: "NEXT_ORDER" at once without a living flagship.

@@ -217,4 +217,11 @@ void GameController::RemoveStarLink(const std::shared_ptr<PlanetData>& planet) {
     if (p != v.end()) v.erase(p);
 }
 
+void GameController::RegisterStarLink(const std::shared_ptr<PlanetData>& planet) {
+    if (!planet) return;
+    if (_starLinkList)
+        for (auto& [team, planets] : *_starLinkList) std::erase(planets, planet);
+    AddStarLink(planet->_teamID, planet);
+}
+
 }  // namespace QXPackage::Vorlane

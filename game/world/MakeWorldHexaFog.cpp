@@ -186,6 +186,12 @@ void MakeWorldHexa::OccupyTerritory(std::shared_ptr<PlanetData> planet, int32_t 
         planet->_teamID = teamID;
         planet->SetUseStarLink(false);
         user->AddPlanet(planet, teamID);
+        // A star link taken with the planet serves its new owner.
+        bool hasLink = false;
+        for (const Point& p : planet->_orbitalRegion)
+            if (IsOnMap(p) && user->GetGridInfo(p)->_buildingType == BuildingType::StarLink) hasLink = true;
+        if (auto* controller = GameController::Instance(); controller && hasLink)
+            controller->RegisterStarLink(planet);
     }
     if (mesh) mesh->ApplySharedMesh();
     if (centre->_type == GridType::PlanetWarden && centre->_unitInfo)

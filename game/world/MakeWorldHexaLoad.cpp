@@ -317,6 +317,8 @@ bool MakeWorldHexa::LoadBuilding(Point p, GridData& cell, KeptLoad& load) {
         building->Init(cell._teamID, p);
         if (type == BuildingType::StarLink) planet->SetStarLink(building);
     }
+    if (type == BuildingType::StarLink)
+        if (auto* controller = GameController::Instance()) controller->RegisterStarLink(planet);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "game/screens/battle/StarLinkLine.h"
 #include "game/screens/battle/UIGridMover.h"
 #include "game/screens/battle/UIPlanetData.h"
+#include "game/world/BuildingPoolManager.h"
 
 namespace {
 
@@ -188,6 +189,71 @@ TEST_F(StarLinkMenus, TheTargetPlanetListOpensFromTheShipListAndComesBack) {
     EXPECT_EQ(GameState::_starLinkTargetPlanet, home);
     c->RemoveStarLink(home);
     GameState::_starLinkTargetPlanet = nullptr;
+}
+
+// Every star link built in play is listed under the team that owns its planet,
+// once; the target planet list shows the first opponent's links; a captured
+// planet's link moves to the list of its new owner.
+TEST_F(StarLinkMenus, BuiltStarLinksAreListedUnderTheirOwnerAndFollowACapture) {
+    auto* c = GameController::Instance();
+    auto* pool = BuildingPoolManager::Instance();
+    using Planets = std::vector<std::shared_ptr<PlanetData>>;
+    auto sorted = [](Planets v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    auto listed = [&](int team) {
+        if (!c->_starLinkList || !c->_starLinkList->count(team)) return Planets{};
+        return sorted(c->_starLinkList->at(team));
+    };
+    // The planets whose territory holds a star link, by owner.
+    auto withLinks = [&](int team) {
+        Planets out;
+        for (auto& planet : user->GetPlayData()->GetTeam(team)->_ownedPlanets)
+            for (const Point& p : planet->_orbitalRegion)
+                if (user->GetGridInfo(p)->_buildingType == BuildingType::StarLink &&
+                    std::find(out.begin(), out.end(), planet) == out.end())
+                    out.push_back(planet);
+        return sorted(out);
+    };
+    EXPECT_TRUE(listed(0).empty()) << "a new game lists nothing";
+
+    ASSERT_TRUE(pool->CreateBuilding(BuildingType::StarLink, link));
+    EXPECT_EQ(listed(0), Planets{home});
+    std::vector<std::shared_ptr<PlanetData>>* targets = nullptr;
+    EXPECT_FALSE(c->StarLinkUseList(targets)) << "the player's own links are no targets";
+
+    // The first opponent builds one by its build order's star-link step.
+    auto rival = user->GetPlayData()->GetTeam(1);
+    rival->_star.SetValue(rival->_star.Value() + 500);
+    ASSERT_TRUE(c->CreateBuildingStarLink(1));
+    Planets theirs = withLinks(1);
+    ASSERT_FALSE(theirs.empty()) << "the first opponent built no star link";
+    EXPECT_EQ(listed(1), theirs);
+    EXPECT_EQ(listed(0), withLinks(0));
+    ASSERT_TRUE(c->StarLinkUseList(targets));
+    EXPECT_EQ(sorted(*targets), theirs);
+
+    // The target list shows them.
+    auto* ships = OpenList();
+    ASSERT_NE(ships, nullptr);
+    Tap(Part(ships, "Panel/BtnTargets"));
+    h.StepSeconds(0.5f);
+    auto* planets = menus->FindMenuFromActived<MenuSelectPlanet>("MenuSelectPlanet");
+    ASSERT_NE(planets, nullptr);
+    EXPECT_EQ(planets->GetItemCount(), int(theirs.size()));
+    h.Key(engine::KeyCode::Escape);
+    h.StepSeconds(0.5f);
+    h.Key(engine::KeyCode::Escape);
+    h.StepSeconds(0.5f);
+
+    // The player takes the opponent's planet: its link changes lists.
+    auto taken = theirs.front();
+    MakeWorldHexa::Instance()->OccupyTerritory(taken, 1, 0);
+    Planets now1 = listed(1), now0 = listed(0);
+    EXPECT_EQ(std::count(now1.begin(), now1.end(), taken), 0);
+    EXPECT_EQ(std::count(now0.begin(), now0.end(), taken), 1);
+    EXPECT_EQ(listed(0), withLinks(0));
 }
 
 }  // namespace

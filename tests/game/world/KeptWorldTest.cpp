@@ -375,6 +375,10 @@ TEST_F(KeptWorld, APlayedTurnComesBackAsItWasSaved) {
     auto home = user->GetPlanetData(user->GetGridInfo({0, -4})->_planetID, 0);
     ASSERT_TRUE(home->_starLink);
     EXPECT_EQ(home->_starLink->_grid, Point(1, -4));
+    auto& links = GameController::Instance()->_starLinkList;
+    ASSERT_TRUE(links);
+    EXPECT_EQ((*links)[0], std::vector<std::shared_ptr<PlanetData>>{home}) << "the kept link is listed again";
+    EXPECT_TRUE((*links)[1].empty());
     EXPECT_EQ(GameController::Instance()->FindWardenMover(0)->_currentGrid, Point(0, -4));
     EXPECT_EQ(GameController::Instance()->FindWardenMover(1)->_currentGrid, Point(0, 4));
 
