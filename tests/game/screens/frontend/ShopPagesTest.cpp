@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Flag.h"
 #include "framework/Wallet.h"
+#include "framework/ui/EffectFadeOut.h"
 #include "framework/ui/RewardAdHandler.h"
 #include "game/screens/frontend/Manager.h"
 #include "game/screens/frontend/MenuShopShip.h"
@@ -186,6 +187,45 @@ TEST_F(ShopPages, ABuyPaysOnceAndAnUnpaidOneTakesNothing) {
     EXPECT_EQ(Balance(CostType::CashPoint), 10);
     EXPECT_EQ(Balance(CostType::Point), 5000);
     EXPECT_FALSE(user->IsPurchasedShip("ship_Fighter_3"));
+}
+
+TEST_F(ShopPages, ThePurchaseHighlightFadesOutAndPlaysAgainOnTheNextPurchase) {
+    auto* page = ShipPage(4);
+    auto* eff = Child(page->sceneObject(), "Eff");
+    eff->SetActive(false);
+    auto* glow = eff->AddComponent<engine::Image>();
+    glow->color = {1, 0.9f, 0.5f, 0.3f};
+    auto* fade = eff->AddComponent<EffectFadeOut>();
+    fade->_hold = 0.1f;
+    fade->_duration = 0.5f;
+    page->_effPurchase = eff;
+    SetBalance(CostType::Point, 5000);
+
+    MenuShopShip::SelectShip("ship_Fighter_2");
+    page->OnButtonShipPurchased();
+    ASSERT_TRUE(eff->activeSelf());
+    EXPECT_FLOAT_EQ(glow->color.a, 0.3f);
+    StepSeconds(0.35f);
+    EXPECT_TRUE(eff->activeSelf());
+    EXPECT_GT(glow->color.a, 0.0f);
+    EXPECT_LT(glow->color.a, 0.3f) << "fading";
+    StepSeconds(0.4f);
+    EXPECT_FALSE(eff->activeSelf()) << "gone once faded";
+
+    // The next purchase plays it again from the designer's colour, even mid-fade.
+    MenuShopShip::SelectShip("ship_Patrol_3");
+    page->OnButtonShipPurchased();
+    ASSERT_TRUE(eff->activeSelf());
+    EXPECT_FLOAT_EQ(glow->color.a, 0.3f);
+    StepSeconds(0.35f);
+    MenuShopShip::SelectShip("ship_Cruiser_2");
+    SetBalance(CostType::Mileage, 100);
+    page->OnButtonShipPurchased();
+    EXPECT_FLOAT_EQ(glow->color.a, 0.3f);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(eff->activeSelf()) << "the replay starts its own hold and fade";
+    StepSeconds(0.6f);
+    EXPECT_FALSE(eff->activeSelf());
 }
 
 TEST_F(ShopPages, AnUnavailableOrAdPricedDesignShowsNoBuyGroupAndBuysNothing) {
