@@ -4,16 +4,22 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "framework/Audio.h"
 #include "framework/CompositeFormat.h"
 #include "framework/Localization.h"
+#include "framework/TransformExtension.h"
+#include "framework/Utility.h"
 #include "framework/Wallet.h"
 #include "game/data/GameCoreState.h"
 #include "game/data/GameState.h"
 #include "game/data/ShipModel.h"
 #include "game/data/UserData.h"
 #include "game/screens/frontend/ToasterList.h"
+#include "game/units/ShipCustomize.h"
+#include "game/units/ShipOutfit.h"
+#include "samples/layvex/Base.h"
 
 namespace QXPackage::Vorlane {
 
@@ -77,6 +83,7 @@ void MenuShopShip::OnPurchaseShipSelectChange(const std::string& shipId) {
     engine::Log::Info("ship selected " + shipId);
     _selectedShip = shipId.empty() ? nullptr : ShipModel::GetShip(shipId);
     UpdateUI();
+    ShowModel(shipId);
     if (_tween) _tween->Kill();
     _tween.reset();
     if (_aCamDist && _camDistAnimDur > 0) {
@@ -84,6 +91,27 @@ void MenuShopShip::OnPurchaseShipSelectChange(const std::string& shipId) {
         _tween = engine::Tweens::LocalMoveZ(_aCamDist.get(), _camDistAnim.max, _camDistAnimDur);
         _tween->SetEase(_camDistAnimEase);
     }
+}
+
+void MenuShopShip::ShowModel(const std::string& shipId) {
+    if (!_aShowcase) return;
+    TransformExtension::Clear(_aShowcase.get());
+    if (!_selectedShip) return;
+    const engine::SceneObject* templ =
+        _selectedShip->_showcaseTemplate.empty()
+            ? nullptr
+            : engine::Resources::LoadTemplate(_selectedShip->_showcaseTemplate);
+    engine::SceneObject* model = TransformExtension::FillObject(_aShowcase.get(), templ, false);
+    if (!model) {
+        engine::Log::Warningf("shop: '{}' has no showcase template", shipId);
+        return;
+    }
+    Utility::SetLayerToChildren(model->transform(), "UI");
+    if (auto* outfit = model->GetComponent<ShipOutfit>())
+        outfit->InitCustomizeData(ShipCustomize::GetShipCustomize(shipId));
+    glm::vec3 c = Quenby::Layvex::Base::GetCenterPosition(
+        model->transform(), Quenby::Layvex::OrientType::Bound, Quenby::Layvex::SpaceType::Local);
+    model->transform()->setLocalPosition(-c);
 }
 
 void MenuShopShip::OnPurchaseListChange() {

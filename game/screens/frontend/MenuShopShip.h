@@ -1,7 +1,7 @@
 // The shop's ship page: the designs for sale in a paged column of cells, the
-// selected design's details, its price and the purchase. Designs sell for
-// coins, gems, mileage or free; a design priced otherwise (not available, an
-// ad) is listed nowhere and never bought.
+// selected design's spinning showcase model and details, its price and the
+// purchase. Designs sell for coins, gems, mileage or free; a design priced
+// otherwise (not available, an ad) is listed nowhere and never bought.
 #pragma once
 
 #include <memory>
@@ -36,6 +36,8 @@ public:
     engine::Ref<UIShipDetailInfo> _uiInfo;
     engine::Ref<engine::Text> _tDesc;
     engine::Ref<DragSpin> _spin;
+    // Where the selected design's showcase model is placed (under the spin anchors).
+    engine::Ref<engine::Transform> _aShowcase;
     engine::Ref<engine::Transform> _aCamDist;
     Range _camDistAnim;
     engine::Ease _camDistAnimEase = engine::Ease::OutSine;
@@ -77,6 +79,7 @@ public:
         v("_uiInfo", _uiInfo);
         v("_tDesc", _tDesc);
         v("_spin", _spin);
+        v("_aShowcase", _aShowcase);
         v("_aCamDist", _aCamDist);
         v("_camDistAnim", _camDistAnim);
         v("_camDistAnimEase", _camDistAnimEase);
@@ -91,6 +94,7 @@ public:
 
 private:
     void TurnPage(int delta);
+    void ShowModel(const std::string& shipId);
     void UpdateSlots();
     void OnPurchaseListChange();
 };

@@ -8,7 +8,8 @@
 // The shop's coin page exchanges gems for coins and refuses an offer the gems
 // cannot pay; its ship page buys a design for coins, and a design the gems
 // cannot pay opens the not-enough-credit dialog, whose way to the shop switches
-// to the gem page in place.
+// to the gem page in place. The inquiry form opens from the title page and
+// from the main menu, and leads back to where it was opened.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -279,6 +280,30 @@ TEST_F(FrontEndWalk, TheOptionsLeadToGameServicesLanguagesAndTheInquiryForm) {
     Tap(MenuOption::Instance(), "Window/BtnClose");
     ASSERT_TRUE(StepUntil([] { return ActiveState() == "MainMenu" && Live<MenuSelectGameType>(); }))
         << ActiveState();
+}
+
+TEST_F(FrontEndWalk, TheInquiryFormOpensFromTheTitlePageAndTheMainMenuAndLeadsBack) {
+    ASSERT_TRUE(StepUntil([] { return Live<MenuStartPage>(); }));
+    Tap(MenuStartPage::Instance(), "Inquiry");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "TitleInquiry" && Live<MenuInquiry>(); }))
+        << ActiveState();
+    EXPECT_EQ(MenuInquiry::Instance()->_dropDown->options.size(), 6u);
+    Tap(MenuInquiry::Instance(), "Window/BtnCancel");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "TitleWait" && !Live<MenuInquiry>(); }))
+        << ActiveState();
+    h.StepSeconds(0.5f);
+    EXPECT_TRUE(Live<MenuStartPage>()) << "the title page stays as it was";
+
+    // The title page's start still leads on; the main menu's bottom bar has the form too.
+    ASSERT_NO_FATAL_FAILURE(ToMainMenu());
+    Tap(MenuSubBottom::Instance(), "Bar/Inquiry");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "MainInquiry" && Live<MenuInquiry>(); }))
+        << ActiveState();
+    h.Key(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "MainMenu" && Live<MenuSelectGameType>(); }))
+        << ActiveState();
+    h.StepSeconds(0.5f);
+    EXPECT_FALSE(Live<MenuInquiry>());
 }
 
 TEST_F(FrontEndWalk, TheShipPageBuysADesignAndSendsShortGemsToTheGemPage) {

@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "../../SavingFixture.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/RewardedAds.h"
+#include "engine/testing/ResourceFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Flag.h"
 #include "framework/Wallet.h"
+#include "framework/ui/EffectFadeOut.h"
 #include "framework/ui/RewardAdHandler.h"
 #include "game/screens/frontend/Manager.h"
 #include "game/screens/frontend/MenuShopShip.h"
@@ -26,6 +29,7 @@
 #include "game/screens/frontend/UIRemoveAds.h"
 #include "game/screens/frontend/UIRewardAdsGem.h"
 #include "game/screens/frontend/UIShopPackageSlot.h"
+#include "game/units/DragSpin.h"
 
 namespace {
 
@@ -186,6 +190,87 @@ TEST_F(ShopPages, ABuyPaysOnceAndAnUnpaidOneTakesNothing) {
     EXPECT_EQ(Balance(CostType::CashPoint), 10);
     EXPECT_EQ(Balance(CostType::Point), 5000);
     EXPECT_FALSE(user->IsPurchasedShip("ship_Fighter_3"));
+}
+
+TEST_F(ShopPages, ThePurchaseHighlightFadesOutAndPlaysAgainOnTheNextPurchase) {
+    auto* page = ShipPage(4);
+    auto* eff = Child(page->sceneObject(), "Eff");
+    eff->SetActive(false);
+    auto* glow = eff->AddComponent<engine::Image>();
+    glow->color = {1, 0.9f, 0.5f, 0.3f};
+    auto* fade = eff->AddComponent<EffectFadeOut>();
+    fade->_hold = 0.1f;
+    fade->_duration = 0.5f;
+    page->_effPurchase = eff;
+    SetBalance(CostType::Point, 5000);
+
+    MenuShopShip::SelectShip("ship_Fighter_2");
+    page->OnButtonShipPurchased();
+    ASSERT_TRUE(eff->activeSelf());
+    EXPECT_FLOAT_EQ(glow->color.a, 0.3f);
+    StepSeconds(0.35f);
+    EXPECT_TRUE(eff->activeSelf());
+    EXPECT_GT(glow->color.a, 0.0f);
+    EXPECT_LT(glow->color.a, 0.3f) << "fading";
+    StepSeconds(0.4f);
+    EXPECT_FALSE(eff->activeSelf()) << "gone once faded";
+
+    // The next purchase plays it again from the designer's colour, even mid-fade.
+    MenuShopShip::SelectShip("ship_Patrol_3");
+    page->OnButtonShipPurchased();
+    ASSERT_TRUE(eff->activeSelf());
+    EXPECT_FLOAT_EQ(glow->color.a, 0.3f);
+    StepSeconds(0.35f);
+    MenuShopShip::SelectShip("ship_Cruiser_2");
+    SetBalance(CostType::Mileage, 100);
+    page->OnButtonShipPurchased();
+    EXPECT_FLOAT_EQ(glow->color.a, 0.3f);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(eff->activeSelf()) << "the replay starts its own hold and fade";
+    StepSeconds(0.6f);
+    EXPECT_FALSE(eff->activeSelf());
+}
+
+TEST_F(ShopPages, TheSelectedDesignsShowcaseModelStandsOnTheSpinAnchorAndDragsSpinIt) {
+    engine::testing::ResourceFolder resources;
+    for (const char* name : {"Fighter2", "Patrol3"})
+        resources.Write(std::string("Object/Showcase/") + name + ".json",
+                        std::string(R"({"type": "engine.Template", "root": {"name": ")") + name +
+                            R"(", "children": [{"name": "Hull", "transform": {"position": [2, 0, 0]}}]}})");
+    ShipModel::GetShip("ship_Fighter_2")->_showcaseTemplate = "Object/Showcase/Fighter2";
+    ShipModel::GetShip("ship_Patrol_3")->_showcaseTemplate = "Object/Showcase/Patrol3";
+    auto* page = ShipPage(4);
+    auto* anchor = Child(page->sceneObject(), "Anchor");
+    page->_aShowcase = anchor->transform();
+    auto* spinY = Child(page->sceneObject(), "SpinY");
+    auto* spin = page->sceneObject()->AddComponent<DragSpin>();
+    spin->_spinYAnchor = spinY->transform();
+    spin->_spinXAnchor = spinY->transform();
+    page->_spin = spin;
+
+    auto models = [&] {
+        std::vector<std::string> names;
+        for (auto* child : anchor->transform()->children())
+            if (!child->sceneObject()->isDestroyPending()) names.push_back(child->sceneObject()->name());
+        return names;
+    };
+    MenuShopShip::SelectShip("ship_Patrol_3");
+    EXPECT_EQ(models(), std::vector<std::string>{"Patrol3"});
+    MenuShopShip::SelectShip("ship_Fighter_2");
+    h.Step();
+    EXPECT_EQ(models(), std::vector<std::string>{"Fighter2"}) << "one model: the new design's";
+    EXPECT_EQ(anchor->transform()->children().front()->sceneObject()->layer(),
+              engine::LayerMask::NameToLayer("UI"));
+
+    // A design without a showcase template leaves the anchor empty.
+    MenuShopShip::SelectShip("ship_Cruiser_2");
+    h.Step();
+    EXPECT_TRUE(models().empty());
+
+    engine::PointerEventData drag;
+    drag.delta = {12, -3};
+    page->DragEvent("showcase", drag);
+    EXPECT_EQ(spin->_spinVelocity, glm::vec2(-3, 12)) << "a drag spins about y by its x movement";
 }
 
 TEST_F(ShopPages, AnUnavailableOrAdPricedDesignShowsNoBuyGroupAndBuysNothing) {
