@@ -18,6 +18,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/services/AndroidBridge.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Localization.h"
 #include "framework/Wallet.h"
@@ -41,6 +42,7 @@
 #include "game/screens/frontend/MeunOwnedShipShowcase.h"
 #include "game/screens/frontend/ModalAttendanceReward.h"
 #include "game/screens/frontend/ModalNotEnoughCredit.h"
+#include "game/screens/frontend/ModalUnitInfoList.h"
 #include "game/screens/frontend/UIShipDetailInfo.h"
 #include "game/screens/frontend/UIShipSlot.h"
 #include "game/screens/frontend/UIShipTypeAssignableList.h"
@@ -485,6 +487,30 @@ TEST_F(HangarWalk, AnObserverCardShowsMovementWhereOthersShowDefence) {
         EXPECT_EQ(slot->_data, user->GetEquippedSpaceship(slot->_type));
         EXPECT_EQ(slot->_tStat->text, UIShipTypeAssigned::StatText(*slot->_data, slot->_useSimpleStat));
     }
+}
+
+TEST_F(HangarWalk, TheAttendanceShipDayShowsItsDesignBehindATabAndTheBackKeyClosesIt) {
+    ASSERT_TRUE(StepUntil([] { return Live<MenuStartPage>(); }));
+    Tap(MenuStartPage::Instance(), "Start");
+    ASSERT_TRUE(StepUntil([] { return Live<ModalAttendanceReward>(); }));
+    engine::Transform* detail =
+        ModalAttendanceReward::Instance()->transform()->Find("Window/Scroll/Viewport/Content/Day07/Detail");
+    ASSERT_NE(detail, nullptr);
+    auto* button = detail->sceneObject()->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([] { return Live<ModalUnitInfoList>(); }));
+    auto* modal = ModalUnitInfoList::Instance();
+    EXPECT_EQ(modal->_shipIds, std::vector<std::string>{"ship_Cruiser_2"});
+    EXPECT_TRUE(modal->_btns[0]->activeSelf());
+    EXPECT_FALSE(modal->_btns[1]->activeSelf());
+    EXPECT_EQ(modal->_uiInfo->_shipId, "ship_Cruiser_2");
+    ASSERT_NE(modal->_uiInfo->_aShowcase, nullptr);
+    EXPECT_EQ(modal->_uiInfo->_aShowcase->children().size(), 1u) << "the design's model on the view";
+    h.Key(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([] { return !Live<ModalUnitInfoList>(); }));
+    EXPECT_TRUE(Live<ModalAttendanceReward>()) << "the reward stays open below";
+    EXPECT_FALSE(h.log.HasErrors());
 }
 
 }  // namespace
