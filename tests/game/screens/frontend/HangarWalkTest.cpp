@@ -26,6 +26,7 @@
 #include "game/data/EnumText.h"
 #include "game/data/GameCoreState.h"
 #include "game/data/ModuleData.h"
+#include "game/data/ModuleModel.h"
 #include "game/data/PrefGame.h"
 #include "game/data/ShipModel.h"
 #include "game/data/UnitData.h"
@@ -43,6 +44,7 @@
 #include "game/screens/frontend/ModalAttendanceReward.h"
 #include "game/screens/frontend/ModalNotEnoughCredit.h"
 #include "game/screens/frontend/ModalUnitInfoList.h"
+#include "game/screens/frontend/UIModuleGrid.h"
 #include "game/screens/frontend/UIShipDetailInfo.h"
 #include "game/screens/frontend/UIShipSlot.h"
 #include "game/screens/frontend/UIShipTypeAssignableList.h"
@@ -510,6 +512,47 @@ TEST_F(HangarWalk, TheAttendanceShipDayShowsItsDesignBehindATabAndTheBackKeyClos
     h.Key(engine::KeyCode::Escape);
     ASSERT_TRUE(StepUntil([] { return !Live<ModalUnitInfoList>(); }));
     EXPECT_TRUE(Live<ModalAttendanceReward>()) << "the reward stays open below";
+    EXPECT_FALSE(h.log.HasErrors());
+}
+
+TEST_F(HangarWalk, TheModuleTabsGridShowsTheSelectedDesignsModulesAndFollowsTheSelection) {
+    ASSERT_NO_FATAL_FAILURE(ToHangar());
+    ASSERT_NO_FATAL_FAILURE(OpenTab("Module", "Module"));
+    UIModuleGrid* grid = MenuShipManageModule::Instance()->_moduleGrid.get();
+    ASSERT_NE(grid, nullptr);
+    // The cells of the grid that are shown, in row order.
+    auto shown = [grid] {
+        size_t n = 0;
+        for (auto& slot : grid->_slot)
+            if (slot && slot->sceneObject()->activeSelf()) ++n;
+        return n;
+    };
+    auto first = MenuShipManageModule::_CurrentShipData;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(grid->_data, first) << "the grid shows the selected design";
+    auto row = first->_Model();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(shown(), size_t(row->_size.x * row->_size.y));
+    EXPECT_GE(grid->_slot.size(), shown()) << "the template has a cell for every grid position";
+
+    // A module fitted at (1, 0) shows at once at its origin cell.
+    auto module = ModuleModel::GetModule(ModuleType::Energy, 1);
+    ASSERT_NE(module, nullptr);
+    first->EquipmentModule(*module, 1, 0);
+    UIModuleSlot* origin = grid->_slot[1].get();
+    ASSERT_NE(origin->_data, nullptr);
+    EXPECT_EQ(origin->_model, module);
+    EXPECT_EQ(grid->_slot[0]->_data, nullptr);
+
+    // Another design in the list: the grid follows it, with its own size.
+    auto* list = MenuOwendShipList::Instance();
+    list->OnButtonCategory(6);  // Wardens
+    auto warden = MenuShipManageModule::_CurrentShipData;
+    ASSERT_NE(warden, nullptr);
+    ASSERT_NE(warden, first);
+    EXPECT_EQ(grid->_data, warden);
+    EXPECT_EQ(shown(), size_t(warden->_Model()->_size.x * warden->_Model()->_size.y));
+    EXPECT_EQ(grid->_slot[1]->_data, warden->GetModuleAt(1, 0)) << "no cell keeps the other design's module";
     EXPECT_FALSE(h.log.HasErrors());
 }
 
