@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/input/KeyCode.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/AndroidBridge.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
@@ -58,6 +60,14 @@ using namespace QXPackage;
 using namespace QXPackage::Vorlane;
 using stageshot::ActiveState;
 using stageshot::StepUntil;
+
+// The analytics events written so far, one per line.
+std::vector<std::string> AnalyticsEvents() {
+    std::vector<std::string> lines;
+    std::ifstream in(engine::Analytics::LogPath());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
 
 template <class M>
 bool Live() {
@@ -322,12 +332,13 @@ TEST_F(HangarWalk, ATypesDesignChoiceBuysForExactGemsAssignsAndRefusesWhatIsNotS
     EXPECT_FALSE(user->IsPurchasedShip(id));
     SetBalance(CostType::CashPoint, price._cost);
     h.log.Clear();
+    engine::Analytics::WaitForChecks();  // the service started with the title page
     Tap(menu, "Panel/Actions/Buy");
     EXPECT_TRUE(user->IsPurchasedShip(id));
     EXPECT_EQ(Wallet::Instance->GetCredit(CostType::CashPoint), 0);
     EXPECT_EQ(menu->_btnState.currentTabNum, MenuShipTypeAssign::kAssign);
     EXPECT_EQ(user->GetEquippedSpaceship(ShipType::Fighter), assignedBefore) << "buying does not assign";
-    EXPECT_TRUE(h.log.Contains("product_ship_Fighter_3"));
+    EXPECT_EQ(AnalyticsEvents(), std::vector<std::string>{"product_ship_Fighter_3"});
     EXPECT_TRUE(third->_oPurchased->activeSelf()) << "the cell redraws as owned";
 
     // Assigning plays, saves at once and goes back to the cards, which show it.
@@ -356,9 +367,11 @@ TEST_F(HangarWalk, ADesignThatIsNotForSaleShowsNoBuyButtonAndBuysNothing) {
     EXPECT_EQ(menu->_btnState.currentTabNum, MenuShipTypeAssign::kNotForSale);
     EXPECT_FALSE(menu->transform()->Find("Panel/Actions/Buy")->sceneObject()->activeSelf());
     double gems = Wallet::Instance->GetCredit(CostType::CashPoint);
+    engine::Analytics::WaitForChecks();
     menu->OnButtonPurchaseShip();
     EXPECT_FALSE(UserData::Instance->IsPurchasedShip(id));
     EXPECT_EQ(Wallet::Instance->GetCredit(CostType::CashPoint), gems);
+    EXPECT_TRUE(AnalyticsEvents().empty()) << "nothing bought, nothing reported";
 
     struct Case {
         Cost cost;
