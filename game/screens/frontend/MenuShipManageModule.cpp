@@ -8,6 +8,7 @@
 #include "game/data/UserData.h"
 #include "game/screens/frontend/MenuOwendShipList.h"
 #include "game/screens/frontend/MenuShipManageUpgrade.h"
+#include "game/screens/frontend/UIModuleGrid.h"
 #include "game/screens/frontend/UIShipDetailInfo.h"
 
 namespace QXPackage::Vorlane {
@@ -43,6 +44,7 @@ void MenuShipManageModule::OnOwnedShipSelectChange(const std::string& shipId) {
 
 void MenuShipManageModule::UpdateUI() {
     if (_uiInfo) _uiInfo->Init(MenuOwendShipList::_SelectedShipId());
+    if (_moduleGrid) _moduleGrid->Init(_CurrentShipData);
 }
 
 void MenuShipManageModule::OnButtonSelectShip() {

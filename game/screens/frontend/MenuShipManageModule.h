@@ -14,6 +14,7 @@
 namespace QXPackage::Vorlane {
 
 class UnitData;
+class UIModuleGrid;
 class UIShipDetailInfo;
 
 class MenuShipManageModule : public MenuImmediatly<MenuShipManageModule>, public IDragEventReciever {
@@ -24,6 +25,7 @@ public:
     static inline std::shared_ptr<UnitData> _CurrentShipData;
 
     engine::Ref<UIShipDetailInfo> _uiInfo;
+    engine::Ref<UIModuleGrid> _moduleGrid;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -39,6 +41,7 @@ public:
     void Fields(V& v) {
         MenuImmediatly<MenuShipManageModule>::Fields(v);
         v("_uiInfo", _uiInfo);
+        v("_moduleGrid", _moduleGrid);
     }
 
 private:

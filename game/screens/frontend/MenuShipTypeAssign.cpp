@@ -11,6 +11,7 @@
 #include "game/data/GameCoreState.h"
 #include "game/data/ShipModel.h"
 #include "game/data/UserData.h"
+#include "game/screens/frontend/GameServiceManager.h"
 #include "game/screens/frontend/MeunOwnedShipShowcase.h"
 #include "game/screens/frontend/ToasterList.h"
 #include "game/screens/frontend/UIShipDetailInfo.h"
@@ -113,7 +114,7 @@ void MenuShipTypeAssign::OnButtonPurchaseShip() {
         return;
     }
     PurchaseEffect();
-    engine::Log::Infof("analytics: product_{}", id);
+    GameServiceManager::LogEvent("product_" + id);
     user->BuyShip(id);
     UpdateUI();
     if (auto core = GameCoreState::Instance()) core->_isUserDataChanged = true;

@@ -5,9 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/ModelStable.h"
+#include "framework/ui/MenuManager.h"
 #include "game/data/PrefGame.h"
 #include "game/data/UserData.h"
 #include "game/screens/frontend/ModalAttendanceReward.h"
+#include "game/screens/frontend/ModalUnitInfoList.h"
 #include "game/screens/frontend/RefAttReward.h"
 
 namespace QXPackage::Vorlane {
@@ -28,11 +30,14 @@ void UIAttRewardWithShipSlot::UpdateUI() {
 }
 
 void UIAttRewardWithShipSlot::OnButtonDetailShip() {
-    // The ship detail list belongs to the hangar screens.
     auto tuning = PrefGame::Instance();
     if (!tuning || _index < 0 || size_t(_index) >= tuning->_attRewards.size()) return;
-    if (tuning->_attRewards[size_t(_index)].itemId.empty()) return;
+    const auto& ids = tuning->_attRewards[size_t(_index)].itemId;
+    if (ids.empty()) return;
     engine::Log::Info("attendance: the ship detail of day " + std::to_string(_index + 1));
+    auto* menus = MenuManager::Instance();
+    if (auto* modal = menus ? menus->OpenModalMenu<ModalUnitInfoList>("ModalUnitInfoList") : nullptr)
+        modal->Init(ids);
 }
 
 }  // namespace QXPackage::Vorlane

@@ -17,6 +17,7 @@
 #include "game/data/PrefGame.h"
 #include "game/data/UserData.h"
 #include "game/screens/frontend/DragItem.h"
+#include "game/screens/frontend/GameServiceManager.h"
 #include "game/screens/frontend/ModalModule.h"
 #include "game/screens/frontend/ToasterList.h"
 
@@ -116,8 +117,7 @@ void UIModuleModelSlot::OnButtonPurchase() {
     }
     engine::Log::Info("module purchase");
     PurchaseEffect();
-    // The analytics service is not part of this build; the event goes to the log.
-    engine::Log::Info("analytics: product_" + _model->id);
+    GameServiceManager::LogEvent("product_" + _model->id);
     if (auto state = GameState::Instance()) {
         state->PurchaseModule(_model->id);
     } else if (auto user = UserData::Instance) {

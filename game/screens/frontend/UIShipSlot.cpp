@@ -38,7 +38,7 @@ void UIShipSlot::Init(std::shared_ptr<ShipModel> shipModel, int index, IScrollDa
 }
 
 void UIShipSlot::Listen() {
-    if (_isInited) return;
+    if (_isInited || !ListensToPurchases()) return;
     _isInited = true;
     GameState::_OnPurchaseShipListChange += QXListener<>(this, &UIShipSlot::UpdateUI);
 }
@@ -57,7 +57,7 @@ void UIShipSlot::UpdateUI() {
     if (!_model) return;
     auto user = UserData::Instance;
     const std::string id = _model->id;
-    if (!_shipData && user) _shipData = user->GetSpaceship(id);
+    if (!_shipData && user) user->CheckUnitData(id, _shipData);  // stays null when not owned
     if (_icon) {
         _icon->sprite = _useWideIcon ? _model->IconWide() : _model->Icon();
         _icon->sceneObject()->SetActive(bool(_icon->sprite));  // an empty image would draw a blank square

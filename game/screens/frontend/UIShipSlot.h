@@ -58,6 +58,10 @@ public:
         v("_useNoOwnedShipGray", _useNoOwnedShipGray);
     }
 
+protected:
+    // Whether the cell redraws itself when the player buys a design.
+    virtual bool ListensToPurchases() const { return true; }
+
 private:
     void Listen();
 };

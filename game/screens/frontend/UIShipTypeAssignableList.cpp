@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/data/ShipModel.h"
 #include "game/data/UserData.h"
+#include "game/screens/frontend/ShipListSelection.h"
 #include "game/screens/frontend/UIShipSlot.h"
 
 namespace QXPackage::Vorlane {
@@ -37,7 +38,7 @@ void UIShipTypeAssignableList::MakeShipList() {
 }
 
 void UIShipTypeAssignableList::UpdateUI() {
-    if (_aSelect) _aSelect->anchoredPosition = {10000, 10000};
+    ShipListSelection::ParkMark(_aSelect.get());
     _scroll.SetDataSource(this);
     _scroll.Initialize();
     if (!_shipList.empty()) _scroll.ScrollToIndex(_selectedIndex);
@@ -47,18 +48,14 @@ void UIShipTypeAssignableList::AddCell(IScrollCell* cell, int index) {
     auto* slot = dynamic_cast<UIShipSlot*>(cell);
     if (!slot || index < 0 || index >= int(_shipList.size())) return;
     slot->Init(_shipList[size_t(index)], index, this);
-    if (index == _selectedIndex && _aSelect)
-        if (auto* rt = slot->GetComponent<engine::RectTransform>())
-            _aSelect->anchoredPosition = rt->anchoredPosition;
+    if (index == _selectedIndex) ShipListSelection::MarkCell(_aSelect.get(), slot);
 }
 
 void UIShipTypeAssignableList::CellSelected(IScrollCell* cell) {
     auto* slot = dynamic_cast<UIShipSlot*>(cell);
     if (!slot) return;
     _selectedIndex = slot->_index;
-    if (_aSelect)
-        if (auto* rt = slot->GetComponent<engine::RectTransform>())
-            _aSelect->anchoredPosition = rt->anchoredPosition;
+    ShipListSelection::MarkCell(_aSelect.get(), slot);
     if (_selectCallback) _selectCallback(slot->shipId());
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/input/KeyCode.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/AndroidBridge.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Localization.h"
 #include "framework/Wallet.h"
@@ -25,6 +28,7 @@
 #include "game/data/EnumText.h"
 #include "game/data/GameCoreState.h"
 #include "game/data/ModuleData.h"
+#include "game/data/ModuleModel.h"
 #include "game/data/PrefGame.h"
 #include "game/data/ShipModel.h"
 #include "game/data/UnitData.h"
@@ -41,6 +45,8 @@
 #include "game/screens/frontend/MeunOwnedShipShowcase.h"
 #include "game/screens/frontend/ModalAttendanceReward.h"
 #include "game/screens/frontend/ModalNotEnoughCredit.h"
+#include "game/screens/frontend/ModalUnitInfoList.h"
+#include "game/screens/frontend/UIModuleGrid.h"
 #include "game/screens/frontend/UIShipDetailInfo.h"
 #include "game/screens/frontend/UIShipSlot.h"
 #include "game/screens/frontend/UIShipTypeAssignableList.h"
@@ -54,6 +60,14 @@ using namespace QXPackage;
 using namespace QXPackage::Vorlane;
 using stageshot::ActiveState;
 using stageshot::StepUntil;
+
+// The analytics events written so far, one per line.
+std::vector<std::string> AnalyticsEvents() {
+    std::vector<std::string> lines;
+    std::ifstream in(engine::Analytics::LogPath());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
 
 template <class M>
 bool Live() {
@@ -318,12 +332,13 @@ TEST_F(HangarWalk, ATypesDesignChoiceBuysForExactGemsAssignsAndRefusesWhatIsNotS
     EXPECT_FALSE(user->IsPurchasedShip(id));
     SetBalance(CostType::CashPoint, price._cost);
     h.log.Clear();
+    engine::Analytics::WaitForChecks();  // the service started with the title page
     Tap(menu, "Panel/Actions/Buy");
     EXPECT_TRUE(user->IsPurchasedShip(id));
     EXPECT_EQ(Wallet::Instance->GetCredit(CostType::CashPoint), 0);
     EXPECT_EQ(menu->_btnState.currentTabNum, MenuShipTypeAssign::kAssign);
     EXPECT_EQ(user->GetEquippedSpaceship(ShipType::Fighter), assignedBefore) << "buying does not assign";
-    EXPECT_TRUE(h.log.Contains("product_ship_Fighter_3"));
+    EXPECT_EQ(AnalyticsEvents(), std::vector<std::string>{"product_ship_Fighter_3"});
     EXPECT_TRUE(third->_oPurchased->activeSelf()) << "the cell redraws as owned";
 
     // Assigning plays, saves at once and goes back to the cards, which show it.
@@ -352,9 +367,11 @@ TEST_F(HangarWalk, ADesignThatIsNotForSaleShowsNoBuyButtonAndBuysNothing) {
     EXPECT_EQ(menu->_btnState.currentTabNum, MenuShipTypeAssign::kNotForSale);
     EXPECT_FALSE(menu->transform()->Find("Panel/Actions/Buy")->sceneObject()->activeSelf());
     double gems = Wallet::Instance->GetCredit(CostType::CashPoint);
+    engine::Analytics::WaitForChecks();
     menu->OnButtonPurchaseShip();
     EXPECT_FALSE(UserData::Instance->IsPurchasedShip(id));
     EXPECT_EQ(Wallet::Instance->GetCredit(CostType::CashPoint), gems);
+    EXPECT_TRUE(AnalyticsEvents().empty()) << "nothing bought, nothing reported";
 
     struct Case {
         Cost cost;
@@ -485,6 +502,71 @@ TEST_F(HangarWalk, AnObserverCardShowsMovementWhereOthersShowDefence) {
         EXPECT_EQ(slot->_data, user->GetEquippedSpaceship(slot->_type));
         EXPECT_EQ(slot->_tStat->text, UIShipTypeAssigned::StatText(*slot->_data, slot->_useSimpleStat));
     }
+}
+
+TEST_F(HangarWalk, TheAttendanceShipDayShowsItsDesignBehindATabAndTheBackKeyClosesIt) {
+    ASSERT_TRUE(StepUntil([] { return Live<MenuStartPage>(); }));
+    Tap(MenuStartPage::Instance(), "Start");
+    ASSERT_TRUE(StepUntil([] { return Live<ModalAttendanceReward>(); }));
+    engine::Transform* detail =
+        ModalAttendanceReward::Instance()->transform()->Find("Window/Scroll/Viewport/Content/Day07/Detail");
+    ASSERT_NE(detail, nullptr);
+    auto* button = detail->sceneObject()->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([] { return Live<ModalUnitInfoList>(); }));
+    auto* modal = ModalUnitInfoList::Instance();
+    EXPECT_EQ(modal->_shipIds, std::vector<std::string>{"ship_Cruiser_2"});
+    EXPECT_TRUE(modal->_btns[0]->activeSelf());
+    EXPECT_FALSE(modal->_btns[1]->activeSelf());
+    EXPECT_EQ(modal->_uiInfo->_shipId, "ship_Cruiser_2");
+    ASSERT_NE(modal->_uiInfo->_aShowcase, nullptr);
+    EXPECT_EQ(modal->_uiInfo->_aShowcase->children().size(), 1u) << "the design's model on the view";
+    h.Key(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([] { return !Live<ModalUnitInfoList>(); }));
+    EXPECT_TRUE(Live<ModalAttendanceReward>()) << "the reward stays open below";
+    EXPECT_FALSE(h.log.HasErrors());
+}
+
+TEST_F(HangarWalk, TheModuleTabsGridShowsTheSelectedDesignsModulesAndFollowsTheSelection) {
+    ASSERT_NO_FATAL_FAILURE(ToHangar());
+    ASSERT_NO_FATAL_FAILURE(OpenTab("Module", "Module"));
+    UIModuleGrid* grid = MenuShipManageModule::Instance()->_moduleGrid.get();
+    ASSERT_NE(grid, nullptr);
+    // The cells of the grid that are shown, in row order.
+    auto shown = [grid] {
+        size_t n = 0;
+        for (auto& slot : grid->_slot)
+            if (slot && slot->sceneObject()->activeSelf()) ++n;
+        return n;
+    };
+    auto first = MenuShipManageModule::_CurrentShipData;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(grid->_data, first) << "the grid shows the selected design";
+    auto row = first->_Model();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(shown(), size_t(row->_size.x * row->_size.y));
+    EXPECT_GE(grid->_slot.size(), shown()) << "the template has a cell for every grid position";
+
+    // A module fitted at (1, 0) shows at once at its origin cell.
+    auto module = ModuleModel::GetModule(ModuleType::Energy, 1);
+    ASSERT_NE(module, nullptr);
+    first->EquipmentModule(*module, 1, 0);
+    UIModuleSlot* origin = grid->_slot[1].get();
+    ASSERT_NE(origin->_data, nullptr);
+    EXPECT_EQ(origin->_model, module);
+    EXPECT_EQ(grid->_slot[0]->_data, nullptr);
+
+    // Another design in the list: the grid follows it, with its own size.
+    auto* list = MenuOwendShipList::Instance();
+    list->OnButtonCategory(6);  // Wardens
+    auto warden = MenuShipManageModule::_CurrentShipData;
+    ASSERT_NE(warden, nullptr);
+    ASSERT_NE(warden, first);
+    EXPECT_EQ(grid->_data, warden);
+    EXPECT_EQ(shown(), size_t(warden->_Model()->_size.x * warden->_Model()->_size.y));
+    EXPECT_EQ(grid->_slot[1]->_data, warden->GetModuleAt(1, 0)) << "no cell keeps the other design's module";
+    EXPECT_FALSE(h.log.HasErrors());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "../../GameFixture.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
+#include "engine/services/Analytics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -23,6 +25,7 @@
 #include "framework/Wallet.h"
 #include "framework/ui/IMenuService.h"
 #include "game/screens/frontend/DragItem.h"
+#include "game/screens/frontend/GameServiceManager.h"
 #include "game/screens/frontend/ModalModule.h"
 #include "game/screens/frontend/ModalModuleList.h"
 #include "game/screens/frontend/UIModuleModelSlot.h"
@@ -42,6 +45,14 @@ public:
     }
 };
 
+// The analytics events written so far, one per line.
+std::vector<std::string> AnalyticsEvents() {
+    std::vector<std::string> lines;
+    std::ifstream in(engine::Analytics::LogPath());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 std::vector<std::string> Ids(const std::vector<std::shared_ptr<ModuleModel>>& rows) {
     std::vector<std::string> out;
     for (auto& r : rows) out.push_back(r->id);
@@ -56,6 +67,9 @@ protected:
         GameFixture::SetUp();
         Wallet::Instance = std::make_shared<Wallet>(user);
         IMenuService::SetCurrent(&dialogs);
+        // Purchases report to the analytics service once it has started.
+        GameServiceManager::StartAnalytics();
+        engine::Analytics::WaitForChecks();
         engine::Application::SetScreen(1280, 720, 96);
         auto* root = engine::SceneObject::Create("Canvas");
         auto* canvas = root->AddComponent<engine::Canvas>();
@@ -218,7 +232,7 @@ TEST_F(ModuleCatalogue, BuyingForExactlyTheBalanceLeavesZeroAndTheCellStaysWhere
     EXPECT_TRUE(user->IsPurchasedModule("md_Pow_1"));
     EXPECT_EQ(purchases, 1);
     EXPECT_TRUE(h.log.Contains("module purchase"));
-    EXPECT_TRUE(h.log.Contains("product_md_Pow_1"));
+    EXPECT_EQ(AnalyticsEvents(), std::vector<std::string>{"product_md_Pow_1"});
     EXPECT_TRUE(dialogs.opened.empty());
 
     // The redraw: owned height, no price, draggable; the order waits for the next filter change.
@@ -246,6 +260,7 @@ TEST_F(ModuleCatalogue, OneGemShortOpensTheNotEnoughCreditDialogAndBuysNothing) 
     EXPECT_EQ(dialogs.opened, std::vector<CostType>{CostType::CashPoint});
     EXPECT_EQ(Wallet::Instance->GetCredit(CostType::CashPoint), 29);
     EXPECT_FALSE(user->IsPurchasedModule("md_Pow_1"));
+    EXPECT_TRUE(AnalyticsEvents().empty());
 }
 
 TEST_F(ModuleCatalogue, OnlyCoinsGemsMileageOrFreeBuyAModule) {
@@ -278,6 +293,9 @@ TEST_F(ModuleCatalogue, OnlyCoinsGemsMileageOrFreeBuyAModule) {
     EXPECT_EQ(Wallet::Instance->GetCredit(CostType::CashPoint), 90);
     EXPECT_EQ(Wallet::Instance->GetCredit(CostType::Mileage), 90);
     EXPECT_TRUE(dialogs.opened.empty());
+    EXPECT_EQ(AnalyticsEvents(), (std::vector<std::string>{"product_md_Pow_1", "product_md_Pow_2",
+                                                           "product_md_Pow_3", "product_md_Pow_4"}))
+        << "one event per module sold, none for the others";
 }
 
 TEST_F(ModuleCatalogue, AnOwnedModuleIsNotBoughtAgain) {
@@ -292,6 +310,7 @@ TEST_F(ModuleCatalogue, AnOwnedModuleIsNotBoughtAgain) {
     cell->OnButtonPurchase();
     EXPECT_EQ(Wallet::Instance->GetCredit(CostType::Point), 50);
     EXPECT_EQ(std::count(user->_modulePurchased.begin(), user->_modulePurchased.end(), "md_Pow_1"), 1);
+    EXPECT_TRUE(AnalyticsEvents().empty());
 }
 
 TEST_F(ModuleCatalogue, TheEnergyTextAndColourTellSuppliersFromConsumers) {
