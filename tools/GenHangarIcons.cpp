@@ -4,12 +4,16 @@
 // part's icon, and each ship design's square and wide icons ("_icon",
 // "_iconWide"). A module shows its kind by colour and symbol and its number
 // by pips; a part shows the shape of its kind; a design is its class's
-// silhouette, sized by its module grid, with its number as pips. All pictures
-// share one texture; every one is also a sprite of its own at the table's path.
+// silhouette, sized by its module grid, with its number as pips. Besides, the
+// framework atlas's footprint marks "uArea-1", "uArea-2", "uArea-4" (the cells
+// a module covers in a 2 x 2 square) and grade marks "uGrade-1" to "uGrade-5"
+// (that many lit stars of five). All pictures share one texture; every one is
+// also a sprite of its own at the table's path.
 //
 // Usage: GenHangarIcons <generated resource dir> <resources dir>
-// Writes SpriteAssets/hangarIcons.png, SpriteAssets/hangarIconsTexture.json and
-// one engine.Sprite JSON per named path.
+// Writes SpriteAssets/hangarIcons.png, SpriteAssets/hangarIconsTexture.json,
+// one engine.Sprite JSON per named path and per mark (Atlas/<name>), and the
+// engine.SpriteAtlas Atlas/framework holding the marks.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -299,6 +303,32 @@ Picture ShipWide(const std::string& path, const std::string& type, int no, int c
     return p;
 }
 
+// ---- Framework atlas marks ----
+
+// The footprint of a module of cells cells in a 2 x 2 square: 1 the top left,
+// 2 the left column, 4 all.
+Picture AreaMark(int cells) {
+    Picture p{"Atlas/uArea-" + std::to_string(cells), kCell, kCell, {}};
+    p.layers.push_back({RoundRect(4, 4, 60, 60, 8), kPlate});
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) {
+            bool lit = cells == 4 || (x == 0 && (y == 0 || cells == 2));
+            float x0 = 10 + float(x) * 23, y0 = 10 + float(y) * 23;
+            p.layers.push_back(
+                {RoundRect(x0, y0, x0 + 21, y0 + 21, 3), lit ? art::Hex(0x7BDFF2) : art::Hex(0x3A4868)});
+        }
+    return p;
+}
+
+// A design's grade: grade lit stars of five.
+Picture GradeMark(int grade) {
+    Picture p{"Atlas/uGrade-" + std::to_string(grade), 5 * 32, 32, {}};
+    for (int k = 0; k < 5; ++k)
+        p.layers.push_back({art::Polygon(art::StarPoints(16 + 32 * float(k), 17, 14, 6, 5)),
+                            k < grade ? art::Hex(0xFFD84D) : art::Hex(0x3A4868)});
+    return p;
+}
+
 // ---- Tables ----
 
 std::string ReadFile(const fs::path& file) {
@@ -388,10 +418,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "GenHangarIcons: no table names a hangar icon\n");
         return 1;
     }
+    const size_t firstMark = pictures.size();
+    for (int cells : {1, 2, 4}) pictures.push_back(AreaMark(cells));
+    for (int grade = 1; grade <= 5; ++grade) pictures.push_back(GradeMark(grade));
     int height = Pack(pictures);
     art::Canvas canvas(kSheetWidth, height);
     bool ok = true;
-    for (auto& p : pictures) {
+    nlohmann::json marks = nlohmann::json::array();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        auto& p = pictures[i];
         for (auto& layer : p.layers) canvas.PaintArea(p.x, p.y, p.width, p.height, layer.shape, layer.colour);
         canvas.OutlineArea(p.x, p.y, p.width, p.height, art::Hex(0x0B1020, 0.85f), 2);
         nlohmann::json sprite = {{"type", "engine.Sprite"},
@@ -401,7 +436,12 @@ int main(int argc, char** argv) {
                                    {"rect", {p.x, p.y, p.width, p.height}},
                                    {"pixelsPerUnit", kCell}}}};
         ok = art::WriteJson(out / (p.path + ".json"), sprite) && ok;
+        if (i >= firstMark) marks.push_back(sprite);
     }
+    ok = art::WriteJson(
+             out / "Atlas/framework.json",
+             {{"type", "engine.SpriteAtlas"}, {"name", "framework"}, {"fields", {{"sprites", marks}}}}) &&
+         ok;
     ok = canvas.SavePng(out / "SpriteAssets/hangarIcons.png") && ok;
     ok = art::WriteJson(out / "SpriteAssets/hangarIconsTexture.json",
                         {{"type", "engine.Texture"},

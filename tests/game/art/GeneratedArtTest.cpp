@@ -174,6 +174,45 @@ TEST_F(GeneratedArtTest, EveryModulePartAndDesignIconIsAPictureOfItsOwn) {
     }
 }
 
+// The framework atlas's marks: "uArea-n" lights the n cells a module covers of
+// a 2 x 2 square (the top left, the left column, all), "uGrade-n" lights n
+// stars of five; the settings name the atlas.
+TEST_F(GeneratedArtTest, TheFrameworkAtlasHoldsFootprintAndGradeMarks) {
+    auto settings = Json("Pref/PrefQXPackage");
+    EXPECT_EQ(settings["fields"].value("atlas", ""), "Atlas/framework");
+    auto atlas = engine::Resources::Load<engine::SpriteAtlas>("Atlas/framework");
+    ASSERT_TRUE(atlas);
+    auto lit = [](const engine::Sprite& s, int x, int y) {
+        const auto& tex = *s.texture;
+        const uint8_t* p =
+            &tex.pixels[(size_t(int(s.rect.y) + y) * size_t(tex.width) + size_t(int(s.rect.x) + x)) * 4];
+        return p[3] > 200 && (p[0] > 100 || p[1] > 100);  // bright, not the dark unlit grey
+    };
+    struct AreaCase {
+        const char* name;
+        std::vector<bool> cells;  // top left, top right, bottom left, bottom right
+    };
+    for (const AreaCase& c :
+         {AreaCase{"uArea-1", {true, false, false, false}}, AreaCase{"uArea-2", {true, false, true, false}},
+          AreaCase{"uArea-4", {true, true, true, true}}}) {
+        auto s = atlas->GetSprite(c.name);
+        ASSERT_TRUE(s) << c.name;
+        ASSERT_TRUE(s->texture && engine::TextureLoader::EnsurePixels(*s->texture));
+        std::vector<bool> cells;
+        for (int y : {20, 43})
+            for (int x : {20, 43}) cells.push_back(lit(*s, x, y));
+        EXPECT_EQ(cells, c.cells) << c.name;
+    }
+    for (int grade = 1; grade <= 5; ++grade) {
+        auto s = atlas->GetSprite("uGrade-" + std::to_string(grade));
+        ASSERT_TRUE(s) << grade;
+        ASSERT_TRUE(s->texture && engine::TextureLoader::EnsurePixels(*s->texture));
+        int stars = 0;
+        for (int k = 0; k < 5; ++k) stars += lit(*s, 16 + 32 * k, 17);
+        EXPECT_EQ(stars, grade);
+    }
+}
+
 TEST_F(GeneratedArtTest, EveryFloorTileCodeHasItsAtlasSquare) {
     auto table = Json("Floor/TileUV");
     ASSERT_TRUE(table.is_object());
