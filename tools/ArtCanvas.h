@@ -142,6 +142,44 @@ public:
                 Blend(ox + x, oy + y, c, float(hits) / 16.0f);
             }
     }
+    // Paints a shape given in pixels of a w x h picture into the picture at (ox, oy).
+    void PaintArea(int ox, int oy, int w, int h, const Shape& s, Rgba c) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int hits = 0;
+                for (int sy = 0; sy < 4; ++sy)
+                    for (int sx = 0; sx < 4; ++sx)
+                        if (s(float(x) + (float(sx) + 0.5f) / 4, float(y) + (float(sy) + 0.5f) / 4)) ++hits;
+                Blend(ox + x, oy + y, c, float(hits) / 16.0f);
+            }
+    }
+    // The rim of Outline for a w x h picture at (ox, oy).
+    void OutlineArea(int ox, int oy, int w, int h, Rgba rim, int radius) {
+        std::vector<float> alpha(size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) alpha[size_t(y * w + x)] = Get(ox + x, oy + y).a;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float best = 0;
+                for (int dy = -radius; dy <= radius; ++dy)
+                    for (int dx = -radius; dx <= radius; ++dx) {
+                        int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || dx * dx + dy * dy > radius * radius)
+                            continue;
+                        best = std::max(best, alpha[size_t(ny * w + nx)]);
+                    }
+                float own = alpha[size_t(y * w + x)];
+                if (best > own) {
+                    Rgba d = Get(ox + x, oy + y);
+                    Rgba under{rim.r, rim.g, rim.b, best * rim.a};
+                    float oa = d.a + under.a * (1 - d.a);
+                    Set(ox + x, oy + y,
+                        {(d.r * d.a + under.r * under.a * (1 - d.a)) / oa,
+                         (d.g * d.a + under.g * under.a * (1 - d.a)) / oa,
+                         (d.b * d.a + under.b * under.a * (1 - d.a)) / oa, oa});
+                }
+            }
+    }
     // A dark rim around whatever is painted in a cell, for icons read on any background.
     void Outline(int ox, int oy, int size, Rgba rim, int radius) {
         std::vector<float> alpha(size_t(size) * size_t(size));

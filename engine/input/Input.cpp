@@ -25,7 +25,8 @@ struct RawEvent {
 struct State {
     std::vector<RawEvent> queue, deferred;
     std::vector<Touch> touches;
-    std::map<int64_t, int> fingerOf;  // pointer -> finger id
+    std::map<int64_t, int> fingerOf;              // pointer -> finger id
+    std::map<int, std::vector<glm::vec2>> paths;  // finger id -> positions reached this frame
     glm::vec2 mouse{0};
     bool mousePresent = false;
     bool buttons[3] = {}, buttonsDown[3] = {}, buttonsUp[3] = {};
@@ -81,6 +82,7 @@ bool Apply(const RawEvent& e) {
             if (Touch* t = FindTouch(e.pointer)) {
                 t->deltaPosition += e.pos - t->position;
                 t->position = e.pos;
+                s.paths[t->fingerId].push_back(e.pos);
                 return true;
             }
             Touch t;
@@ -104,6 +106,7 @@ bool Apply(const RawEvent& e) {
                 if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) return true;
                 t->deltaPosition += e.pos - t->position;
                 t->position = e.pos;
+                s.paths[t->fingerId].push_back(e.pos);
                 if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
             }
             return true;
@@ -118,6 +121,7 @@ bool Apply(const RawEvent& e) {
             if (t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) {
                 t->deltaPosition += e.pos - t->position;
                 t->position = e.pos;
+                s.paths[t->fingerId].push_back(e.pos);
                 t->phase = TouchPhase::Ended;
             }
             return true;
@@ -189,6 +193,11 @@ Touch Input::GetTouch(int index) {
 }
 const std::vector<Touch>& Input::touches() {
     return S().touches;
+}
+const std::vector<glm::vec2>& Input::touchPath(int fingerId) {
+    static const std::vector<glm::vec2> none;
+    auto it = S().paths.find(fingerId);
+    return it == S().paths.end() ? none : it->second;
 }
 glm::vec2 Input::mousePosition() {
     return S().mouse;
@@ -296,6 +305,7 @@ void Input::NewFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = glm::vec2(0);
     }
+    s.paths.clear();
     for (int b = 0; b < 3; ++b) s.buttonsDown[b] = s.buttonsUp[b] = false;
     s.keysDown.reset();
     s.keysUp.reset();

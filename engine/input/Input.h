@@ -25,6 +25,10 @@ public:
     // The touch at that index; a default (ended) touch when the index is out of range.
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
+    // The positions a touch passed through this frame, in the order the system
+    // reported them (the press itself excluded); the last is its position. A
+    // frame that takes a press and a quick stroke at once keeps where it began.
+    static const std::vector<glm::vec2>& touchPath(int fingerId);
 
     static glm::vec2 mousePosition();
     static bool mousePresent();

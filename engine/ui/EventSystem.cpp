@@ -193,27 +193,49 @@ void EventSystem::Process() {
         seen.push_back(t.fingerId);
         PointerEventData& d = pointers[t.fingerId];
         d.pointerId = t.fingerId;
-        d.position = t.position;
-        d.delta = t.deltaPosition;
-        auto hits = Raycast(elements, t.position);
-        d.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
-        switch (t.phase) {
-            case TouchPhase::Began:
-                Press(d, hits);
+        // The press is where the touch began, and the drag follows every position
+        // the system reported since, one by one: a window delivers a quick stroke
+        // as many motions within one frame, and the pick-up and scroll rules must
+        // see the stroke, not only where it ended.
+        auto path = Input::touchPath(t.fingerId);
+        if (path.empty() || path.back() != t.position) path.push_back(t.position);
+        glm::vec2 before = t.phase == TouchPhase::Began ? t.startPosition : t.position - t.deltaPosition;
+        auto follow = [&] {
+            for (glm::vec2 p : path) {
+                d.position = p;
+                d.delta = p - before;
+                before = p;
                 Move(d);
+            }
+        };
+        auto at = [&](glm::vec2 p) {
+            d.position = p;
+            auto hits = Raycast(elements, p);
+            d.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+            return hits;
+        };
+        switch (t.phase) {
+            case TouchPhase::Began: {
+                d.delta = glm::vec2(0);
+                Press(d, at(t.startPosition));
+                follow();
+                at(t.position);
                 break;
+            }
             case TouchPhase::Moved:
             case TouchPhase::Stationary:
-                Move(d);
+                follow();
+                at(t.position);
                 break;
             case TouchPhase::Ended:
-                Move(d);
-                Release(d, hits);
+                follow();
+                Release(d, at(t.position));
                 break;
             case TouchPhase::Canceled:
                 // A cancelled touch (the window lost focus) ends its drag but clicks nothing.
+                d.delta = t.deltaPosition;
                 d.eligibleForClick = false;
-                Release(d, hits);
+                Release(d, at(t.position));
                 break;
         }
     }

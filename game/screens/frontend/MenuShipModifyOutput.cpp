@@ -3,15 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/FsmEntity.h"
-#include "framework/Localization.h"
 #include "framework/Utility.h"
 #include "framework/ui/MenuManager.h"
-#include "framework/ui/ModalNormal.h"
 #include "game/data/GameCoreState.h"
 #include "game/data/ShipCustomInfo.h"
 #include "game/data/ShipModel.h"
 #include "game/data/UnitData.h"
 #include "game/data/UserData.h"
+#include "game/screens/frontend/EditCancelPrompt.h"
 #include "game/screens/frontend/ModalCustomizePartsList.h"
 #include "game/units/DragSpin.h"
 #include "game/units/ShipCustomize.h"
@@ -127,22 +126,10 @@ void MenuShipModifyOutput::OnButtonCancel() {
         OnBackEvent();
         return;
     }
-    auto* menus = MenuManager::Instance();
-    ModalNormal* modal = menus ? menus->OpenModalMenu<ModalNormal>("modalNormal") : nullptr;
-    if (!modal) {
-        engine::Log::Warning("parts editor: no confirmation dialog; the edits stay");
-        return;
-    }
-    ModalContents contents;
-    contents.title = Localization::Get("cancelModify");
-    contents.message = Localization::Get("cancelModifyDesc");
-    contents.yesCaption = Localization::Get("cancel");
-    contents.noCaption = Localization::Get("no");
     engine::Ref<MenuShipModifyOutput> self(this);
-    contents.yesCallback = [self] {
+    EditCancelPrompt::Ask("parts editor", [self] {
         if (self) self->CallbackCancel();
-    };
-    modal->Init(contents);
+    });
 }
 
 void MenuShipModifyOutput::CallbackCancel() {

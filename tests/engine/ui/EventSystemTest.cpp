@@ -1,12 +1,13 @@
 // The order of pointer events, the drag threshold, clicks that a drag cancels,
-// and which graphic a pointer hits (canvas order, siblings, masks, canvas
-// groups, raycast targets).
+// a window's quick mouse strokes, and which graphic a pointer hits (canvas
+// order, siblings, masks, canvas groups, raycast targets).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/testing/WindowMouse.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
@@ -87,6 +88,60 @@ TEST_F(EventSystemTest, SmallMoveStillClicksAndThresholdComesFromTheEventSystem)
     engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>()->pixelDragThreshold = 40;
     h.Drag({50, 50}, {85, 50}, 4);
     EXPECT_EQ(g_events, (Events{"a.down", "a.up", "a.click"}));
+}
+
+// A window reports a quick stroke as many motions within one frame, the first
+// ones in the frame of the press. The press is still where the button went
+// down, and the drag sees every motion: a stroke from a onto b drags a and
+// drops on b however the motions fall into frames, and never clicks b.
+TEST_F(EventSystemTest, AWindowsMouseStrokeIsFollowedFromThePressWhateverMotionsShareAFrame) {
+    struct Case {
+        int motions, perFrame;
+        int drags;  // the motions from the one that passes the 10-pixel threshold on
+    };
+    for (Case c : {Case{10, 1, 10}, Case{10, 3, 10}, Case{10, 10, 10}, Case{40, 40, 39}}) {
+        SCOPED_TRACE(testing::Message() << c.motions << " motions, " << c.perFrame << " a frame");
+        g_events.clear();
+        auto* a = Target("a", 0, 0, 100, 100);
+        auto* b = Target("b", 200, 0, 100, 100);
+        engine::testing::WindowMouse mouse(h);
+        mouse.Stroke({50, 50}, {250, 50}, c.motions, c.perFrame);
+        Events drags(size_t(c.drags), "a.drag");
+        Events expected = {"a.down", "a.begin"};
+        expected.insert(expected.end(), drags.begin(), drags.end());
+        expected.insert(expected.end(), {"b.drop", "a.end", "a.up"});
+        EXPECT_EQ(g_events, expected);
+        engine::DestroyImmediate(a->sceneObject());
+        engine::DestroyImmediate(b->sceneObject());
+        h.Step();
+    }
+}
+
+// Each drag call carries its own motion: positions in the order the window
+// reported them and deltas that add up to the stroke.
+TEST_F(EventSystemTest, DragCallsOfOneFrameCarryEachMotionInTurn) {
+    struct Tracer : Recorder {
+        std::vector<glm::vec2> positions, deltas;
+        glm::vec2 press{0};
+        void OnBeginDrag(engine::PointerEventData& d) override { press = d.pressPosition; }
+        void OnDrag(engine::PointerEventData& d) override {
+            positions.push_back(d.position);
+            deltas.push_back(d.delta);
+        }
+    };
+    auto* img = Box("t", 0, 0, 300, 100);
+    auto* t = img->sceneObject()->AddComponent<Tracer>();
+    engine::testing::WindowMouse mouse(h);
+    mouse.Down({20, 50});
+    mouse.Move({40, 50});
+    mouse.Move({60, 55});
+    mouse.Move({90, 60});
+    mouse.Frame();
+    EXPECT_EQ(t->press, glm::vec2(20, 50));
+    EXPECT_EQ(t->positions, (std::vector<glm::vec2>{{40, 50}, {60, 55}, {90, 60}}));
+    EXPECT_EQ(t->deltas, (std::vector<glm::vec2>{{20, 0}, {20, 5}, {30, 5}}));
+    mouse.Up({90, 60});
+    mouse.Frame();
 }
 
 TEST_F(EventSystemTest, CancelledTouchClicksNothing) {

@@ -1,7 +1,8 @@
 // The build-made art and sounds: the generators write the same bytes every run,
 // every floor tile code has its atlas square, every icon that texts and menus
 // name is in the rich-text sprite asset, every tech, building and level-up
-// option the tables give an icon path has its own cell there, meshes are well formed, and the sound
+// option the tables give an icon path has its own cell there, every module, part
+// and design icon is a picture of its own, meshes are well formed, and the sound
 // registry's clips are WAV files of their stated length.
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,7 +70,8 @@ TEST_F(GeneratedArtTest, GeneratorsWriteTheSameBytesEveryRunAsTheBuildDid) {
     fs::path base = fs::temp_directory_path() / ("vorlane-gen-" + std::to_string(::getpid()));
     const std::string tools = VORLANE_TOOL_DIR;
     for (const char* run : {"a", "b"}) {
-        for (std::string tool : {"GenTileAtlas", "GenIcons", "GenMeshes", "GenSounds", "GenMenuIcons"}) {
+        for (std::string tool :
+             {"GenTileAtlas", "GenIcons", "GenMeshes", "GenSounds", "GenMenuIcons", "GenHangarIcons"}) {
             std::string cmd = "\"" + tools + "/" + tool + "\" \"" + (base / run).string() + "\" \"" +
                               engine::Paths::ResourceDir().string() + "\"";
             ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -112,6 +116,101 @@ TEST_F(GeneratedArtTest, EveryTableIconPathIsASpriteOfItsOwnCell) {
         }
     }
     EXPECT_EQ(named, 30 + 17 + 7);
+}
+
+// The hangar's pictures: a module's icon and its grid picture over its
+// footprint, a part's icon, a design's square and wide icons. Each is a sprite
+// of the size its use needs, in a place of its own on the sheet, painted in
+// the middle and clear in the corner, and no two rows share a picture.
+TEST_F(GeneratedArtTest, EveryModulePartAndDesignIconIsAPictureOfItsOwn) {
+    struct Case {
+        const char* table;
+        const char* field;
+        // The picture's size in 64-pixel cells, from the row.
+        std::function<std::pair<int, int>(const nlohmann::json&)> cells;
+    };
+    auto square = [](const nlohmann::json&) { return std::pair{1, 1}; };
+    auto footprint = [](const nlohmann::json& f) {
+        return std::pair{f["_size"]["x"].get<int>(), f["_size"]["y"].get<int>()};
+    };
+    auto wide = [](const nlohmann::json&) { return std::pair{2, 1}; };
+    const std::vector<Case> cases = {{"Model/Module/Modules", "_icon", square},
+                                     {"Model/Module/Modules", "_iconInstall", footprint},
+                                     {"Model/ShipCustomParts/Parts", "_icon", square},
+                                     {"Model/Ship/Ships", "_icon", square},
+                                     {"Model/Ship/Ships", "_iconWide", wide}};
+    std::set<std::pair<float, float>> places;
+    for (auto& c : cases) {
+        auto rows = Json(c.table);
+        ASSERT_TRUE(rows.is_array() && !rows.empty()) << c.table;
+        std::map<std::vector<uint8_t>, std::string> seen;
+        for (auto& row : rows) {
+            auto& f = row["fields"];
+            std::string id = f.value("id", ""), path = f.value(c.field, "");
+            SCOPED_TRACE(std::string(c.table) + " " + id + " " + c.field);
+            ASSERT_FALSE(path.empty()) << "names no picture";
+            auto sprite = engine::Resources::Load<engine::Sprite>(path);
+            ASSERT_TRUE(sprite) << path;
+            auto [cols, rowsHigh] = c.cells(f);
+            EXPECT_EQ(sprite->rect.z, float(64 * cols));
+            EXPECT_EQ(sprite->rect.w, float(64 * rowsHigh));
+            EXPECT_TRUE(places.insert({sprite->rect.x, sprite->rect.y}).second) << path << " shares a place";
+            ASSERT_TRUE(sprite->texture && engine::TextureLoader::EnsurePixels(*sprite->texture));
+            auto& tex = *sprite->texture;
+            int x0 = int(sprite->rect.x), y0 = int(sprite->rect.y), w = int(sprite->rect.z),
+                h = int(sprite->rect.w);
+            ASSERT_LE(x0 + w, tex.width);
+            ASSERT_LE(y0 + h, tex.height);
+            auto px = [&](int x, int y) {
+                return &tex.pixels[(size_t(y) * size_t(tex.width) + size_t(x)) * 4];
+            };
+            EXPECT_GT(px(x0 + w / 2, y0 + h / 2)[3], 200) << "the middle is not painted";
+            EXPECT_EQ(px(x0 + 1, y0 + 1)[3], 0) << "the corner is painted";
+            std::vector<uint8_t> bytes;
+            for (int y = y0; y < y0 + h; ++y) bytes.insert(bytes.end(), px(x0, y), px(x0, y) + size_t(w) * 4);
+            auto [it, fresh] = seen.emplace(bytes, id);
+            EXPECT_TRUE(fresh) << "looks the same as " << it->second;
+        }
+    }
+}
+
+// The framework atlas's marks: "uArea-n" lights the n cells a module covers of
+// a 2 x 2 square (the top left, the left column, all), "uGrade-n" lights n
+// stars of five; the settings name the atlas.
+TEST_F(GeneratedArtTest, TheFrameworkAtlasHoldsFootprintAndGradeMarks) {
+    auto settings = Json("Pref/PrefQXPackage");
+    EXPECT_EQ(settings["fields"].value("atlas", ""), "Atlas/framework");
+    auto atlas = engine::Resources::Load<engine::SpriteAtlas>("Atlas/framework");
+    ASSERT_TRUE(atlas);
+    auto lit = [](const engine::Sprite& s, int x, int y) {
+        const auto& tex = *s.texture;
+        const uint8_t* p =
+            &tex.pixels[(size_t(int(s.rect.y) + y) * size_t(tex.width) + size_t(int(s.rect.x) + x)) * 4];
+        return p[3] > 200 && (p[0] > 100 || p[1] > 100);  // bright, not the dark unlit grey
+    };
+    struct AreaCase {
+        const char* name;
+        std::vector<bool> cells;  // top left, top right, bottom left, bottom right
+    };
+    for (const AreaCase& c :
+         {AreaCase{"uArea-1", {true, false, false, false}}, AreaCase{"uArea-2", {true, false, true, false}},
+          AreaCase{"uArea-4", {true, true, true, true}}}) {
+        auto s = atlas->GetSprite(c.name);
+        ASSERT_TRUE(s) << c.name;
+        ASSERT_TRUE(s->texture && engine::TextureLoader::EnsurePixels(*s->texture));
+        std::vector<bool> cells;
+        for (int y : {20, 43})
+            for (int x : {20, 43}) cells.push_back(lit(*s, x, y));
+        EXPECT_EQ(cells, c.cells) << c.name;
+    }
+    for (int grade = 1; grade <= 5; ++grade) {
+        auto s = atlas->GetSprite("uGrade-" + std::to_string(grade));
+        ASSERT_TRUE(s) << grade;
+        ASSERT_TRUE(s->texture && engine::TextureLoader::EnsurePixels(*s->texture));
+        int stars = 0;
+        for (int k = 0; k < 5; ++k) stars += lit(*s, 16 + 32 * k, 17);
+        EXPECT_EQ(stars, grade);
+    }
 }
 
 TEST_F(GeneratedArtTest, EveryFloorTileCodeHasItsAtlasSquare) {

@@ -2,8 +2,10 @@
 // edit graph is pushed as the hangar pushes it; in the module editor the player
 // buys a module with exactly the gems it costs, drags an owned module from the
 // list onto the grid with the mouse, then cancels and confirms, which puts the
-// design's modules back; in the parts editor the player adds a part from the
-// catalogue, steps it along x, and keeps it with back.
+// design's modules back; the same drag made with a window's mouse, slow or so
+// quick that the whole stroke shares a frame with the press, fits the module;
+// in the parts editor the player adds a part from the catalogue, steps it
+// along x, and keeps it with back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/core/StartupHooks.h"
 #include "engine/services/AndroidBridge.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/WindowMouse.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Wallet.h"
 #include "framework/ui/MenuManager.h"
@@ -156,6 +159,44 @@ TEST_F(HangarEditorsWalk, BuyFitAndCancelModulesByMouse) {
     h.StepSeconds(0.5f);
     EXPECT_TRUE(design->_moduleList.empty());
     EXPECT_TRUE(StepUntil([] { return ActiveState() == "MainMenu"; })) << ActiveState();
+}
+
+// The mouse as the window reports it: button down, motion events (one a frame
+// for a slow hand, many a frame for a quick one), button up.
+TEST_F(HangarEditorsWalk, AWindowsMouseDragFitsAnOwnedModuleSlowOrQuick) {
+    ASSERT_NO_FATAL_FAILURE(ToMainMenu());
+    auto design = Design();
+    ASSERT_NE(design, nullptr);
+    design->_moduleList.clear();
+    MenuShipManageModule::_CurrentShip = design->_shipID;
+    FsmEntity::PushFsmEntity("HangarEdit");
+    h.Step(3);
+    FsmEntity::SendEvent("MODULE");
+    ASSERT_TRUE(StepUntil([] { return ActiveState() == "ModuleEdit" && Live<MenuShipModifyModule>(); }))
+        << ActiveState();
+    auto* menu = MenuShipModifyModule::Instance();
+    auto* list = menu->_moduleList.get();
+    ASSERT_NE(list, nullptr);
+    struct Case {
+        const char* hand;
+        int motions, perFrame;
+    };
+    for (Case c : {Case{"slow", 60, 1}, Case{"quick", 12, 6}, Case{"in the press's frame", 8, 8}}) {
+        SCOPED_TRACE(c.hand);
+        design->_moduleList.clear();
+        list->_scroll.ScrollToIndex(0);
+        h.StepSeconds(0.5f);
+        auto* first = dynamic_cast<UIModuleModelSlot*>(list->_scroll.FindCellInCache(0));
+        ASSERT_NE(first, nullptr);
+        ASSERT_TRUE(UserData::Instance->IsPurchasedModule(first->_model->id));
+        glm::vec2 from = first->GetComponent<engine::RectTransform>()->WorldRect().center();
+        glm::vec2 to = Centre(menu, "GridPanel/Grid/Content/Slot0");
+        engine::testing::WindowMouse mouse(h);
+        mouse.Stroke(from, to, c.motions, c.perFrame);
+        ASSERT_EQ(design->_moduleList.size(), 1u);
+        EXPECT_EQ(design->_moduleList[0]->_moduleID, first->_model->id);
+        EXPECT_EQ(design->_moduleList[0]->_coordinates, Point(0, 0));
+    }
 }
 
 TEST_F(HangarEditorsWalk, AddStepAndKeepAPart) {
