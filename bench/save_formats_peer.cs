@@ -1,13 +1,14 @@
 // The .NET side of bench/save_formats.cpp: the progress our writer wrote, loaded
 // and saved with the runtime's BinaryFormatter and DES provider. The peer knows
-// none of the game's records: a binder makes a class at run time for each type
-// name it meets (with the same name, in a library of the writer's name), and
-// each such class keeps the members it was read with and writes them back, so
-// that the bytes it saves name the same types and hold the same members.
+// none of the game's records: before it reads, it makes a real type at run time
+// for each type name the stream shows (with the same name, in a library of the
+// writer's name, with a typed field for each member), so that what it saves is
+// what a program built with those records would save.
 //   SavePeer.exe <graph.nrbf> <scratch file> <key> <iv> <iterations> <written.nrbf>
 // prints "write_ms <ms> read_ms <ms> types <n>": one save (serialise, encipher,
 // file write) and one load (file read, decipher, deserialise) of the graph read
-// from graph.nrbf; written.nrbf receives one plain save for the caller to compare.
+// from graph.nrbf; written.nrbf receives one plain save for the caller to compare
+// (with iterations 0 that save is all it does).
 using System;
 using System.Collections.Generic;
 using System.Diagnostics;
@@ -179,62 +180,40 @@ public sealed class StreamScan {
     }
 }
 
-// Base of the classes made at run time: the members as they were read, in
-// order, written back under the types the stream declared for them.
-[Serializable]
-public class Recorder : ISerializable {
-    string[] _names;
-    object[] _values;
-    Type[] _types;
-    [NonSerialized] Type _owner;
-
-    protected Recorder(SerializationInfo info, StreamingContext context) : this(info, context, null) {}
-
-    protected Recorder(SerializationInfo info, StreamingContext context, Type owner) {
-        _owner = owner;
-        int n = info.MemberCount, i = 0;
-        _names = new string[n];
-        _values = new object[n];
-        _types = new Type[n];
-        foreach (SerializationEntry e in info) {
-            _names[i] = e.Name;
-            _values[i] = e.Value;
-            _types[i] = e.ObjectType;
-            i++;
-        }
-    }
-
-    public void GetObjectData(SerializationInfo info, StreamingContext context) {
-        Type[] declared = RecordBinder.Current.Declared(_owner ?? GetType(), _names);
-        for (int i = 0; i < _names.Length; i++) info.AddValue(_names[i], _values[i], declared[i] ?? _types[i]);
-    }
-}
-
-// The payload of a value type made at run time.
-public sealed class StructPayload : Recorder {
-    public StructPayload(SerializationInfo info, StreamingContext context, Type owner) : base(info, context, owner) {}
-}
-
-// Finds the runtime's own types and makes a type for every other name: an
-// enumeration, a value type or a class, as the stream shows it.
+// Finds the runtime's own types and makes a real type for every other name the
+// stream shows: an enumeration, a value type or a serialisable class, with one
+// field for each member under the type the stream declared for it, as the
+// game's own program would have them. The formatter then reads and writes these
+// objects as it does any program's.
 public sealed class RecordBinder : SerializationBinder {
-    public static RecordBinder Current;
     readonly StreamScan _scan;
-    readonly Dictionary<string, Type> _made = new Dictionary<string, Type>();
+    readonly Dictionary<string, Type> _types = new Dictionary<string, Type>();  // builders until made
     readonly Dictionary<string, ModuleBuilder> _libraries = new Dictionary<string, ModuleBuilder>();
     readonly Dictionary<string, Type> _bound = new Dictionary<string, Type>();
-    readonly Dictionary<Type, Type[]> _declared = new Dictionary<Type, Type[]>();
-    readonly Dictionary<Type, ClassShape> _shapeOf = new Dictionary<Type, ClassShape>();
+    readonly List<KeyValuePair<string, TypeBuilder>> _pending = new List<KeyValuePair<string, TypeBuilder>>();
+    readonly Dictionary<string, ClassShape> _shapeOf = new Dictionary<string, ClassShape>();
+    readonly Dictionary<TypeBuilder, List<Type>> _fieldTypes = new Dictionary<TypeBuilder, List<Type>>();
+    int _made;
 
     public RecordBinder(StreamScan scan) {
         _scan = scan;
-        Current = this;
+        foreach (var shape in scan.Shapes.Values)
+            if (!IsSystem(shape.Library)) Declare(shape.Library, shape.Name);
+        // Fields go in once every builder exists, as the members' types refer to each other.
+        for (int i = 0; i < _pending.Count; i++) DefineFields(_pending[i].Key, _pending[i].Value);
+        CreateAll();
     }
 
-    public int Made { get { return _made.Count; } }
+    public int Made { get { return _made; } }
+
+    static bool IsSystem(string library) {
+        return library == "mscorlib" || library.StartsWith("mscorlib,", StringComparison.Ordinal);
+    }
+
+    static string Key(string name, string library) { return name + ", " + library; }
 
     public override Type BindToType(string assemblyName, string typeName) {
-        string key = typeName + ", " + assemblyName;
+        string key = Key(typeName, assemblyName);
         Type t;
         if (_bound.TryGetValue(key, out t)) return t;
         t = Type.GetType(key, ResolveLibrary, ResolveType, true);
@@ -242,39 +221,8 @@ public sealed class RecordBinder : SerializationBinder {
         return t;
     }
 
-    // The declared type of each member, as the stream gave it for the class.
-    public Type[] Declared(Type owner, string[] names) {
-        Type[] types;
-        if (_declared.TryGetValue(owner, out types)) return types;
-        types = new Type[names.Length];
-        ClassShape shape;
-        if (_shapeOf.TryGetValue(owner, out shape))
-            for (int i = 0; i < names.Length; i++) {
-                int k = Array.IndexOf(shape.Members, names[i]);
-                if (k >= 0) types[i] = DeclaredType(shape.Kinds[k], shape.Infos[k]);
-            }
-        _declared[owner] = types;
-        return types;
-    }
-
-    Type DeclaredType(byte kind, object info) {
-        switch (kind) {
-            case 0: return StreamScan.PrimitiveType((byte)info);
-            case 1: return typeof(string);
-            case 2: return typeof(object);
-            case 3: return BindToType(typeof(object).Assembly.FullName, (string)info);
-            case 4: {
-                var pair = (object[])info;
-                return BindToType(_scan.LibraryName((int)pair[1]), (string)pair[0]);
-            }
-            case 5: return typeof(object[]);
-            case 6: return typeof(string[]);
-            case 7: return StreamScan.PrimitiveType((byte)info).MakeArrayType();
-            default: return null;
-        }
-    }
-
     Assembly ResolveLibrary(AssemblyName name) {
+        if (IsSystem(name.FullName)) return typeof(object).Assembly;
         try {
             return Assembly.Load(name);
         } catch (FileNotFoundException) {
@@ -285,7 +233,7 @@ public sealed class RecordBinder : SerializationBinder {
     Type ResolveType(Assembly library, string name, bool ignoreCase) {
         if (library == null) library = typeof(object).Assembly;
         Type found = library is AssemblyBuilder ? null : library.GetType(name, false, ignoreCase);
-        return found ?? Make(library.FullName, name);
+        return found ?? Declare(library.FullName, name);
     }
 
     ModuleBuilder Library(string fullName) {
@@ -299,69 +247,91 @@ public sealed class RecordBinder : SerializationBinder {
         return module;
     }
 
-    static readonly Type[] CtorArgs = { typeof(SerializationInfo), typeof(StreamingContext) };
-
-    // A type of that full name (the progress holds no nested classes).
-    Type Make(string library, string name) {
-        string key = name + ", " + library;
+    // The type of that full name (the progress holds no nested classes). A name
+    // the stream shows no members of (a member that is always null, an element
+    // type of an empty list) becomes an empty class.
+    Type Declare(string library, string name) {
+        string key = Key(name, library);
         Type t;
-        if (_made.TryGetValue(key, out t)) return t;
+        if (_types.TryGetValue(key, out t)) return t;
         ClassShape shape;
         _scan.Shapes.TryGetValue(key, out shape);
         ModuleBuilder module = Library(library);
         if (shape != null && shape.IsEnum) {
             t = module.DefineEnum(name, TypeAttributes.Public, StreamScan.PrimitiveType((byte)shape.Infos[0]))
                     .CreateType();
-        } else if (shape != null && shape.Inline) {
-            t = MakeStruct(module, name);
+            _made++;
         } else {
-            var builder = module.DefineType(name, TypeAttributes.Class | TypeAttributes.Serializable |
-                                                      TypeAttributes.Public, typeof(Recorder));
-            var ctor = builder.DefineConstructor(MethodAttributes.Family, CallingConventions.Standard, CtorArgs);
-            var il = ctor.GetILGenerator();
-            il.Emit(OpCodes.Ldarg_0);
-            il.Emit(OpCodes.Ldarg_1);
-            il.Emit(OpCodes.Ldarg_2);
-            il.Emit(OpCodes.Call, typeof(Recorder).GetConstructor(BindingFlags.NonPublic | BindingFlags.Instance,
-                                                                     null, CtorArgs, null));
-            il.Emit(OpCodes.Ret);
-            t = builder.CreateType();
+            TypeBuilder builder;
+            if (shape != null && shape.Inline)
+                builder = module.DefineType(name, TypeAttributes.Public | TypeAttributes.Sealed |
+                                                      TypeAttributes.Serializable | TypeAttributes.SequentialLayout,
+                                            typeof(ValueType));
+            else
+                builder = module.DefineType(name, TypeAttributes.Class | TypeAttributes.Serializable |
+                                                      TypeAttributes.Public);
+            if (shape != null) _shapeOf[key] = shape;
+            _pending.Add(new KeyValuePair<string, TypeBuilder>(key, builder));
+            t = builder;
         }
-        if (shape != null) _shapeOf[t] = shape;
-        _made[key] = t;
+        _types[key] = t;
         return t;
     }
 
-    // A value type holding its members in a payload and writing them back.
-    static Type MakeStruct(ModuleBuilder module, string name) {
-        var builder = module.DefineType(name, TypeAttributes.Public | TypeAttributes.Sealed |
-                                                  TypeAttributes.Serializable | TypeAttributes.SequentialLayout,
-                                        typeof(ValueType), new[] { typeof(ISerializable) });
-        var payload = builder.DefineField("_payload", typeof(StructPayload), FieldAttributes.Private);
-        var ctor = builder.DefineConstructor(MethodAttributes.Private, CallingConventions.Standard, CtorArgs);
-        var il = ctor.GetILGenerator();
-        il.Emit(OpCodes.Ldarg_0);
-        il.Emit(OpCodes.Ldarg_1);
-        il.Emit(OpCodes.Ldarg_2);
-        il.Emit(OpCodes.Ldtoken, builder);
-        il.Emit(OpCodes.Call, typeof(Type).GetMethod("GetTypeFromHandle"));
-        il.Emit(OpCodes.Newobj, typeof(StructPayload).GetConstructor(
-                                    new[] { typeof(SerializationInfo), typeof(StreamingContext), typeof(Type) }));
-        il.Emit(OpCodes.Stfld, payload);
-        il.Emit(OpCodes.Ret);
-        var write = builder.DefineMethod("GetObjectData",
-                                         MethodAttributes.Public | MethodAttributes.Virtual | MethodAttributes.Final |
-                                             MethodAttributes.HideBySig | MethodAttributes.NewSlot,
-                                         typeof(void), CtorArgs);
-        il = write.GetILGenerator();
-        il.Emit(OpCodes.Ldarg_0);
-        il.Emit(OpCodes.Ldfld, payload);
-        il.Emit(OpCodes.Ldarg_1);
-        il.Emit(OpCodes.Ldarg_2);
-        il.Emit(OpCodes.Callvirt, typeof(Recorder).GetMethod("GetObjectData"));
-        il.Emit(OpCodes.Ret);
-        builder.DefineMethodOverride(write, typeof(ISerializable).GetMethod("GetObjectData"));
-        return builder.CreateType();
+    void DefineFields(string key, TypeBuilder builder) {
+        ClassShape shape;
+        var types = new List<Type>();
+        _fieldTypes[builder] = types;
+        if (!_shapeOf.TryGetValue(key, out shape)) return;
+        for (int i = 0; i < shape.Members.Length; i++) {
+            Type t = DeclaredType(shape.Kinds[i], shape.Infos[i]);
+            builder.DefineField(shape.Members[i], t, FieldAttributes.Public);
+            types.Add(t);
+        }
+    }
+
+    Type DeclaredType(byte kind, object info) {
+        switch (kind) {
+            case 0: return StreamScan.PrimitiveType((byte)info);
+            case 1: return typeof(string);
+            case 2: return typeof(object);
+            case 3: return Type.GetType((string)info, ResolveLibrary, ResolveType, true);
+            case 4: {
+                var pair = (object[])info;
+                return Type.GetType(Key((string)pair[0], _scan.LibraryName((int)pair[1])), ResolveLibrary, ResolveType,
+                                    true);
+            }
+            case 5: return typeof(object[]);
+            case 6: return typeof(string[]);
+            case 7: return StreamScan.PrimitiveType((byte)info).MakeArrayType();
+            default: throw new InvalidDataException("binary type " + kind);
+        }
+    }
+
+    // Value types before the types that hold them; a value type waits for the
+    // value types in its fields.
+    void CreateAll() {
+        var left = new List<KeyValuePair<string, TypeBuilder>>(_pending);
+        while (left.Count > 0) {
+            int before = left.Count;
+            for (int i = 0; i < left.Count;) {
+                if (!Ready(left[i].Value, left)) {
+                    i++;
+                    continue;
+                }
+                _types[left[i].Key] = left[i].Value.CreateType();
+                _made++;
+                left.RemoveAt(i);
+            }
+            if (left.Count == before) throw new InvalidDataException("value types hold each other: " + left[0].Key);
+        }
+    }
+
+    bool Ready(TypeBuilder builder, List<KeyValuePair<string, TypeBuilder>> left) {
+        if (!builder.IsValueType) return !left.Exists(p => p.Value.IsValueType);
+        foreach (Type t in _fieldTypes[builder])
+            if (t != builder && left.Exists(p => p.Value == t && p.Value.IsValueType)) return false;
+        return true;
     }
 }
 
@@ -385,7 +355,7 @@ public static class SaveFormatsPeer {
         var binder = new RecordBinder(new StreamScan(written));
         var formatter = new BinaryFormatter();
         formatter.Binder = binder;
-        // The writer's assembly is unknown here: types are written as their recorders name them.
+        // Types are written with their libraries' full names, as the writer named them.
         formatter.AssemblyFormat = System.Runtime.Serialization.Formatters.FormatterAssemblyStyle.Full;
         object graph;
         using (var ms = new MemoryStream(written)) graph = formatter.Deserialize(ms);
@@ -412,6 +382,7 @@ public static class SaveFormatsPeer {
             byte[] plain = Transform(File.ReadAllBytes(args[1]), des.CreateDecryptor());
             using (var ms = new MemoryStream(plain)) return formatter.Deserialize(ms);
         };
+        if (iterations <= 0) return 0;  // the plain save only
         for (int i = 0; i < 5; i++) {  // warm the JIT
             save();
             load();

@@ -21,9 +21,12 @@ bool AppIdentity::Set(AppIdentity identity) {
     return true;
 }
 
+std::string AppIdentity::EnvName(const char* name) {
+    return Stored().envPrefix + "_" + name;
+}
+
 const char* AppIdentity::Env(const char* name) {
-    const std::string var = Stored().envPrefix + "_" + name;
-    const char* value = std::getenv(var.c_str());
+    const char* value = std::getenv(EnvName(name).c_str());
     return value && *value ? value : nullptr;
 }
 

@@ -20,6 +20,8 @@ struct AppIdentity {
 
     // The value of the environment setting "<prefix>_<name>", or null when unset or empty.
     static const char* Env(const char* name);
+    // The environment setting's full name, "<prefix>_<name>", for settings where empty is a value.
+    static std::string EnvName(const char* name);
 };
 
 }  // namespace engine

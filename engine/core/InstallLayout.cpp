@@ -1,16 +1,26 @@
 #include "engine/core/InstallLayout.h"
 
-#ifndef VORLANE_DATA_SUBDIR
-#define VORLANE_DATA_SUBDIR "share/vorlane"
-#endif
+#include "engine/core/AppIdentity.h"
 
 namespace engine {
+namespace {
+
+// The build hands the data folder in; without it, the program's own folder name.
+std::filesystem::path DataSubdir() {
+#ifdef VORLANE_DATA_SUBDIR
+    return VORLANE_DATA_SUBDIR;
+#else
+    return std::filesystem::path("share") / AppIdentity::Current().folderName;
+#endif
+}
+
+}  // namespace
 
 std::filesystem::path InstallLayout::DataRootFor(const std::filesystem::path& executable) {
     namespace fs = std::filesystem;
     const fs::path bin = executable.parent_path();
     for (const fs::path& up : {bin.parent_path(), bin.parent_path().parent_path()}) {
-        fs::path root = up / VORLANE_DATA_SUBDIR;
+        fs::path root = up / DataSubdir();
         std::error_code ec;
         if (fs::is_directory(root / "resources", ec)) return root;
     }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -29,7 +30,7 @@ AnalyticsState& S() {
 DependencyStatus CurrentStatus() {
     std::lock_guard guard(S().lock);
     if (S().status) return *S().status;
-    const char* e = std::getenv("VORLANE_ANALYTICS");
+    const char* e = AppIdentity::Env("ANALYTICS");
     return e && std::string(e) == "unavailable" ? DependencyStatus::UnavailableOther
                                                 : DependencyStatus::Available;
 }

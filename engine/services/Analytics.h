@@ -1,7 +1,7 @@
 // The analytics service, as a local stand-in: a dependency check that completes
 // on a worker thread, a default app handle, and named events appended, one line
 // each, to "analytics.log" in the data directory while collection is on.
-// The check answers "available" unless the setting VORLANE_ANALYTICS
+// The check answers "available" unless the setting <prefix>_ANALYTICS
 // (environment) is "unavailable", or a test says otherwise. Thread-safe.
 #pragma once
 

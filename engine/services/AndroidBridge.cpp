@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -24,7 +25,7 @@ BridgeState& S() {
 
 std::optional<std::string> AndroidBridge::NetworkCountryIso() {
     if (S().overridden) return S().country;
-    if (const char* e = std::getenv("VORLANE_NETWORK_COUNTRY")) return std::string(e);
+    if (const char* e = std::getenv(AppIdentity::EnvName("NETWORK_COUNTRY").c_str())) return std::string(e);
     return std::nullopt;
 }
 

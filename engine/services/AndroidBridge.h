@@ -1,6 +1,6 @@
 // The desktop stand-in for the phone's platform bridge: the files directory,
 // the mobile network's country code and the quit plug-in. The country code is
-// a setting: the environment variable VORLANE_NETWORK_COUNTRY (empty for no
+// a setting: the environment variable <prefix>_NETWORK_COUNTRY (empty for no
 // network); without it the device has no telephony service and the query fails.
 // Tests set the answer with SetNetworkCountry.
 #pragma once

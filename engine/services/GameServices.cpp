@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
@@ -413,7 +414,7 @@ void GameServices::SetSignInFails(std::optional<bool> fails) {
 
 bool GameServices::SignInFails() {
     if (S().signInFails) return *S().signInFails;
-    const char* e = std::getenv("VORLANE_SERVICES_SIGN_IN");
+    const char* e = AppIdentity::Env("SERVICES_SIGN_IN");
     return e && std::string(e) == "fail";
 }
 

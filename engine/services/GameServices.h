@@ -6,7 +6,7 @@
 // time, description, time of the commit). Opening a slot resolves versions by
 // the longest played time; a commit writes a new version and drops the others.
 //
-// Sign-in fails while the setting VORLANE_SERVICES_SIGN_IN (environment) is
+// Sign-in fails while the setting <prefix>_SERVICES_SIGN_IN (environment) is
 // "fail", or when a test says so. The picker and the achievement and
 // leaderboard screens are the game's own plain lists, reached through the
 // presenter the game installs; without one the picker answers "closed".

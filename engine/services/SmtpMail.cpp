@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
@@ -84,18 +85,18 @@ std::optional<MailSettings> MailSettings::Load() {
         }
     }
     auto value = [&](const char* key, const char* env) -> std::string {
-        if (const char* e = std::getenv(env)) return e;
+        if (const char* e = std::getenv(AppIdentity::EnvName(env).c_str())) return e;
         auto it = file.find(key);
         if (it != file.end() && it->is_string()) return it->get<std::string>();
         if (it != file.end() && it->is_number_integer()) return std::to_string(it->get<long>());
         return "";
     };
-    s.host = value("host", "VORLANE_MAIL_HOST");
-    s.account = value("account", "VORLANE_MAIL_ACCOUNT");
-    s.password = value("password", "VORLANE_MAIL_PASSWORD");
-    s.sender = value("sender", "VORLANE_MAIL_SENDER");
-    s.caFile = value("caFile", "VORLANE_MAIL_CA_FILE");
-    const std::string port = value("port", "VORLANE_MAIL_PORT");
+    s.host = value("host", "MAIL_HOST");
+    s.account = value("account", "MAIL_ACCOUNT");
+    s.password = value("password", "MAIL_PASSWORD");
+    s.sender = value("sender", "MAIL_SENDER");
+    s.caFile = value("caFile", "MAIL_CA_FILE");
+    const std::string port = value("port", "MAIL_PORT");
     bool ok = true;
     if (!port.empty()) {
         char* end = nullptr;

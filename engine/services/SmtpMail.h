@@ -2,7 +2,7 @@
 // certificate and host name are verified, and the account's credentials go out
 // only inside TLS. The settings (host, port, account, password, sender, and an
 // optional CA file) come from "mail.json" in the user's config directory or
-// from the environment (VORLANE_MAIL_HOST, _PORT, _ACCOUNT, _PASSWORD, _SENDER,
+// from the environment (<prefix>_MAIL_HOST, _PORT, _ACCOUNT, _PASSWORD, _SENDER,
 // _CA_FILE), never from the game's files; the password is never logged. The
 // message goes to the account itself: nothing a player types picks the
 // recipient, and header texts lose their line breaks.
@@ -55,7 +55,7 @@ public:
     // The whole message as sent: headers (UTF-8 subject as an encoded word), the
     // body as base64 text, each attachment as a base64 MIME part.
     static std::string BuildMime(const MailSettings& settings, const MailMessage& message,
-                                 const std::string& boundary = "vorlane-mail-boundary");
+                                 const std::string& boundary = "mail-part-boundary");
     // Sends and waits (any thread).
     static MailResult Send(const MailSettings& settings, const MailMessage& message);
     // Sends on a worker thread; done runs on the main thread.

@@ -47,9 +47,16 @@ void PtcExp::HookArrivals() {
 
 void PtcExp::DoOnEnable() {
     _scaleTarget = transform()->lossyScale().x;
+    _mainCam = engine::Camera::main();
+    FollowScreen();
+}
+
+// The map camera and the main panel may come up after the rig, and the canvas
+// changes with the window: both are read again before the streams are placed.
+void PtcExp::FollowScreen() {
+    if (!_mainCam) _mainCam = engine::Camera::main();
     auto* menus = MenuManager::Instance();
     if (menus && menus->mainMenuPanel) _screenSize = menus->mainMenuPanel->_CanvasSize();
-    _mainCam = engine::Camera::main();
     // The UI camera shows the canvas's units one to one.
     if (_uiCam && _uiCam->orthographic && _screenSize.y > 0) _uiCam->orthographicSize = _screenSize.y / 2;
 }
@@ -72,7 +79,12 @@ void PtcExp::EmitParticle(engine::Transform* source, engine::Transform* target, 
     }
 }
 
-void PtcExp::OnUpdate(float deltaTime, float, float, float) {
+void PtcExp::OnUpdate(float, float, float, float) {}
+
+// After the updates and the frame's tweens, so that the ends stand where the
+// camera that draws this frame shows their objects.
+void PtcExp::OnLateUpdate(float deltaTime, float, float, float) {
+    FollowScreen();
     for (auto& pair : _pools) {
         if (pair._duration <= 0) continue;
         if (!pair._source || !pair._target) {

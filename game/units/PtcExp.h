@@ -1,8 +1,9 @@
 // The experience that streams over the UI from a new building to its planet: a
-// fixed pool of particle streams (PtcAttractPair) used in turn. Each frame a
-// busy stream follows its two world objects on screen, emits one particle a
-// frame from its second frame on until its count is out, and is free again
-// after _defaultDuration seconds, or at once when either object is gone.
+// fixed pool of particle streams (PtcAttractPair) used in turn. Each frame,
+// after the camera has moved, a busy stream follows its two world objects on
+// screen, emits one particle a frame from its second frame on until its count
+// is out, and is free again after _defaultDuration seconds, or at once when
+// either object is gone.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -31,9 +32,15 @@ public:
     float _defaultDuration = 1;
     engine::Ref<engine::RectTransform> panelRect;
 
+    PtcExp() {
+        onUpdate = false;
+        onLateUpdate = true;
+    }
     void Awake() override;
     void DoOnEnable() override;
     void OnUpdate(float deltaTime, float smoothDeltaTime, float currentTime, float currentRealTime) override;
+    void OnLateUpdate(float deltaTime, float smoothDeltaTime, float currentTime,
+                      float currentRealTime) override;
 
     // Streams num particles from source to target; dropped when every stream is busy.
     void EmitParticle(engine::Transform* source, engine::Transform* target, int num);
@@ -50,6 +57,7 @@ public:
 
 private:
     void HookArrivals();
+    void FollowScreen();
 };
 
 }  // namespace QXPackage::Vorlane

@@ -204,6 +204,24 @@ TEST_F(BattleActors, AMissileWhoseShooterIsGoneDisappearsWithoutDamage) {
     EXPECT_EQ(Named("shot"), 0);
     EXPECT_DOUBLE_EQ(target->cHP, 100);
 }
+TEST_F(BattleActors, MissingShotMissileAndBeamTemplatesAreNamedAndFireNothing) {
+    auto* a = Hull("a", {0, 0, 0}, 0);
+    auto* b = Hull("b", {0, 0, 10}, 1);
+    a->SetTarget(b);
+    a->_isPulse = a->_isMissile = true;
+    a->cartridge = 4;
+    a->Fire();
+    EXPECT_TRUE(h.log.Contains("battle: no missile template"));
+    EXPECT_TRUE(h.log.Contains("battle: no pulse shot template"));
+    EXPECT_EQ(Count<Bullet>(), 0);
+
+    auto* cannon = engine::SceneObject::Create("mount", a->transform())->AddComponent<LaserCannon>();
+    cannon->Fire(0.5f, 0, a, 5, b, 0);
+    EXPECT_TRUE(h.log.Contains("battle: no beam template"));
+    EXPECT_FALSE(cannon->bullet);
+    h.StepSeconds(1);
+    EXPECT_DOUBLE_EQ(b->cHP, 100) << "nothing was fired";
+}
 
 class Beams : public BattleActors {
 protected:

@@ -268,7 +268,20 @@ TEST_F(DetailedBattle, AMissingBattleTemplateLeavesAnEmptySlotAndTheSceneStillEn
     defender = Unit(ShipType::Observer, 1, {1, 0}, 100);
     Start();
     ASSERT_TRUE(StepUntil([&] { return Events("BACK") > 0; }, 30));
-    EXPECT_TRUE(h.log.Contains("no_such_ship"));
+    EXPECT_TRUE(
+        h.log.Contains("battle template 'Object/Battle/no_such_ship' of roster position 0 is missing"));
+    EXPECT_EQ(Events("BACK"), 1);
+    EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(DetailedBattle, ABattleTemplateWithoutAShipIsNamedAndLeftOutAndTheSceneStillEndsOnce) {
+    ShipModel::GetShip(ShipType::Observer, 1)->_battleTemplate = "Object/BattleFx/Explosion";
+    attacker = Unit(ShipType::Fighter, 0, {0, 0}, 100);
+    defender = Unit(ShipType::Observer, 1, {1, 0}, 100);
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return Events("BACK") > 0; }, 30));
+    EXPECT_TRUE(
+        h.log.Contains("battle template 'Object/BattleFx/Explosion' of roster position 0 has no Ship"));
     EXPECT_EQ(Events("BACK"), 1);
     EXPECT_EQ(callbacks, 1);
 }

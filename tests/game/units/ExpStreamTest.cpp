@@ -12,6 +12,7 @@
 #include "engine/render/SoftwareDevice.h"
 #include "game/data/GridData.h"
 #include "game/screens/BattleScreenFixture.h"
+#include "game/screens/battle/MenuCamControl.h"
 #include "game/units/PtcExp.h"
 #include "game/world/BuildingPoolManager.h"
 #include "game/world/MakeWorldHexa.h"
@@ -41,14 +42,32 @@ protected:
         }
         return false;
     }
-    // Gold stream pixels.
-    int GoldPixels() {
+    std::vector<uint8_t> Pixels() {
         std::vector<uint8_t> px;
         int w = 0, hh = 0;
         EXPECT_TRUE(device.ReadPixels(px, w, hh));
+        return px;
+    }
+    // Pixels the UI camera changes in this frame: the frame drawn again without it.
+    int StreamPixels(PtcExp* streams) {
+        engine::Renderer::RenderFrame();
+        const auto with = Pixels();
+        streams->_uiCam->setEnabled(false);
+        engine::Renderer::RenderFrame();
+        const auto without = Pixels();
+        streams->_uiCam->setEnabled(true);
         int n = 0;
-        for (size_t i = 0; i + 3 < px.size(); i += 4) n += px[i] > 220 && px[i + 1] > 180 && px[i + 2] < 170;
+        for (size_t i = 0; i + 3 < with.size() && i + 3 < without.size(); i += 4)
+            n += std::abs(with[i] - without[i]) + std::abs(with[i + 1] - without[i + 1]) +
+                     std::abs(with[i + 2] - without[i + 2]) >
+                 60;
         return n;
+    }
+    // How far, in pixels, a stream's end shows from the world object it stands for.
+    static float Miss(PtcExp* streams, engine::RectTransform* end, engine::Transform* object) {
+        glm::vec3 drawn = streams->_uiCam->WorldToScreenPoint(end->transform()->position());
+        glm::vec3 wanted = engine::Camera::main()->WorldToScreenPoint(object->position());
+        return glm::length(glm::vec2(drawn) - glm::vec2(wanted));
     }
     engine::SoftwareDevice device{1280, 720};
 };
@@ -81,14 +100,10 @@ TEST_F(ExpStream, ANewBuildingStreamsGoldToItsPlanetOnScreen) {
     }
     EXPECT_EQ(most, std::min(exp, 11));
     EXPECT_EQ(stream._endPtc->particleCount(), 0) << "none has arrived yet";
-    const int drawn = GoldPixels();
-    if (const char* out = std::getenv("VORLANE_DOCS_OUT"))
+    if (const char* out = std::getenv("VORLANE_DOCS_OUT")) {
         EXPECT_TRUE(engine::Screenshot::SavePng(device, out));
-    // The next frame without the UI camera: the stream is what it draws.
-    streams->_uiCam->setEnabled(false);
-    h.Step();
-    EXPECT_GT(drawn - GoldPixels(), 60 * std::min(exp, 11)) << "the stream is drawn over the map";
-    streams->_uiCam->setEnabled(true);
+    }
+    EXPECT_GT(StreamPixels(streams), 10 * std::min(exp, 11)) << "the stream is drawn over the map";
     int flashes = 0;
     for (int i = 0; i < 30; ++i) {
         h.Step();
@@ -99,6 +114,35 @@ TEST_F(ExpStream, ANewBuildingStreamsGoldToItsPlanetOnScreen) {
     h.StepSeconds(1.5f);
     EXPECT_LE(stream._duration, 0) << "free again after its second";
     EXPECT_EQ(stream._ptc->particleCount(), 0) << "every particle has landed";
+}
+
+// The frame's camera moves (a glide is a tween, run after the updates) must be
+// in the stream's ends before they are drawn, or they trail the map by a frame.
+TEST_F(ExpStream, TheStreamsEndsStayOnTheBuildingAndPlanetDuringACameraGlide) {
+    PtcExp* streams = PtcExp::Instance();
+    ASSERT_NE(streams, nullptr);
+    auto* cam = MenuCamControl::Instance();
+    ASSERT_NE(cam, nullptr);
+    Point cell;
+    BuildingType type = BuildingType::None;
+    ASSERT_TRUE(FindBuildCell(cell, type));
+    ASSERT_TRUE(BuildingPoolManager::Instance()->CreateBuilding(type, cell));
+    PtcAttractPair& stream = streams->_pools[size_t(streams->_index)];
+    ASSERT_TRUE(stream._source && stream._target);
+    ASSERT_NE(engine::Camera::main(), nullptr);
+
+    // Glide away from the new building, a few cells over.
+    cam->FocusCamToPoint(Point{cell.x + 4, cell.y + 3});
+    glm::vec3 camStart = cam->_aCam->position();
+    float moved = 0, worst = 0;
+    for (int i = 0; i < 24 && stream._duration > 0; ++i) {
+        h.Step();
+        moved = std::max(moved, glm::length(cam->_aCam->position() - camStart));
+        worst = std::max({worst, Miss(streams, stream._ptcSource.get(), stream._source.get()),
+                          Miss(streams, stream._aEndPtc.get(), stream._target.get())});
+    }
+    EXPECT_GT(moved, 1.0f) << "the camera glides while the stream runs";
+    EXPECT_LT(worst, 1.0f) << "pixels between a stream's end and its object";
 }
 
 }  // namespace
