@@ -1,6 +1,7 @@
 #include "framework/CurveClock.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/core/Time.h"
 
 namespace QXPackage::CurveClock {
@@ -13,8 +14,12 @@ float LastKeyTime(const engine::AnimationCurve& curve) {
     return curve.keys.empty() ? 0.0f : curve.keys.back().time;
 }
 
+namespace {
+constexpr uint32_t kLooksSeed = 20261227u;
+}
+
 engine::Random& Generator() {
-    static engine::Random looks(20261227u);
+    static engine::Random looks(kLooksSeed);
     return looks;
 }
 
@@ -27,3 +32,9 @@ float RandomAround(float halfWidth) {
 }
 
 }  // namespace QXPackage::CurveClock
+
+// Every booted game starts the looks' draws afresh, so that its models come out the
+// same whatever an earlier game in this process (a tool, a benchmark) drew.
+ENGINE_STARTUP_HOOK(BeforeSceneLoad, QXPackageCurveClockReseed) {
+    QXPackage::CurveClock::Generator().Seed(QXPackage::CurveClock::kLooksSeed);
+}

@@ -101,6 +101,13 @@ ENGINE_REFLECT(UpdatableManager) {}
 
 }  // namespace QXPackage
 
+// A game that boots is not quitting, whatever an earlier world of this process left:
+// without this, a second game in one process (the tools, the benchmarks) would run
+// none of its updatable behaviours.
+ENGINE_STARTUP_HOOK(BeforeSceneLoad, QXPackageUpdatableManagerReopen) {
+    QXPackage::UpdatableManager::isQuit = false;
+}
+
 ENGINE_STARTUP_HOOK(AfterSceneLoad, QXPackageUpdatableManagerOnLoad) {
     QXPackage::UpdatableManager::OnLoad();
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Gradient.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "framework/AnimationCurveExtension.h"
 #include "framework/CanvasAlphaUpdatable.h"
+#include "framework/CurveClock.h"
 #include "framework/ImageColorWaveUpdate.h"
 #include "framework/LocalPosRandTimescaleUpdatable.h"
 #include "framework/LocalPosUpdatable.h"
@@ -166,6 +168,20 @@ TEST_F(CurveAnimators, RandomStartsBeginInsideTheCycle) {
     float now = engine::Time::time();
     EXPECT_LE(m->startTime, now);
     EXPECT_GE(m->startTime, now - 1);
+}
+
+// A game booted after others in the same process draws the same random starts as
+// the first one did, however many the earlier games drew.
+TEST_F(CurveAnimators, EveryBootedGameDrawsTheSameRandomStarts) {
+    auto draws = [] {
+        engine::StartupHooks::Boot("");
+        std::vector<float> out;
+        for (int i = 0; i < 4; ++i) out.push_back(CurveClock::RandomUpTo(10));
+        return out;
+    };
+    const std::vector<float> first = draws();
+    for (int i = 0; i < 7; ++i) CurveClock::RandomUpTo(1);
+    EXPECT_EQ(draws(), first);
 }
 
 TEST_F(CurveAnimators, ScaleClampsTheCurveAndAlphaDoesNot) {

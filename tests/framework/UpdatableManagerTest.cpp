@@ -9,6 +9,7 @@
 #include "FrameworkWorld.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/UpdatableBehaviour.h"
@@ -284,6 +285,20 @@ TEST_F(UpdateLoop, AfterExitNoManagerIsHandedOutAndHooksStillRun) {
     EXPECT_EQ(b->disables, 1);
     EXPECT_EQ(Frame(), Calls{});
     EXPECT_EQ(engine::FindSceneObject("[UpdatableManager]"), nullptr);
+}
+
+// The first world's exit closes the loop; the next game booted in the same process
+// (as the picture tools and the benchmarks do) runs its behaviours again.
+TEST_F(UpdateLoop, AGameBootedAfterAnEarlierOneQuitRunsItsBehaviours) {
+    engine::StartupHooks::Boot("");
+    Make("A");
+    EXPECT_EQ(Frame(), Calls{"uA"});
+    engine::Runtime::Reset();
+    EXPECT_TRUE(UpdatableManager::isQuit);
+    engine::StartupHooks::Boot("");
+    EXPECT_FALSE(UpdatableManager::isQuit);
+    Make("B");
+    EXPECT_EQ(Frame(), Calls{"uB"});
 }
 
 TEST_F(UpdateLoop, TheSingletoneIsFoundInTheSceneAndReplacedByANewerOne) {

@@ -147,6 +147,8 @@ protected:
         }
         ClearAllTables();
         ClearGameStatics();
+        // The keys-only texts set up above are not left to the next case.
+        QXPackage::Localization::ResetState();
         TuningAccess::Clear();
         OptionsAccess::Clear();
         StateAccess::Clear();
