@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "framework/ui/TabPlace.h"
 
 namespace QXPackage {
 
@@ -15,7 +16,7 @@ void TabPosVector::ActivateTab(int index) {
         return;
     }
     target->sceneObject()->SetActive(true);
-    target->setLocalPosition(targetList[index] + offset);
+    TabPlace::Put(*target, targetList[index] + offset);
 }
 
 void TabPosVector::OutOfRange() {
@@ -30,7 +31,7 @@ std::vector<std::string> TabPosVector::MissingEntries() const {
 
 void TabPosVector::SetPostionFromHelper() {
     std::vector<glm::vec3> positions;
-    for (auto& t : targetHelper) positions.push_back(t ? t->localPosition() : glm::vec3(0));
+    for (auto& t : targetHelper) positions.push_back(t ? TabPlace::Of(*t) : glm::vec3(0));
     targetList = std::move(positions);
 }
 

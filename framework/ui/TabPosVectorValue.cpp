@@ -1,6 +1,7 @@
 #include "framework/ui/TabPosVectorValue.h"
 
 #include "engine/core/SceneObject.h"
+#include "framework/ui/TabPlace.h"
 
 namespace QXPackage {
 
@@ -10,7 +11,7 @@ void TabPosVectorValue::ActivateTab(int index) {
         return;
     }
     target->sceneObject()->SetActive(true);
-    target->setLocalPosition(targetList[index] + offset);
+    TabPlace::Put(*target, targetList[index] + offset);
 }
 
 void TabPosVectorValue::OutOfRange() {

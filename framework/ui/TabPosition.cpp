@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "framework/ui/TabPlace.h"
 
 namespace QXPackage {
 
@@ -20,7 +21,7 @@ void TabPosition::ActivateTab(int index) {
         ReportMissing("targetList", index);
         return;
     }
-    target->setLocalPosition(place->localPosition() + offset);
+    TabPlace::Put(*target, TabPlace::Of(*place) + offset);
 }
 
 void TabPosition::OutOfRange() {

@@ -1,6 +1,7 @@
 #include "framework/ui/TabPositionValue.h"
 
 #include "engine/core/SceneObject.h"
+#include "framework/ui/TabPlace.h"
 
 namespace QXPackage {
 
@@ -15,7 +16,7 @@ void TabPositionValue::ActivateTab(int index) {
         ReportMissing("targetList", index);
         return;
     }
-    target->setLocalPosition(place->localPosition() + offset);
+    TabPlace::Put(*target, TabPlace::Of(*place) + offset);
 }
 
 void TabPositionValue::OutOfRange() {

@@ -239,6 +239,30 @@ TEST_F(TabTest, PositionKindsMoveTheTargetAndHideItOutOfRange) {
     EXPECT_EQ(dot->transform()->localPosition(), glm::vec3(5, 6, 0));
 }
 
+TEST_F(TabTest, OnAUIObjectThePositionKindsMoveItsRectangle) {
+    // A UI object is drawn where its anchored position says, so that is what moves.
+    auto rect = [&](const std::string& name, glm::vec2 at) {
+        auto* o = Child(name);
+        o->AddComponent<engine::RectTransform>()->anchoredPosition = at;
+        return o;
+    };
+    auto* marker = rect("underline", {0, 0});
+    auto* byPlace = root->AddComponent<TabPosition>();
+    byPlace->target = marker->transform();
+    byPlace->offset = {0, -30, 0};
+    for (int i = 0; i < 3; ++i)
+        byPlace->targetList.emplace_back(rect("tab" + std::to_string(i), {64.0f * i, 0})->transform());
+    byPlace->Select(2);
+    EXPECT_EQ(marker->GetComponent<engine::RectTransform>()->anchoredPosition, glm::vec2(128, -30));
+
+    auto* byVector = root->AddComponent<TabPosVector>();
+    byVector->target = marker->transform();
+    byVector->targetHelper = {byPlace->targetList[1]};
+    byVector->SetPostionFromHelper();
+    byVector->Select(0);
+    EXPECT_EQ(marker->GetComponent<engine::RectTransform>()->anchoredPosition, glm::vec2(64, 0));
+}
+
 TEST_F(TabTest, SpriteTabLooksItsSpritesUpOnceAndRetriesAMissingOne) {
     auto atlas = std::make_shared<engine::SpriteAtlas>();
     atlas->sprites = {MakeSprite("btnOn")};

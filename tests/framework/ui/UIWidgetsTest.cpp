@@ -1,10 +1,12 @@
 // The framework's small widgets: counting labels on real time, the paging snap,
-// line pieces, the image picker and the on-screen keyboard's endings.
+// line pieces, the image picker, the on-screen keyboard's endings and the
+// safe-area fitter.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
@@ -21,6 +23,7 @@
 #include "framework/ui/NumberAnimRichText.h"
 #include "framework/ui/NumberAnimText.h"
 #include "framework/ui/QXTouchKeyboard.h"
+#include "framework/ui/SafeArea.h"
 #include "framework/ui/ScrollSnap.h"
 #include "framework/ui/UILineImg.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -196,6 +199,33 @@ TEST_F(UIWidgets, AKeyPressesItsButtonOrPointerDown) {
     h.Key(engine::KeyCode::Space);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(downs, 1);
+}
+
+TEST_F(UIWidgets, TheSafeAreaPanelTakesANewScreenWithinHalfASecond) {
+    auto* o = engine::SceneObject::Create("SafePanel", canvas->transform());
+    o->SetActive(false);
+    auto* rect = o->AddComponent<engine::RectTransform>();
+    rect->anchorMin = {0.2f, 0.2f};  // as authored, before the first read
+    auto* fitter = o->AddComponent<SafeArea>();
+    o->SetActive(true);
+    EXPECT_EQ(rect->anchorMin, glm::vec2(0, 0)) << "read when created";
+    EXPECT_EQ(rect->anchorMax, glm::vec2(1, 1));
+    EXPECT_TRUE(fitter->isHorizontal);
+
+    // A window turned upright: taken at the next half-second read, and then every one after.
+    engine::Application::SetScreen(300, 400, 96);
+    rect->anchorMax = {0.5f, 0.5f};  // a stand-in, to see when the fitter writes again
+    h.StepSeconds(0.3f);
+    EXPECT_EQ(rect->anchorMax, glm::vec2(0.5f, 0.5f)) << "not before the next read";
+    h.StepSeconds(0.3f);
+    EXPECT_EQ(fitter->LastSafeArea.width, 300);
+    EXPECT_EQ(fitter->LastSafeArea.height, 400);
+    EXPECT_FALSE(fitter->isHorizontal);
+    EXPECT_EQ(rect->anchorMax, glm::vec2(1, 1));
+    engine::Application::SetScreen(500, 300, 96);
+    h.StepSeconds(0.6f);
+    EXPECT_EQ(fitter->LastSafeArea.width, 500);
+    EXPECT_TRUE(fitter->isHorizontal);
 }
 
 }  // namespace

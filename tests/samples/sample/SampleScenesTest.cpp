@@ -171,7 +171,10 @@ TEST_F(SampleScenes, TheSoundCostAndTabSamplesWork) {
             if ((colours->targetList[i]->color == colours->activeColor) != (i == k)) return false;
             if (numbers->objList[i]->activeSelf() != (i == k)) return false;
         }
-        return marker->target->localPosition() == marker->targetList[k]->localPosition();
+        auto at = [](engine::Transform* t) {
+            return t->GetComponent<engine::RectTransform>()->anchoredPosition;
+        };
+        return at(marker->target.get()) == at(marker->targetList[k].get());
     };
     for (int k : {1, 2, 0}) EXPECT_TRUE(StepUntil([&] { return showing(k); }, 90)) << "tab " << k;
 }
