@@ -1,6 +1,8 @@
 // Writes the icons of the battle map's command menus that the tables name by
 // path in their "_icon" fields: the techs (Model/Tech), the buildings
-// (Model/Building) and the planet level-up options (Model/PlanetLevel). Each
+// (Model/Building) and the planet level-up options (Model/PlanetLevel), and
+// the icons of the techs' effect cards ("_defaultIcon"), whose symbol tells
+// what the effect does: what it opens, or the rule it changes. Each
 // icon is a flat emblem in a 64-pixel cell: a tinted disc in the colour of its
 // terrain or kind, a symbol for what it is, and a dark rim; tiers and
 // upgrades add pips. All cells share one texture; every icon is also a sprite
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -92,6 +95,50 @@ std::vector<Layer> Symbol(const std::string& name) {
     return l;
 }
 
+// The symbol of a tech's effect card, from its note: a rule it changes, else
+// the symbol of the building it opens.
+std::vector<Layer> EffectSymbol(const std::string& note) {
+    auto has = [&](const char* s) { return note.find(s) != std::string::npos; };
+    std::vector<Layer> l;
+    if (has("may enter")) {  // an arrow into the field
+        l.push_back({art::Segment({16, 32}, {40, 32}, 4), kWhite});
+        l.push_back({art::Polygon({{38, 20}, {50, 32}, {38, 44}}), kWhite});
+    } else if (has("range")) {  // a crosshair
+        l.push_back({art::Ring(32, 32, 11, 15), kWhite});
+        l.push_back({art::Segment({32, 12}, {32, 52}, 2), kWhite});
+        l.push_back({art::Segment({12, 32}, {52, 32}, 2), kWhite});
+    } else if (has("movement")) {  // two chevrons
+        l.push_back({art::Polygon({{16, 18}, {28, 32}, {16, 46}, {22, 46}, {34, 32}, {22, 18}}), kWhite});
+        l.push_back({art::Polygon({{30, 18}, {42, 32}, {30, 46}, {36, 46}, {48, 32}, {36, 18}}), kWhite});
+    } else if (has("heal")) {  // a cross
+        l.push_back({art::Rect(27, 16, 37, 48), kWhite});
+        l.push_back({art::Rect(16, 27, 48, 37), kWhite});
+    } else if (has("Defence")) {
+        return Symbol("Defense");
+    } else if (has("full strength")) {
+        return Symbol("Attack");
+    } else if (has("costs")) {  // a coin with a down arrow
+        l.push_back({art::Ring(26, 30, 9, 13), kWhite});
+        l.push_back({art::Polygon({{38, 36}, {50, 36}, {44, 48}}), kWhite});
+        l.push_back({art::Rect(42, 18, 46, 36), kWhite});
+    } else if (has("scrap")) {  // a recycling ring
+        l.push_back({art::Ring(32, 32, 11, 16), kWhite});
+        l.push_back({art::Polygon({{40, 12}, {52, 22}, {38, 26}}), kWhite});
+    } else if (has("experience")) {  // an up arrow
+        l.push_back(
+            {art::Polygon({{32, 14}, {46, 30}, {37, 30}, {37, 48}, {27, 48}, {27, 30}, {18, 30}}), kWhite});
+    } else {
+        // "Opens the ...": the building's own symbol (names as the building table spells them).
+        std::string name = note;
+        for (auto [from, to] : {std::pair<const char*, const char*>{"Star Link", "StarLink"},
+                                {"Warden Killer", "Warden"},
+                                {"Meteor Outpost", "Outpos"}})
+            if (auto at = name.find(from); at != std::string::npos) name.replace(at, std::strlen(from), to);
+        return Symbol(name);
+    }
+    return l;
+}
+
 // A tech's tier and branch ("techRock-a2": branch a, tier 2) as pips along the bottom.
 int Pips(const std::string& name) {
     auto dash = name.rfind('-');
@@ -101,13 +148,13 @@ int Pips(const std::string& name) {
     return last >= '0' && last <= '9' ? last - '0' : 0;
 }
 
-Icon MakeIcon(const std::string& path, const std::string& kindText) {
+Icon MakeIcon(const std::string& path, const std::string& kindText, const std::string* effectNote = nullptr) {
     std::string name = fs::path(path).filename().string();
     Rgba colour = KindColour(kindText + " " + name);
     Icon icon{path, {}};
     icon.layers.push_back({art::Circle(32, 32, 28), art::Scale(colour, 0.55f)});
     icon.layers.push_back({art::Circle(32, 30, 24), colour});
-    for (auto& s : Symbol(name)) icon.layers.push_back(s);
+    for (auto& s : effectNote ? EffectSymbol(*effectNote) : Symbol(name)) icon.layers.push_back(s);
     int pips = Pips(name);
     bool branchB = name.find("-b") != std::string::npos;
     for (int k = 0; k < pips; ++k) {
@@ -149,6 +196,12 @@ void Collect(const fs::path& folder, std::vector<Icon>& icons) {
             std::string kind = fields.value("_categoryId", "") + " " + fields.value("_gridType", "") + " " +
                                fields.value("_type", "") + " " + fields.value("id", "");
             icons.push_back(MakeIcon(path, kind));
+            // A tech's effect cards, in the colour of the tech's branch.
+            for (auto& effect : fields.value("_effect", nlohmann::json::array())) {
+                auto e = effect.value("fields", nlohmann::json::object());
+                std::string icon = e.value("_defaultIcon", ""), note = e.value("_note", "");
+                if (!icon.empty()) icons.push_back(MakeIcon(icon, fields.value("_categoryId", ""), &note));
+            }
         }
     }
 }

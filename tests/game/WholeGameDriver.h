@@ -176,6 +176,104 @@ struct GameResult {
     }
 };
 
+// ---- how the scripted players choose (shared by the world and the tap player) ----
+
+using CellSet = std::set<std::pair<int, int>>;
+
+// The nearest planet cell the player does not own and nobody stands on, other
+// than an opponent's flagship planet, and none already claimed this turn.
+inline Point NearestFreePlanet(Point from, const CellSet& claimed, bool& found) {
+    found = false;
+    Point best{};
+    int bestD = 1 << 30;
+    for (auto& [point, cell] : UserData::Instance->GetGridDataDic()) {
+        if (!cell || !cell->CheckInPlanet() || cell->_teamID == 0 || cell->_type == GridType::PlanetWarden)
+            continue;
+        if (cell->_unitInfo && cell->_unitInfo->_isAlive) continue;
+        if (claimed.count({point.x, point.y})) continue;
+        int d = GridMover::HexDistance(from, point);
+        if (d < bestD) bestD = d, best = point, found = true;
+    }
+    return best;
+}
+
+inline GridMover* NearestFoeWarden(Point from) {
+    GridMover* best = nullptr;
+    int bestD = 1 << 30;
+    for (auto& w : GameController::_enemyWarden) {
+        if (!w || !w->_isAlive) continue;
+        int d = GridMover::HexDistance(from, w->_currentGrid);
+        if (d < bestD) bestD = d, best = w.get();
+    }
+    return best;
+}
+
+// Which designs the player launches first: cruisers, then fighters, then
+// patrols; 9 for the kinds it never launches.
+inline int ShipRank(ShipType t) {
+    switch (t) {
+        case ShipType::Cruiser2:
+            return 0;
+        case ShipType::Cruiser:
+            return 1;
+        case ShipType::Fighter2:
+            return 2;
+        case ShipType::Fighter:
+            return 3;
+        case ShipType::Patrol2:
+            return 4;
+        case ShipType::Patrol:
+            return 5;
+        default:
+            return 9;
+    }
+}
+
+struct MoveChoice {
+    Point target{};
+    bool found = false;
+    bool attack = false;
+    bool claimsPlanet = false;  // the target is the free planet the unit heads for
+};
+
+// Where a selected unit goes, read from the move and attack area its selection
+// shows: a foe in reach (a flagship first), else the reachable cell nearest the
+// nearest free planet or, failing one, the nearest opposing flagship. A
+// flagship only strikes what is in reach.
+inline MoveChoice ChooseMove(const GridMover& unit, bool warden, bool pushToFlagship,
+                             const CellSet& claimed) {
+    MoveChoice out;
+    bool planetFound = false;
+    Point goal{};
+    if (!warden) goal = NearestFreePlanet(unit._currentGrid, claimed, planetFound);
+    GridMover* foe = NearestFoeWarden(unit._currentGrid);
+    bool hasGoal = planetFound || (foe && pushToFlagship);
+    if (!planetFound && foe) goal = foe->_currentGrid;
+    int bestD = 1 << 30;
+    for (auto& [point, cell] : UserData::Instance->GetGridDataDic()) {
+        if (!cell || !cell->_movableArea) continue;
+        GridMover* there = cell->_unitInfo.get();
+        if (there && there->_isAlive && there->_teamID != 0) {
+            int pr = there->GetShipInfo() && there->GetShipInfo()->_type == ShipType::Warden ? -1 : 0;
+            if (!out.attack || pr < bestD) {
+                out.attack = out.found = true;
+                bestD = pr;
+                out.target = point;
+            }
+            continue;
+        }
+        if (out.attack || warden || there || !hasGoal) continue;
+        int d = GridMover::HexDistance(point, goal);
+        if (d < bestD && d < GridMover::HexDistance(unit._currentGrid, goal)) {
+            bestD = d;
+            out.target = point;
+            out.found = true;
+        }
+    }
+    out.claimsPlanet = out.found && !out.attack && planetFound && out.target == goal;
+    return out;
+}
+
 class WholeGame {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -365,28 +463,11 @@ private:
         std::vector<std::shared_ptr<UnitData>> designs;
         for (const auto& id : c->_spaceshipList)
             if (auto d = user->GetSpaceship(id)) designs.push_back(d);
-        auto rank = [](ShipType t) {
-            switch (t) {
-                case ShipType::Cruiser2:
-                    return 0;
-                case ShipType::Cruiser:
-                    return 1;
-                case ShipType::Fighter2:
-                    return 2;
-                case ShipType::Fighter:
-                    return 3;
-                case ShipType::Patrol2:
-                    return 4;
-                case ShipType::Patrol:
-                    return 5;
-                default:
-                    return 9;
-            }
-        };
-        std::stable_sort(designs.begin(), designs.end(),
-                         [&](const auto& a, const auto& b) { return rank(a->_type) < rank(b->_type); });
+        std::stable_sort(designs.begin(), designs.end(), [&](const auto& a, const auto& b) {
+            return ShipRank(a->_type) < ShipRank(b->_type);
+        });
         for (auto& d : designs) {
-            if (rank(d->_type) == 9) continue;
+            if (ShipRank(d->_type) == 9) continue;
             if (!Learned(d->GetTechType()) && !Learn(d->GetTechType())) continue;
             int star = int(std::nearbyint(rate * float(d->StarCost())));
             int gas = d->GasCost() > 0 ? int(std::nearbyint(rate * float(d->GasCost()))) : 0;
@@ -450,35 +531,6 @@ private:
         return false;
     }
 
-    // The nearest planet cell the player does not own and nobody stands on,
-    // other than an opponent's flagship planet.
-    Point NearestFreePlanet(Point from, bool& found) const {
-        found = false;
-        Point best{};
-        int bestD = 1 << 30;
-        for (auto& [point, cell] : UserData::Instance->GetGridDataDic()) {
-            if (!cell || !cell->CheckInPlanet() || cell->_teamID == 0 ||
-                cell->_type == GridType::PlanetWarden)
-                continue;
-            if (cell->_unitInfo && cell->_unitInfo->_isAlive) continue;
-            if (_claimed.count({point.x, point.y})) continue;
-            int d = GridMover::HexDistance(from, point);
-            if (d < bestD) bestD = d, best = point, found = true;
-        }
-        return best;
-    }
-
-    static GridMover* NearestFoeWarden(Point from) {
-        GridMover* best = nullptr;
-        int bestD = 1 << 30;
-        for (auto& w : GameController::_enemyWarden) {
-            if (!w || !w->_isAlive) continue;
-            int d = GridMover::HexDistance(from, w->_currentGrid);
-            if (d < bestD) bestD = d, best = w.get();
-        }
-        return best;
-    }
-
     // Selects the next own unit that can act and taps where it should go: a foe
     // in reach (a flagship first), else the reachable cell nearest the nearest
     // opposing flagship. The flagship itself only strikes what is in reach.
@@ -500,42 +552,14 @@ private:
             if (!info || info->_isMove) continue;
             bool warden = info->_type == ShipType::Warden;
             c->SelectGridMover(unit);
-            Point target{};
-            bool attack = false, found = false;
-            int bestD = 1 << 30;
-            bool planetFound = false;
-            Point goalCell{};
-            if (!warden) goalCell = NearestFreePlanet(unit->_currentGrid, planetFound);
-            GridMover* foe = NearestFoeWarden(unit->_currentGrid);
-            bool hasGoal = planetFound || (foe && _setup.pushToFlagship);
-            if (!planetFound && foe) goalCell = foe->_currentGrid;
-            for (auto& [point, cell] : user->GetGridDataDic()) {
-                if (!cell || !cell->_movableArea) continue;
-                GridMover* there = cell->_unitInfo.get();
-                if (there && there->_isAlive && there->_teamID != 0) {
-                    int pr = there->GetShipInfo() && there->GetShipInfo()->_type == ShipType::Warden ? -1 : 0;
-                    if (!attack || pr < bestD) {
-                        attack = found = true;
-                        bestD = pr;
-                        target = point;
-                    }
-                    continue;
-                }
-                if (attack || warden || there || !hasGoal) continue;
-                int d = GridMover::HexDistance(point, goalCell);
-                if (d < bestD && d < GridMover::HexDistance(unit->_currentGrid, goalCell)) {
-                    bestD = d;
-                    target = point;
-                    found = true;
-                }
-            }
-            if (!found) {
+            MoveChoice move = ChooseMove(*unit, warden, _setup.pushToFlagship, _claimed);
+            if (!move.found) {
                 c->ReleaseTarget();
                 continue;
             }
-            if (attack) ++_result.attacksOrdered;
-            if (!attack && planetFound && target == goalCell) _claimed.insert({goalCell.x, goalCell.y});
-            grid->SelectGridNeed(target);
+            if (move.attack) ++_result.attacksOrdered;
+            if (move.claimsPlanet) _claimed.insert({move.target.x, move.target.y});
+            grid->SelectGridNeed(move.target);
             return true;
         }
         return false;
@@ -568,8 +592,8 @@ private:
     int _idle = 0;
     Step _step = Step::Wait;
     std::set<GridMover*> _moved;
-    std::set<std::pair<int, int>> _tapped;
-    std::set<std::pair<int, int>> _claimed;  // free planets a unit is already heading for this turn
+    CellSet _tapped;
+    CellSet _claimed;  // free planets a unit is already heading for this turn
     std::set<std::pair<const PlanetData*, int>> _levelled;
 };
 

@@ -28,6 +28,19 @@ int TutorialFlag(const char* name) {
     return tutorial ? tutorial->GetFlag(name) : 0;
 }
 
+// The layer of the 3D models that menus show: named on first use in the first
+// free user layer.
+int UIRenderLayer() {
+    int layer = engine::LayerMask::NameToLayer("UI_Render");
+    if (layer >= 0) return layer;
+    for (int i = 8; i < engine::LayerMask::LayerCount; ++i)
+        if (engine::LayerMask::LayerToName(i).empty()) {
+            engine::LayerMask::SetLayerName(i, "UI_Render");
+            return i;
+        }
+    return 0;
+}
+
 void MoveToLayer(engine::Transform* t, int layer) {
     if (!t) return;
     for (engine::Transform* child : t->children()) {
@@ -84,7 +97,7 @@ void MenuInGameMakeList::ShowPlanet(TabSelectValue& holder, GridType planetType,
     if (!original) return;
     engine::Transform* t = holder.objList[size_t(tab)]->transform();
     TransformExtension::FillObject(t, original, false);
-    MoveToLayer(t, engine::LayerMask::NameToLayer("UI_Render"));
+    MoveToLayer(t, UIRenderLayer());
 }
 
 void MenuInGameMakeList::InitUI() {

@@ -99,23 +99,33 @@ TEST_F(GeneratedArtTest, EveryTableIconPathIsASpriteOfItsOwnCell) {
             std::string id = row["fields"].value("id", "");
             EXPECT_FALSE(path.empty()) << table << " " << id << " names no icon";
             if (path.empty()) continue;
-            ++named;
-            auto sprite = engine::Resources::Load<engine::Sprite>(path);
-            ASSERT_TRUE(sprite) << path;
-            EXPECT_EQ(sprite->rect.z, 64.0f) << path;
-            EXPECT_TRUE(cells.insert({sprite->rect.x, sprite->rect.y}).second) << path << " shares a cell";
-            ASSERT_TRUE(sprite->texture && engine::TextureLoader::EnsurePixels(*sprite->texture)) << path;
-            // The disc's centre is painted, the cell's corner is not.
-            auto alpha = [&](int x, int y) {
-                return sprite->texture
-                    ->pixels[(size_t(y) * size_t(sprite->texture->width) + size_t(x)) * 4 + 3];
-            };
-            int x0 = int(sprite->rect.x), y0 = int(sprite->rect.y);
-            EXPECT_GT(alpha(x0 + 32, y0 + 20), 200) << path;
-            EXPECT_EQ(alpha(x0 + 1, y0 + 1), 0) << path;
+            std::vector<std::string> paths{path};
+            // A tech's effect cards carry icons of their own.
+            for (auto& effect : row["fields"].value("_effect", nlohmann::json::array())) {
+                std::string icon = effect["fields"].value("_defaultIcon", "");
+                EXPECT_FALSE(icon.empty()) << id << "'s effect names no icon";
+                if (!icon.empty()) paths.push_back(icon);
+            }
+            for (const std::string& path : paths) {
+                ++named;
+                auto sprite = engine::Resources::Load<engine::Sprite>(path);
+                ASSERT_TRUE(sprite) << path;
+                EXPECT_EQ(sprite->rect.z, 64.0f) << path;
+                EXPECT_TRUE(cells.insert({sprite->rect.x, sprite->rect.y}).second)
+                    << path << " shares a cell";
+                ASSERT_TRUE(sprite->texture && engine::TextureLoader::EnsurePixels(*sprite->texture)) << path;
+                // The disc's centre is painted, the cell's corner is not.
+                auto alpha = [&](int x, int y) {
+                    return sprite->texture
+                        ->pixels[(size_t(y) * size_t(sprite->texture->width) + size_t(x)) * 4 + 3];
+                };
+                int x0 = int(sprite->rect.x), y0 = int(sprite->rect.y);
+                EXPECT_GT(alpha(x0 + 32, y0 + 20), 200) << path;
+                EXPECT_EQ(alpha(x0 + 1, y0 + 1), 0) << path;
+            }
         }
     }
-    EXPECT_EQ(named, 30 + 17 + 7);
+    EXPECT_EQ(named, 30 + 30 + 17 + 7) << "techs and their effect cards, buildings, level-up options";
 }
 
 // The hangar's pictures: a module's icon and its grid picture over its

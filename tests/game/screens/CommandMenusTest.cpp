@@ -8,7 +8,14 @@
 #include <string>
 
 #include "BattleScreenFixture.h"
+#include "engine/core/LayerMask.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareDevice.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UIModelView.h"
 #include "game/data/PlanetLevel.h"
+#include "game/data/PlanetModel.h"
 #include "game/screens/battle/MenuInGameLevelUp.h"
 #include "game/screens/battle/MenuInGameMakeList.h"
 #include "game/screens/battle/MenuInGameMakeShipList.h"
@@ -314,6 +321,92 @@ TEST_F(CommandMenus, TheMenusFitTheSmallScreen) {
     Tap(build->transform()->Find("Panel/BtnClose")->sceneObject());
     h.StepSeconds(0.5f);
     EXPECT_EQ(WholeGame::Active(), "PlayerTurn");
+}
+
+// The build and level-up menus show the planet in 3D: the flagship's planet in
+// the first holder, any other in the second, drawn only by the menu's view.
+class PlanetShowcase : public CommandMenus {
+protected:
+    void TearDown() override {
+        engine::Renderer::SetDevice(nullptr);
+        CommandMenus::TearDown();
+    }
+    // The showcase model in a holder, checked against the planet's own template.
+    void ExpectShowcase(engine::Component* menu, const std::string& box, const PlanetData& planet) {
+        bool warden = planet._type == GridType::PlanetWarden;
+        auto* wardenHolder = Part(menu, box + "/Warden");
+        auto* otherHolder = Part(menu, box + "/Other");
+        ASSERT_TRUE(wardenHolder && otherHolder);
+        EXPECT_EQ(wardenHolder->activeSelf(), warden);
+        EXPECT_EQ(otherHolder->activeSelf(), !warden);
+        auto* holder = warden ? wardenHolder : otherHolder;
+        ASSERT_EQ(holder->transform()->children().size(), 1u) << "one model, the last one replaced";
+        auto row = PlanetModel::GetPlanet(planet._type, planet._typeNo);
+        ASSERT_NE(row, nullptr);
+        auto* original = engine::Resources::LoadTemplate(row->GetShowcaseTemplate(planet._modelNo));
+        ASSERT_NE(original, nullptr);
+        auto* model = holder->transform()->children()[0]->sceneObject();
+        EXPECT_EQ(model->name(), original->name());
+        auto meshes = model->GetComponentsInChildren<engine::MeshRenderer>(true);
+        ASSERT_FALSE(meshes.empty());
+        for (auto* mesh : meshes) {
+            EXPECT_EQ(mesh->sceneObject()->layer(), engine::LayerMask::NameToLayer("UI_Render"));
+            EXPECT_TRUE(engine::UIModelView::InAnyView(mesh)) << "the map's cameras leave it to the menu";
+        }
+    }
+    // How much of the box's picture changes when its model is hidden.
+    int DrawnPixels(engine::Component* menu, const std::string& box, engine::SceneObject* model) {
+        engine::Rect r = Part(menu, box)->GetComponent<engine::RectTransform>()->WorldRect();
+        auto frame = [&] {
+            h.Step();
+            std::vector<uint8_t> px;
+            int w = 0, hh = 0;
+            EXPECT_TRUE(device.ReadPixels(px, w, hh));
+            return px;
+        };
+        auto with = frame();
+        model->SetActive(false);
+        auto without = frame();
+        model->SetActive(true);
+        int changed = 0;
+        for (int y = int(r.y); y < int(r.y + r.height); ++y)
+            for (int x = int(r.x); x < int(r.x + r.width); ++x) {
+                // Rows of the read-back run from the top of the screen.
+                size_t i = (size_t(720 - 1 - y) * 1280 + size_t(x)) * 4;
+                if (i + 3 < with.size() && (std::abs(int(with[i]) - int(without[i])) > 8 ||
+                                            std::abs(int(with[i + 1]) - int(without[i + 1])) > 8))
+                    ++changed;
+            }
+        return changed;
+    }
+    engine::SoftwareDevice device{1280, 720};
+};
+
+TEST_F(PlanetShowcase, TheBuildAndLevelUpMenusShowTheirPlanetInThreeD) {
+    engine::Renderer::SetDevice(&device);
+    auto* build = OpenBuildMenu();
+    ASSERT_NE(build, nullptr);
+    auto planet = user->GetPlanetData(user->GetGridInfo(buildCell)->_planetID);
+    ASSERT_NE(planet, nullptr);
+    ExpectShowcase(build, "Panel/Planet", *planet);
+    auto* holder =
+        Part(build, planet->_type == GridType::PlanetWarden ? "Panel/Planet/Warden" : "Panel/Planet/Other");
+    EXPECT_GT(DrawnPixels(build, "Panel/Planet", holder->transform()->children()[0]->sceneObject()), 200)
+        << "the planet is drawn in its box";
+    Tap(Part(build, "Panel/BtnClose"));
+    h.StepSeconds(0.5f);
+
+    // A planet that is not the flagship's levels up: the other holder shows it.
+    std::shared_ptr<PlanetData> other;
+    for (auto& [id, p] : user->GetPlanetDataDic(GameController::_gameMode))
+        if (p && p->_type != GridType::PlanetWarden) other = p;
+    ASSERT_NE(other, nullptr);
+    GameState::_planetUp = other;
+    FsmEntity::SendEvent("LEVELUP");
+    h.StepSeconds(0.5f);
+    auto* levelUp = menus->FindMenuFromActived<MenuInGameLevelUp>("MenuInGameLevelUp");
+    ASSERT_NE(levelUp, nullptr);
+    ExpectShowcase(levelUp, "Window/Planet", *other);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 // thirty turns at most of taps on the map's cells (a ship, then where it goes or
 // what it strikes), on the occupy button over a ship's marker, on the flagship
 // planet for the ship list and its slots, on own territory for the build list,
-// on level-up options, and on the side menu's End turn. Off-screen cells are
-// brought into view by dragging the map. The decisions read the world; every
-// action is a touch; the game runs to its end, won or lost, and the result
-// screen shows that end. At 1280x720 and 800x600.
+// on a locked slot's tech card, on level-up options, and on the side menu's
+// flagship and End turn buttons. Off-screen cells are
+// brought into view by dragging the map. The decisions read the world and are
+// the scripted player's (tests/game/WholeGameDriver.h); every action is a
+// touch; the chapter is won and the result screen shows it. At 1280x720 and
+// 800x600.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,6 +37,7 @@
 #include "game/screens/battle/MenuStory.h"
 #include "game/screens/battle/MenuStoryResult.h"
 #include "game/screens/battle/MenuToon.h"
+#include "game/screens/battle/ModalTechInfo.h"
 #include "game/screens/battle/UIShipInfo.h"
 #include "game/screens/battle/UISlotBuild.h"
 #include "game/screens/battle/UISlotLvUp.h"
@@ -243,8 +246,25 @@ protected:
         return false;
     }
 
-    // The flagship planet opens the ship list; the strongest design there that
-    // is learned and paid for is launched.
+    // A locked slot offers its tech: the tech card's Learn button buys it when
+    // it can be learned and paid for (the card closes), else the card is closed. True when
+    // the slot's tech is learned afterwards.
+    bool LearnThrough(engine::SceneObject* slot, engine::SceneObject* lock) {
+        if (!lock || !lock->activeSelf()) return true;
+        Tap(slot, 0.5f);
+        if (!WaitFor([] { return Live<ModalTechInfo>(); })) return false;
+        // The Learn button shows only on a tech whose earlier techs are learned.
+        auto* learn = Part(ModalTechInfo::Instance(), "Window/Pages/Learnable/BtnLearn");
+        if (learn && learn->activeInHierarchy()) Tap(learn, 0.6f);
+        if (Live<ModalTechInfo>()) Tap(ModalTechInfo::Instance(), "Window/BtnClose", 0.6f);
+        WaitFor([] { return !Live<ModalTechInfo>(); });
+        if (!lock->activeSelf()) ++techsLearned;
+        return !lock->activeSelf();
+    }
+
+    // The flagship planet opens the ship list; designs are tried cruisers
+    // first, then fighters, then patrols, a locked one learned through its tech
+    // card, and the first that can be paid for is launched.
     bool Produce() {
         auto side = Side();
         std::shared_ptr<PlanetData> home;
@@ -257,143 +277,96 @@ protected:
         if (!WaitFor([] { return ActiveState() == "ShipMenu" && Live<MenuInGameMakeShipList>(); }))
             return false;
         auto* menu = MenuInGameMakeShipList::Instance();
-        int star = side->_star.Value(), gas = side->_gas.Value();
-        UISlotShip* best = nullptr;
-        for (auto& slot : menu->_slotBuilds) {
-            if (!slot || !slot->sceneObject()->activeInHierarchy() || !slot->_unitData) continue;
-            if (slot->_oLock && slot->_oLock->activeSelf()) continue;
-            if (!slot->_hasSpace || !slot->_hasCapa || slot->_discountedStar > star ||
-                slot->_discountedGas > gas)
+        std::vector<UISlotShip*> slots;
+        for (auto& slot : menu->_slotBuilds)
+            if (slot && slot->sceneObject()->activeInHierarchy() && slot->_unitData &&
+                wholegame::ShipRank(slot->_unitData->_type) < 9)
+                slots.push_back(slot.get());
+        std::stable_sort(slots.begin(), slots.end(), [](auto* a, auto* b) {
+            return wholegame::ShipRank(a->_unitData->_type) < wholegame::ShipRank(b->_unitData->_type);
+        });
+        for (UISlotShip* slot : slots) {
+            if (!LearnThrough(slot->sceneObject(), slot->_oLock.get())) continue;
+            if (!slot->_hasSpace || !slot->_hasCapa || slot->_discountedStar > side->_star.Value() ||
+                slot->_discountedGas > side->_gas.Value())
                 continue;
-            if (slot->_unitData->_type == ShipType::Warden) continue;
-            if (!best || slot->_discountedStar > best->_discountedStar) best = slot.get();
-        }
-        if (!best) {
-            Tap(menu, "Panel/BtnClose");
+            int units = int(side->_unitList.size());
+            Tap(slot->sceneObject(), 0.6f);
             WaitFor([] { return ActiveState() == "PlayerTurn"; });
-            return false;
+            if (int(side->_unitList.size()) > units) ++shipsBuilt;
+            return int(side->_unitList.size()) > units;
         }
-        int units = int(side->_unitList.size());
-        Tap(best->sceneObject(), 0.6f);
+        Tap(menu, "Panel/BtnClose");
         WaitFor([] { return ActiveState() == "PlayerTurn"; });
-        if (int(side->_unitList.size()) > units) ++shipsBuilt;
-        return int(side->_unitList.size()) > units;
+        return false;
     }
 
-    // A free own territory cell opens the build list; the first learned building paid for is placed.
+    // A free own territory cell opens the build list; the first building that
+    // is learned (or learned there through its tech card) and paid for is
+    // placed. Each cell is tried once a turn.
     bool Build() {
         auto side = Side();
         auto user = UserData::Instance;
         for (auto& [point, cell] : user->GetGridDataDic()) {
             if (!cell || cell->_teamID != 0 || cell->_buildingType != BuildingType::None ||
-                cell->CheckInPlanet() || cell->_unitInfo || cell->_type == GridType::None ||
-                tried.count({point.x, point.y}))
+                cell->CheckInPlanet() || cell->_unitInfo || tried.count({point.x, point.y}))
                 continue;
             if (!MakeWorldHexa::Instance()->IsOnMap(point)) continue;
             tried.insert({point.x, point.y});
             TapCell(point);
             if (!WaitFor([] { return ActiveState() == "BuildMenu" && Live<MenuInGameMakeList>(); })) continue;
             auto* menu = MenuInGameMakeList::Instance();
-            int star = side->_star.Value();
-            UISlotBuild* pick = nullptr;
             for (auto& slot : menu->_slotBuilds) {
                 if (!slot || !slot->sceneObject()->activeInHierarchy() || !slot->_model) continue;
-                if (slot->_oLock && slot->_oLock->activeSelf()) continue;
-                if (slot->_model->_cost > star) continue;
-                pick = slot.get();
-                break;
-            }
-            if (!pick) {
-                Tap(menu, "Panel/BtnClose");
+                if (!LearnThrough(slot->sceneObject(), slot->_oLock.get())) continue;
+                if (slot->_model->_cost > side->_star.Value()) continue;
+                Tap(slot->sceneObject(), 0.5f);
                 WaitFor([] { return ActiveState() == "PlayerTurn"; });
-                return false;
+                if (cell->_buildingType != BuildingType::None) ++buildingsBuilt;
+                return true;
             }
-            Tap(pick->sceneObject(), 0.5f);
+            Tap(menu, "Panel/BtnClose");
             WaitFor([] { return ActiveState() == "PlayerTurn"; });
-            if (cell->_buildingType != BuildingType::None) ++buildingsBuilt;
             return true;
         }
         return false;
     }
 
-    // The nearest planet cell the player does not own and nobody stands on,
-    // other than an opponent's flagship planet.
-    Point NearestFreePlanet(Point from, bool& found) const {
-        found = false;
-        Point best{};
-        int bestD = 1 << 30;
-        for (auto& [point, cell] : UserData::Instance->GetGridDataDic()) {
-            if (!cell || !cell->CheckInPlanet() || cell->_teamID == 0 ||
-                cell->_type == GridType::PlanetWarden)
-                continue;
-            if (cell->_unitInfo && cell->_unitInfo->_isAlive) continue;
-            if (claimed.count({point.x, point.y})) continue;
-            int d = GridMover::HexDistance(from, point);
-            if (d < bestD) bestD = d, best = point, found = true;
-        }
-        return best;
-    }
-    static GridMover* NearestFoeWarden(Point from) {
-        GridMover* best = nullptr;
-        int bestD = 1 << 30;
-        for (auto& w : GameController::_enemyWarden) {
-            if (!w || !w->_isAlive) continue;
-            int d = GridMover::HexDistance(from, w->_currentGrid);
-            if (d < bestD) bestD = d, best = w.get();
-        }
-        return best;
-    }
-
-    // A tap on the next ship that can act shows its move area; a second tap
-    // goes for a foe in reach (a flagship first), else the reachable cell
-    // nearest a free planet or the nearest opposing flagship.
+    // Selects the next unit that can act by a tap on it (the flagship by the
+    // side menu's flagship button, as its planet's cell opens the ship list);
+    // a second tap goes where the shared choice says: a foe in reach, else
+    // towards a free planet or the nearest opposing flagship.
     bool Move() {
         auto side = Side();
-        auto user = UserData::Instance;
         auto* c = GameController::Instance();
-        for (auto& u : side->_unitList) {
-            GridMover* unit = u.get();
-            if (!unit || moved.count(unit) || !unit->IsActionable()) continue;
+        std::vector<GridMover*> order;
+        for (auto& u : side->_unitList)
+            if (u) order.push_back(u.get());
+        for (auto& w : GameController::_myWarden)
+            if (w) order.push_back(w.get());
+        for (GridMover* unit : order) {
+            if (moved.count(unit) || !unit->IsActionable()) continue;
             moved.insert(unit);
             auto info = unit->GetShipInfo();
             if (!info || info->_isMove) continue;
-            TapCell(unit->_currentGrid, 0.9f);  // the camera glides to the chosen ship
+            bool warden = info->_type == ShipType::Warden;
+            while (AnswerWhatIsOpen()) {
+            }
+            if (warden) {
+                auto* button = Part(MenuInGameSide::Instance(), "Column/BtnWarden");
+                if (!button || !button->activeInHierarchy()) continue;
+                Tap(button, 0.9f);
+            } else {
+                TapCell(unit->_currentGrid, 0.9f);  // the camera glides to the chosen ship
+            }
             if (c->_currentGridMover.get() != unit) continue;
-            bool planetFound = false;
-            Point goal = NearestFreePlanet(unit->_currentGrid, planetFound);
-            GridMover* foe = NearestFoeWarden(unit->_currentGrid);
-            if (!planetFound && foe) goal = foe->_currentGrid;
-            bool hasGoal = planetFound || foe;
-            Point target{};
-            bool attack = false, found = false;
-            int bestD = 1 << 30;
-            for (auto& [point, cell] : user->GetGridDataDic()) {
-                if (!cell || !cell->_movableArea) continue;
-                GridMover* there = cell->_unitInfo.get();
-                if (there && there->_isAlive && there->_teamID != 0) {
-                    int pr = there->GetShipInfo() && there->GetShipInfo()->_type == ShipType::Warden ? -1 : 0;
-                    if (!attack || pr < bestD) {
-                        attack = found = true;
-                        bestD = pr;
-                        target = point;
-                    }
-                    continue;
-                }
-                if (attack || there || !hasGoal) continue;
-                int d = GridMover::HexDistance(point, goal);
-                if (d < bestD && d < GridMover::HexDistance(unit->_currentGrid, goal)) {
-                    bestD = d;
-                    target = point;
-                    found = true;
-                }
-            }
-            if (!found) {
-                TapCell(unit->_currentGrid, 0.3f);  // a second tap on the ship lets it go
-                continue;
-            }
-            if (!attack && planetFound && target == goal) claimed.insert({goal.x, goal.y});
-            if (attack) ++attacks;
-            TapCell(target, 0.5f);
+            auto move = wholegame::ChooseMove(*unit, warden, true, claimed);
+            // Nothing to do: the unit stays selected until the next one is tapped
+            // (a second tap on it would also act on the cell beneath).
+            if (!move.found) continue;
+            if (move.claimsPlanet) claimed.insert({move.target.x, move.target.y});
+            if (move.attack) ++attacks;
+            TapCell(move.target, 0.5f);
             Settle();
             return true;
         }
@@ -412,8 +385,8 @@ protected:
         claimed.clear();
         tried.clear();
         for (int i = 0; i < 40 && ActiveState() == "PlayerTurn" && Occupy(); ++i) AnswerWhatIsOpen();
-        for (int i = 0; i < 6 && ActiveState() == "PlayerTurn" && Produce(); ++i) AnswerWhatIsOpen();
-        for (int i = 0; i < 3 && ActiveState() == "PlayerTurn" && Build(); ++i) AnswerWhatIsOpen();
+        for (int i = 0; i < 12 && ActiveState() == "PlayerTurn" && Produce(); ++i) AnswerWhatIsOpen();
+        for (int i = 0; i < 60 && ActiveState() == "PlayerTurn" && Build(); ++i) AnswerWhatIsOpen();
         for (int i = 0; i < 40 && ActiveState() == "PlayerTurn" && !GameState::_endGame; ++i) {
             while (AnswerWhatIsOpen()) {
             }
@@ -426,7 +399,7 @@ protected:
 
     engine::testing::Harness h;
     int taps = 0, storyPages = 0, tutorialSteps = 0, levelUps = 0, strayMenus = 0;
-    int shipsBuilt = 0, buildingsBuilt = 0, planetsTaken = 0, attacks = 0;
+    int shipsBuilt = 0, buildingsBuilt = 0, planetsTaken = 0, attacks = 0, techsLearned = 0;
     std::set<GridMover*> moved;
     std::set<std::pair<int, int>> claimed, tried;
 };
@@ -492,10 +465,13 @@ TEST_P(FirstChapterByTaps, FromTheTitlePageToTheChaptersResult) {
         << game->_maxTurn;
     RecordProperty("turns", game->_turn.Value());
     std::printf(
-        "%s on turn %d of %d: %d ships built, %d buildings, %d level-ups, %d planets taken, %d attacks, "
-        "%d lists opened by a missed tap, %d taps\n",
+        "%s on turn %d of %d: %d ships built, %d buildings, %d techs, %d level-ups, %d planets taken, "
+        "%d attacks, %d lists opened by a missed tap, %d taps\n",
         GameState::_stageClear ? "won" : "lost", game->_turn.Value(), game->_maxTurn, shipsBuilt,
-        buildingsBuilt, levelUps, planetsTaken, attacks, strayMenus, taps);
+        buildingsBuilt, techsLearned, levelUps, planetsTaken, attacks, strayMenus, taps);
+    EXPECT_TRUE(GameState::_stageClear)
+        << "played as the scripted player plays, by taps only, the chapter is won";
+    EXPECT_EQ(ActiveState(), "StoryResult");
     EXPECT_GT(shipsBuilt, 0) << "ships were launched from the ship list";
     EXPECT_GT(attacks, 0) << "ships struck the opponent by taps";
 }

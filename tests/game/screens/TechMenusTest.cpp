@@ -10,9 +10,11 @@
 #include "BattleScreenFixture.h"
 #include "game/data/Rows.h"
 #include "game/data/Tech.h"
+#include "game/data/TechEffect.h"
 #include "game/screens/battle/MenuInGameSide.h"
 #include "game/screens/battle/MenuTech.h"
 #include "game/screens/battle/ModalTechInfo.h"
+#include "game/screens/battle/UITechEffect.h"
 #include "game/screens/battle/UITechSlot.h"
 
 namespace {
@@ -76,6 +78,18 @@ TEST_F(TechMenus, ALockedTechLeadsIntoItsPrerequisiteAndBackAsLearnable) {
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(modal->_currentTech()->_type, TechType::Rock_a1);
     EXPECT_EQ(modal->_state.currentTabNum, 1);
+    // One effect row per effect card, with the card's own icon.
+    const auto& effects = modal->_currentTech()->_effect;
+    ASSERT_FALSE(effects.empty());
+    for (size_t i = 0; i < modal->_uiEffect.size(); ++i) {
+        UITechEffect* row = modal->_uiEffect[i].get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->sceneObject()->activeSelf(), i < effects.size()) << i;
+        if (i >= effects.size()) continue;
+        ASSERT_NE(row->_icon->sprite, nullptr) << effects[i]->_id << " has an icon";
+        EXPECT_EQ(row->_icon->sprite, effects[i]->Icon());
+        EXPECT_EQ(row->_tName->text, effects[i]->Name());
+    }
     EXPECT_TRUE(modal->_oPrevTech->activeSelf());
     UITechSlot* prev = modal->_prevTechSlot[0].get();
     ASSERT_TRUE(prev->sceneObject()->activeSelf());
