@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include "BenchSandbox.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -24,28 +25,7 @@ using wholegame::GameResult;
 using wholegame::GameSetup;
 using wholegame::WholeGame;
 
-// Private save and preference folders, removed at the end.
-struct Sandbox {
-    std::filesystem::path dir;
-    Sandbox() {
-        dir = std::filesystem::temp_directory_path() / ("vorlane-bench-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "data");
-        std::filesystem::create_directories(dir / "config");
-        engine::Paths::SetDataDir(dir / "data");
-        engine::Paths::SetConfigDir(dir / "config");
-        engine::Application::setHeadless(true);
-        engine::Log::SetEnabled(false);
-        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    }
-    ~Sandbox() {
-        engine::Runtime::Reset();
-        engine::Log::SetEnabled(true);
-        engine::Log::SetConsoleLevel(engine::LogLevel::Info);
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-};
+using benchsandbox::Sandbox;
 
 GameResult OneGame(const GameSetup& setup, const std::filesystem::path& data) {
     // Every game starts from the built-in default progress, not the last game's save.
@@ -74,7 +54,7 @@ void Report(benchmark::State& state, const GameResult& last, int64_t turns) {
 }
 
 void RunGames(benchmark::State& state, const GameSetup& setup) {
-    Sandbox sandbox;
+    Sandbox sandbox("whole", false);
     GameResult last;
     int64_t turns = 0;
     for (auto _ : state) {

@@ -3,6 +3,9 @@
 #include "framework/ui/NamedButton.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -35,12 +38,16 @@ ENGINE_REFLECT(MenuManager) {
 
 namespace {
 
+// The menu templates of the resource folder "Menu", found by their root name.
+// The folder is indexed by reading each file's root name only; a template is
+// built the first time a menu of its name is asked for, so that opening one
+// menu does not build every other.
 struct TemplateCache {
-    bool filled = false;
+    bool indexed = false;
     std::vector<std::string> paths;
-    // Root name -> templates of that name, in path order.
-    std::unordered_map<std::string, std::vector<engine::Ref<engine::SceneObject>>> byName;
-    std::vector<engine::Ref<engine::SceneObject>> all;
+    // Root name -> paths of the templates of that name, in path order.
+    std::unordered_map<std::string, std::vector<std::string>> pathsByName;
+    std::unordered_map<std::string, engine::Ref<engine::SceneObject>> built;
 };
 
 TemplateCache& Cache() {
@@ -48,42 +55,69 @@ TemplateCache& Cache() {
     return cache;
 }
 
-void FillCache() {
-    TemplateCache& c = Cache();
-    c = TemplateCache{};
-    c.filled = true;
-    for (const std::string& path : engine::Resources::List("Menu")) {
-        engine::SceneObject* t = engine::Resources::LoadTemplate(path);
-        if (!t) continue;
-        c.paths.push_back(path);
-        c.all.emplace_back(t);
-        c.byName[t->name()].emplace_back(t);
-    }
+// The root object's name as the template file writes it first
+// ({"type": ..., "root": {"name": "..."}}), or nullopt when the text is laid
+// out otherwise (the template is then built to learn it).
+std::optional<std::string> RootNameOf(const std::string& text) {
+    auto skip = [&](size_t i) {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        return i;
+    };
+    size_t at = text.find("\"root\"");
+    if (at == std::string::npos) return std::nullopt;
+    size_t i = skip(at + 6);
+    if (i >= text.size() || text[i] != ':') return std::nullopt;
+    i = skip(i + 1);
+    if (i >= text.size() || text[i] != '{') return std::nullopt;
+    i = skip(i + 1);
+    if (text.compare(i, 6, "\"name\"") != 0) return std::nullopt;
+    i = skip(i + 6);
+    if (i >= text.size() || text[i] != ':') return std::nullopt;
+    i = skip(i + 1);
+    if (i >= text.size() || text[i] != '"') return std::nullopt;
+    size_t close = text.find('"', i + 1);
+    if (close == std::string::npos) return std::nullopt;
+    std::string name = text.substr(i + 1, close - i - 1);
+    if (name.find('\\') != std::string::npos) return std::nullopt;
+    return name;
 }
 
-bool CacheValid() {
-    TemplateCache& c = Cache();
-    if (!c.filled) return false;
-    for (auto& t : c.all)
-        if (!t) return false;  // a template was unloaded
-    return true;
+engine::SceneObject* Built(TemplateCache& c, const std::string& path) {
+    engine::Ref<engine::SceneObject>& ref = c.built[path];
+    if (!ref) ref = engine::Resources::LoadTemplate(path);  // again after an unload
+    return ref.get();
+}
+
+void Index(TemplateCache& c) {
+    c = TemplateCache{};
+    c.indexed = true;
+    for (const std::string& path : engine::Resources::List("Menu")) {
+        std::optional<std::string> name;
+        if (auto text = engine::Resources::LoadText(path)) name = RootNameOf(*text);
+        if (!name) {
+            engine::SceneObject* t = Built(c, path);
+            if (!t) continue;
+            name = t->name();
+        }
+        c.paths.push_back(path);
+        c.pathsByName[*name].push_back(path);
+    }
 }
 
 }  // namespace
 
 std::vector<engine::SceneObject*> MenuManager::MenuTemplates(const std::string& name) {
-    if (!CacheValid()) FillCache();
-    std::vector<engine::SceneObject*> out;
     TemplateCache& c = Cache();
-    if (name.empty()) {
-        for (auto& t : c.all)
-            if (t) out.push_back(t.get());
-        return out;
+    if (!c.indexed) Index(c);
+    std::vector<engine::SceneObject*> out;
+    const std::vector<std::string>* paths = &c.paths;
+    if (!name.empty()) {
+        auto it = c.pathsByName.find(name);
+        if (it == c.pathsByName.end()) return out;
+        paths = &it->second;
     }
-    auto it = c.byName.find(name);
-    if (it == c.byName.end()) return out;
-    for (auto& t : it->second)
-        if (t) out.push_back(t.get());
+    for (const std::string& path : *paths)
+        if (engine::SceneObject* t = Built(c, path)) out.push_back(t);
     return out;
 }
 

@@ -88,6 +88,29 @@ TEST(MenuManager, AMenuFromTheResourceFolderIsCopiedUnderTheMainPanelAndPooled) 
     EXPECT_TRUE(s.Children(0).empty());
 }
 
+TEST(MenuManager, AMenuIsFoundByItsRootNameAndOnlyItsOwnTemplateIsBuilt) {
+    MenuScene s;
+    // File names need not be the menus' names; a root that does not begin with its
+    // name is still found (by building it).
+    s.world.WriteResource("Menu/first.json", MenuTemplate("settings"));
+    s.world.WriteResource(
+        "Menu/Sub/second.json",
+        R"({"type": "engine.Template", "root": {"components": [{"type": "engine.RectTransform"},
+                              {"type": "QXPackage.MenuImmediatlyCommon"}], "name": "late"}})");
+    // Building this one logs an error: it must not be built for another menu.
+    s.world.WriteResource("Menu/third.json", R"({"type": "engine.Template", "root": {"name": "shop",
+        "components": [{"type": "engine.RectTransform"}, {"type": "NoSuchComponent"}]}})");
+    auto* menus = s.Wake();
+    ASSERT_NE(menus->OpenMenu<Menu>("settings"), nullptr);
+    ASSERT_NE(menus->OpenMenu<Menu>("late"), nullptr);
+    EXPECT_EQ(menus->OpenMenu<Menu>("first"), nullptr) << "the file name is not the menu's name";
+    EXPECT_FALSE(s.world.h.log.Contains("NoSuchComponent")) << "the shop was built for nothing";
+    Names all;
+    for (engine::SceneObject* t : MenuManager::MenuTemplates("")) all.push_back(t->name());
+    EXPECT_EQ(all, (Names{"late", "settings"})) << "in path order; the broken one does not load";
+    EXPECT_TRUE(s.world.h.log.Contains("NoSuchComponent")) << "asked for all, all are built";
+}
+
 TEST(MenuManager, AModalOpensUnderTheModalPanelOrTheMainOneWithoutIt) {
     for (bool withModal : {true, false}) {
         MenuScene s;
