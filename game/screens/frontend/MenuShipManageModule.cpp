@@ -7,7 +7,6 @@
 #include "game/data/UnitData.h"
 #include "game/data/UserData.h"
 #include "game/screens/frontend/MenuOwendShipList.h"
-#include "game/screens/frontend/MenuShipManageUpgrade.h"
 #include "game/screens/frontend/UIModuleGrid.h"
 #include "game/screens/frontend/UIShipDetailInfo.h"
 
@@ -16,22 +15,6 @@ namespace QXPackage::Vorlane {
 ENGINE_REFLECT(MenuShipManageModule) {
     type.BaseType<Menu>();
     type.Method("OnButtonSelectShip", &MenuShipManageModule::OnButtonSelectShip);
-}
-
-void MenuShipManageModule::OnEnable() {
-    if (!_listening) {
-        _listening = true;
-        MenuOwendShipList::_OnSelectedShipChange +=
-            QXListener<std::string>(this, &MenuShipManageModule::OnOwnedShipSelectChange);
-    }
-    OnOwnedShipSelectChange(MenuOwendShipList::_SelectedShipId());
-}
-
-void MenuShipManageModule::OnDisable() {
-    if (!_listening) return;
-    _listening = false;
-    MenuOwendShipList::_OnSelectedShipChange -=
-        QXListener<std::string>(this, &MenuShipManageModule::OnOwnedShipSelectChange);
 }
 
 void MenuShipManageModule::OnOwnedShipSelectChange(const std::string& shipId) {
@@ -51,11 +34,5 @@ void MenuShipManageModule::OnButtonSelectShip() {
     _CurrentShip = MenuOwendShipList::_SelectedShipId();
     FsmEntity::SendEvent("SELECT");
 }
-
-void MenuShipManageModule::BeginDragEvent(const std::string&, engine::PointerEventData&) {}
-void MenuShipManageModule::DragEvent(const std::string&, engine::PointerEventData& eventData) {
-    SpinHangarShowcase(eventData);
-}
-void MenuShipManageModule::EndDragEvent(const std::string&, engine::PointerEventData&) {}
 
 }  // namespace QXPackage::Vorlane

@@ -7,45 +7,31 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/PointerEventData.h"
-#include "framework/ui/MenuImmediatly.h"
-#include "game/units/IDragEventReciever.h"
+#include "game/screens/frontend/HangarTabMenu.h"
 
 namespace QXPackage::Vorlane {
 
 class UnitData;
 class UIModuleGrid;
-class UIShipDetailInfo;
 
-class MenuShipManageModule : public MenuImmediatly<MenuShipManageModule>, public IDragEventReciever {
+class MenuShipManageModule : public HangarTabMenu<MenuShipManageModule> {
 public:
     static constexpr std::string_view ClassName = "QXPackage.Vorlane.MenuShipManageModule";
 
     static inline std::string _CurrentShip;
     static inline std::shared_ptr<UnitData> _CurrentShipData;
 
-    engine::Ref<UIShipDetailInfo> _uiInfo;
     engine::Ref<UIModuleGrid> _moduleGrid;
 
-    void OnEnable() override;
-    void OnDisable() override;
     void OnOwnedShipSelectChange(const std::string& shipId);
     void UpdateUI();
     void OnButtonSelectShip();
 
-    void BeginDragEvent(const std::string& id, engine::PointerEventData& eventData) override;
-    void DragEvent(const std::string& id, engine::PointerEventData& eventData) override;
-    void EndDragEvent(const std::string& id, engine::PointerEventData& eventData) override;
-
     template <class V>
     void Fields(V& v) {
-        MenuImmediatly<MenuShipManageModule>::Fields(v);
-        v("_uiInfo", _uiInfo);
+        HangarTabMenu<MenuShipManageModule>::Fields(v);
         v("_moduleGrid", _moduleGrid);
     }
-
-private:
-    bool _listening = false;
 };
 
 }  // namespace QXPackage::Vorlane

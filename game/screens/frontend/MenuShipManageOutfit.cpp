@@ -5,7 +5,6 @@
 #include "framework/FsmEntity.h"
 #include "framework/QXAction.h"
 #include "game/screens/frontend/MenuOwendShipList.h"
-#include "game/screens/frontend/MenuShipManageUpgrade.h"
 #include "game/screens/frontend/UIShipDetailInfo.h"
 #include "game/units/ShipCustomize.h"
 
@@ -14,22 +13,6 @@ namespace QXPackage::Vorlane {
 ENGINE_REFLECT(MenuShipManageOutfit) {
     type.BaseType<Menu>();
     type.Method("OnButtonSelectShip", &MenuShipManageOutfit::OnButtonSelectShip);
-}
-
-void MenuShipManageOutfit::OnEnable() {
-    if (!_listening) {
-        _listening = true;
-        MenuOwendShipList::_OnSelectedShipChange +=
-            QXListener<std::string>(this, &MenuShipManageOutfit::OnOwnedShipSelectChange);
-    }
-    OnOwnedShipSelectChange(MenuOwendShipList::_SelectedShipId());
-}
-
-void MenuShipManageOutfit::OnDisable() {
-    if (!_listening) return;
-    _listening = false;
-    MenuOwendShipList::_OnSelectedShipChange -=
-        QXListener<std::string>(this, &MenuShipManageOutfit::OnOwnedShipSelectChange);
 }
 
 void MenuShipManageOutfit::OnOwnedShipSelectChange(const std::string& shipId) {
@@ -45,11 +28,5 @@ void MenuShipManageOutfit::OnButtonSelectShip() {
     ShipCustomize::_CurrentShip = MenuOwendShipList::_SelectedShipId();
     FsmEntity::SendEvent("SELECT");
 }
-
-void MenuShipManageOutfit::BeginDragEvent(const std::string&, engine::PointerEventData&) {}
-void MenuShipManageOutfit::DragEvent(const std::string&, engine::PointerEventData& eventData) {
-    SpinHangarShowcase(eventData);
-}
-void MenuShipManageOutfit::EndDragEvent(const std::string&, engine::PointerEventData&) {}
 
 }  // namespace QXPackage::Vorlane

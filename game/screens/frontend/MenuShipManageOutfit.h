@@ -5,44 +5,29 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/MenuImmediatly.h"
-#include "game/units/IDragEventReciever.h"
+#include "game/screens/frontend/HangarTabMenu.h"
 
 namespace QXPackage::Vorlane {
 
-class UIShipDetailInfo;
-
-class MenuShipManageOutfit : public MenuImmediatly<MenuShipManageOutfit>, public IDragEventReciever {
+class MenuShipManageOutfit : public HangarTabMenu<MenuShipManageOutfit> {
 public:
     static constexpr std::string_view ClassName = "QXPackage.Vorlane.MenuShipManageOutfit";
 
     engine::Ref<engine::Text> _tName;
     engine::Ref<engine::RectTransform> _aShowcase;
-    engine::Ref<UIShipDetailInfo> _uiInfo;
 
-    void OnEnable() override;
-    void OnDisable() override;
     void OnOwnedShipSelectChange(const std::string& shipId);
     void UpdateUI();
     void OnButtonSelectShip();
 
-    void BeginDragEvent(const std::string& id, engine::PointerEventData& eventData) override;
-    void DragEvent(const std::string& id, engine::PointerEventData& eventData) override;
-    void EndDragEvent(const std::string& id, engine::PointerEventData& eventData) override;
-
     template <class V>
     void Fields(V& v) {
-        MenuImmediatly<MenuShipManageOutfit>::Fields(v);
+        HangarTabMenu<MenuShipManageOutfit>::Fields(v);
         v("_tName", _tName);
         v("_aShowcase", _aShowcase);
-        v("_uiInfo", _uiInfo);
     }
-
-private:
-    bool _listening = false;
 };
 
 }  // namespace QXPackage::Vorlane

@@ -10,36 +10,13 @@
 #include "game/data/UnitData.h"
 #include "game/data/UserData.h"
 #include "game/screens/frontend/MenuOwendShipList.h"
-#include "game/screens/frontend/MeunOwnedShipShowcase.h"
 #include "game/screens/frontend/UIShipDetailInfo.h"
-#include "game/units/DragSpin.h"
 
 namespace QXPackage::Vorlane {
 
 ENGINE_REFLECT(MenuShipManageUpgrade) {
     type.BaseType<Menu>();
     type.Method("OnButtonSelectShip", &MenuShipManageUpgrade::OnButtonSelectShip);
-}
-
-void SpinHangarShowcase(const engine::PointerEventData& eventData) {
-    if (DragSpin* spin = MeunOwnedShipShowcase::_Spin.get())
-        spin->SetVelocity({eventData.delta.y, eventData.delta.x});
-}
-
-void MenuShipManageUpgrade::OnEnable() {
-    if (!_listening) {
-        _listening = true;
-        MenuOwendShipList::_OnSelectedShipChange +=
-            QXListener<std::string>(this, &MenuShipManageUpgrade::OnOwnedShipSelectChange);
-    }
-    OnOwnedShipSelectChange(MenuOwendShipList::_SelectedShipId());
-}
-
-void MenuShipManageUpgrade::OnDisable() {
-    if (!_listening) return;
-    _listening = false;
-    MenuOwendShipList::_OnSelectedShipChange -=
-        QXListener<std::string>(this, &MenuShipManageUpgrade::OnOwnedShipSelectChange);
 }
 
 void MenuShipManageUpgrade::OnOwnedShipSelectChange(const std::string& shipId) {
@@ -77,11 +54,5 @@ void MenuShipManageUpgrade::OnButtonSelectShip() {
     Audio::PlayOneShot("develop");
     if (auto core = GameCoreState::Instance()) core->_isUserDataChanged = true;
 }
-
-void MenuShipManageUpgrade::BeginDragEvent(const std::string&, engine::PointerEventData&) {}
-void MenuShipManageUpgrade::DragEvent(const std::string&, engine::PointerEventData& eventData) {
-    SpinHangarShowcase(eventData);
-}
-void MenuShipManageUpgrade::EndDragEvent(const std::string&, engine::PointerEventData&) {}
 
 }  // namespace QXPackage::Vorlane

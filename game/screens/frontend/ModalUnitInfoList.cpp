@@ -31,6 +31,8 @@ void ModalUnitInfoList::UpdateUI() {
         if (i < _listIcons.size() && _listIcons[i]) {
             auto row = RequireRow<ShipModel>(_shipIds[i]);
             _listIcons[i]->sprite = row ? row->Icon() : nullptr;
+            // A design without its art shows the tab's number instead of a blank square.
+            _listIcons[i]->sceneObject()->SetActive(bool(_listIcons[i]->sprite));
         }
     }
     _tabState.Select(_selectIndex);

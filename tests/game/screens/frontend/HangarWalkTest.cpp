@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@
 #include "game/screens/frontend/UIShipSlot.h"
 #include "game/screens/frontend/UIShipTypeAssignableList.h"
 #include "game/screens/frontend/UIShipTypeAssigned.h"
+#include "game/units/DragSpin.h"
 #include "game/units/ShipCustomize.h"
 #include "tools/StageShotScript.h"
 
@@ -567,6 +569,38 @@ TEST_F(HangarWalk, TheModuleTabsGridShowsTheSelectedDesignsModulesAndFollowsTheS
     EXPECT_EQ(shown(), size_t(warden->_Model()->_size.x * warden->_Model()->_size.y));
     EXPECT_EQ(grid->_slot[1]->_data, warden->GetModuleAt(1, 0)) << "no cell keeps the other design's module";
     EXPECT_FALSE(h.log.HasErrors());
+}
+
+TEST_F(HangarWalk, ADragOverEveryTabsShowcaseSpinsTheHangarModel) {
+    ASSERT_NO_FATAL_FAILURE(ToHangar());
+    struct Case {
+        const char* button;
+        const char* state;
+        std::function<engine::Component*()> menu;
+    } cases[] = {{"Upgrade", "Upgrade", [] { return MenuShipManageUpgrade::Instance(); }},
+                 {"Module", "Module", [] { return MenuShipManageModule::Instance(); }},
+                 {"Outfit", "Outfit", [] { return MenuShipManageOutfit::Instance(); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_NO_FATAL_FAILURE(OpenTab(c.button, c.state));
+        DragSpin* spin = MeunOwnedShipShowcase::_Spin.get();
+        ASSERT_NE(spin, nullptr);
+        spin->SetVelocity({0, 0});
+        engine::Transform* area = c.menu()->transform()->Find("DragArea");
+        ASSERT_NE(area, nullptr);
+        glm::vec2 centre = area->sceneObject()->GetComponent<engine::RectTransform>()->WorldRect().center();
+        h.TouchDown(centre);
+        h.Step(1);
+        h.TouchMove(centre + glm::vec2(0, 30));
+        h.Step(1);
+        h.TouchMove(centre + glm::vec2(0, 60));
+        h.Step(1);
+        // A vertical drag turns the model about its horizontal axis: the delta's axes swap.
+        EXPECT_NE(spin->_spinVelocity.x, 0) << "the vertical movement spins about x";
+        EXPECT_EQ(spin->_spinVelocity.y, 0);
+        h.TouchUp(centre + glm::vec2(0, 60));
+        h.StepSeconds(0.3f);
+    }
 }
 
 }  // namespace
