@@ -52,7 +52,10 @@ void MenuShipModifyModule::OnEnable() {
         _data->_moduleList = CloneList(_moduleDataOriginal);
     }
     _model = _data->_Model();
-    if (!_model) return;
+    if (!_model) {
+        engine::Log::Warning("module editor: the design '" + id + "' has no class row");
+        return;
+    }
     if (_moduleList) _moduleList->Init(_model);
     if (_gridElement) _gridElement->Init({_model->_size.x, _model->_size.y});
     if (_moduleGrid) _moduleGrid->Init(_data);

@@ -3,8 +3,8 @@
 // system: picking a module up from the list or the grid (the 100-pixel rule
 // and its direction), fitting, half-covering, moving and removing, footprints
 // that do not fit, drops away from the pointer, a state change during a drag;
-// the grid's energy texts; and cancel with and without confirmation, also
-// after another design was edited.
+// the grid's energy texts; cancel with and without confirmation, also after
+// another design was edited; and a design id with no design or class row.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -387,6 +387,33 @@ TEST_F(ModuleEditorMenu, EditingAnotherDesignTakesAFreshCopySoACancelKeepsEachDe
     ASSERT_EQ(other->_moduleList.size(), 1u);
     EXPECT_EQ(other->_moduleList[0]->_moduleID, "md_Hp_1") << "its own modules, not the first design's";
     EXPECT_EQ(design->_moduleList.size(), 2u) << "the first design keeps its edits, as back would";
+}
+
+// An id that names no design of the player, or a design whose class has no
+// row: a log line, nothing to edit, and cancel leaves without touching a design.
+TEST_F(ModuleEditorMenu, AnIdWithoutADesignOrAClassRowIsLoggedAndEditsNothing) {
+    auto rowless = std::make_shared<UnitData>(ShipType::Cruiser, 3, 0);
+    rowless->_moduleList.push_back(one->MakeData(0, 0));
+    user->_spaceUnitAll[rowless->_shipID] = rowless;
+    struct Case {
+        std::string id;
+        const char* log;
+    };
+    for (const Case& c : {Case{"ship_Patrol_9", "has no design 'ship_Patrol_9'"},
+                          Case{rowless->_shipID, "has no class row"}}) {
+        SCOPED_TRACE(c.id);
+        MenuShipManageModule::_CurrentShip = c.id;
+        h.log.Clear();
+        auto* menu = Menu();
+        menu->sceneObject()->SetActive(true);
+        EXPECT_TRUE(h.log.Contains(c.log));
+        menu->OnButtonCancel();
+        EXPECT_TRUE(h.log.Contains("'BACK'"));
+        engine::DestroyImmediate(menu->sceneObject());
+    }
+    ASSERT_EQ(rowless->_moduleList.size(), 1u);
+    EXPECT_EQ(rowless->_moduleList[0]->_moduleID, one->id);
+    EXPECT_TRUE(design->_moduleList.empty());
 }
 
 }  // namespace

@@ -304,4 +304,20 @@ TEST_F(PartsEditor, DecoratingAnotherDesignTakesAFreshCopySoACancelKeepsEachDesi
     EXPECT_EQ(design->_partList->_parts.size(), 2u) << "the first design keeps its edits, as back would";
 }
 
+// An id that names no design of the player: a log line, no parts to count, and
+// cancel leaves without writing onto any design.
+TEST_F(PartsEditor, AnIdWithoutADesignIsLoggedAndCancelWritesNothing) {
+    Place("part_wing01");
+    ShipCustomize::_CurrentShip = "ship_Patrol_9";
+    h.log.Clear();
+    auto* menu = Menu();
+    EXPECT_TRUE(h.log.Contains("has no design 'ship_Patrol_9'"));
+    EXPECT_EQ(menu->_tPartsQuantity->text, "<color=yellow>0</color>/0");
+    h.log.Clear();
+    menu->OnButtonCancel();
+    EXPECT_TRUE(h.log.Contains("'EXIT'"));
+    ASSERT_EQ(design->_partList->_parts.size(), 1u);
+    EXPECT_EQ(design->_partList->_parts[0]->_partsId, "part_wing01");
+}
+
 }  // namespace
