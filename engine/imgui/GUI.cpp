@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/Application.h"
+#include "engine/core/ComponentScan.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/imgui/GUILayout.h"
@@ -197,7 +198,7 @@ void GUI::RunPass() {
     }
     GUILayout::BeginPass();
     s.inPass = true;
-    for (auto* g : FindObjectsOfType<GuiBehaviour>())
+    for (auto* g : ComponentScan::Find<GuiBehaviour>())
         if (g->isActiveAndEnabled()) g->OnGUI();
     s.inPass = false;
     s.finished = s.calls;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentScan.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -466,7 +467,7 @@ bool Physics::BoxCast(const glm::vec3& center, const glm::vec3& halfExtents, con
 }
 
 void Physics::Simulate(float dt) {
-    for (auto* body : FindObjectsOfType<Rigidbody>()) {
+    for (auto* body : ComponentScan::Find<Rigidbody>()) {
         if (body->isKinematic || !Live(body)) continue;
         if (body->useGravity) body->velocity += gravity * dt;
         body->velocity *= 1.0f / (1.0f + body->drag * dt);

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics2D.h"
 
+#include "engine/core/ComponentScan.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -18,7 +19,7 @@ glm::vec2 Rigidbody2D::position() const {
 
 bool Physics2D::Simulate(float dt) {
     if (dt <= 0) return false;
-    for (auto* body : FindObjectsOfType<Rigidbody2D>()) {
+    for (auto* body : ComponentScan::Find<Rigidbody2D>()) {
         if (body->bodyType != RigidbodyType2D::Dynamic || body->isDestroyPending()) continue;
         body->velocity += gravity * body->gravityScale * dt;
         Transform* tf = body->transform();

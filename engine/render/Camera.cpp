@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/ComponentScan.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -11,7 +12,7 @@ namespace engine {
 ENGINE_REFLECT(Camera) {}
 
 Camera* Camera::main() {
-    for (auto* c : FindObjectsOfType<Camera>())
+    for (auto* c : ComponentScan::Find<Camera>())
         if (c->sceneObject()->CompareTag("MainCamera")) return c;
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Application.h"
+#include "engine/core/ComponentScan.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -73,7 +74,7 @@ void Renderer::RenderFrame() {
     device->SetClip(std::nullopt);
     device->Clear(Color::Black());
     auto drawables = SceneRenderer::Drawables::Collect();
-    auto cameras = FindObjectsOfType<Camera>();
+    auto cameras = ComponentScan::Find<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
         if (ta != tb) return ta;

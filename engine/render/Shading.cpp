@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/ComponentScan.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Light.h"
@@ -18,7 +19,7 @@ SceneLighting SceneLighting::Current() {
     Light* light = RenderSettings::sun.get();
     if (light && !light->isActiveAndEnabled()) light = nullptr;
     if (!light)
-        for (auto* l : FindObjectsOfType<Light>())
+        for (auto* l : ComponentScan::Find<Light>())
             if (l->sceneObject()->CompareTag("MainLight")) {
                 light = l;
                 break;
