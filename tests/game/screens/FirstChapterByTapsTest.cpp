@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../WholeGameDriver.h"
+#include "BootedAppFixture.h"
 #include "engine/core/Application.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/render/Camera.h"
@@ -54,26 +55,18 @@ using namespace QXPackage::Vorlane;
 using stageshot::ActiveState;
 using stageshot::StepUntil;
 
-template <class M>
-bool Live() {
-    M* m = M::Instance();
-    return m && m->_MenuLifeStep() == MenuLifeStep::Live;
-}
+using bootedapp::Live;
 
-class FirstChapterByTaps : public ::testing::TestWithParam<std::pair<int, int>> {
+class FirstChapterByTaps : public bootedapp::BootedApp<::testing::TestWithParam<std::pair<int, int>>> {
 protected:
     void SetUp() override {
         auto [w, hgt] = GetParam();
         engine::Application::SetScreen(w, hgt, 0);
-        engine::Application::setHeadless(true);
-        engine::Application::setUrlOpenerEnabled(false);
-        engine::AndroidBridge::SetNetworkCountry("us");
-        engine::StartupHooks::Boot("Boot");
+        BootedApp::SetUp();
     }
     void TearDown() override {
         engine::Application::SetScreen(1280, 720, 0);
-        if (auto core = GameCoreState::Instance()) core->WaitForSaveWorker();
-        engine::AndroidBridge::ResetState();
+        BootedApp::TearDown();
     }
 
     // ---- taps ------------------------------------------------------------------
@@ -397,7 +390,6 @@ protected:
         if (ActiveState() == "PlayerTurn" && !GameState::_endGame) EndTurn();
     }
 
-    engine::testing::Harness h;
     int taps = 0, storyPages = 0, tutorialSteps = 0, levelUps = 0, strayMenus = 0;
     int shipsBuilt = 0, buildingsBuilt = 0, planetsTaken = 0, attacks = 0, techsLearned = 0;
     std::set<GridMover*> moved;

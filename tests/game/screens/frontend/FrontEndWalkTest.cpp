@@ -29,6 +29,7 @@
 #include "game/data/BuildingModel.h"
 #include "game/data/GameCoreState.h"
 #include "game/data/ShipModel.h"
+#include "game/screens/BootedAppFixture.h"
 #include "game/screens/battle/MenuInGameMakeList.h"
 #include "game/screens/battle/MenuLocalize.h"
 #include "game/screens/battle/MenuOption.h"
@@ -57,25 +58,10 @@ using namespace QXPackage::Vorlane;
 using stageshot::ActiveState;
 using stageshot::StepUntil;
 
-template <class M>
-bool Live() {
-    M* m = M::Instance();
-    return m && m->_MenuLifeStep() == MenuLifeStep::Live;
-}
+using bootedapp::Live;
 
-class FrontEndWalk : public ::testing::Test {
+class FrontEndWalk : public bootedapp::BootedApp<> {
 protected:
-    void SetUp() override {
-        engine::Application::setHeadless(true);
-        engine::Application::setUrlOpenerEnabled(false);
-        engine::AndroidBridge::SetNetworkCountry("us");
-        engine::StartupHooks::Boot("Boot");
-    }
-    void TearDown() override {
-        if (auto core = GameCoreState::Instance()) core->WaitForSaveWorker();
-        engine::AndroidBridge::ResetState();
-    }
-
     void Tap(engine::Component* menu, const std::string& path) {
         ASSERT_NE(menu, nullptr) << path;
         engine::Transform* t = menu->transform()->Find(path);
@@ -108,8 +94,6 @@ protected:
             if (auto* notice = menus->FindMenuFromActived<ModalNormal>("modalNewTurn"))
                 menus->CloseMenu<ModalNormal>(notice->sceneObject());
     }
-
-    engine::testing::Harness h;
 };
 
 TEST_F(FrontEndWalk, ChapterOneStartsGoesHomeAndContinues) {

@@ -22,6 +22,7 @@
 #include "game/data/GameCoreState.h"
 #include "game/data/ModuleModel.h"
 #include "game/data/ShipModel.h"
+#include "game/screens/BootedAppFixture.h"
 #include "game/screens/frontend/MenuSelectGameType.h"
 #include "game/screens/frontend/MenuShipManageModule.h"
 #include "game/screens/frontend/MenuShipModifyModule.h"
@@ -40,25 +41,10 @@ using namespace QXPackage::Vorlane;
 using stageshot::ActiveState;
 using stageshot::StepUntil;
 
-template <class M>
-bool Live() {
-    M* m = M::Instance();
-    return m && m->_MenuLifeStep() == MenuLifeStep::Live;
-}
+using bootedapp::Live;
 
-class HangarEditorsWalk : public ::testing::Test {
+class HangarEditorsWalk : public bootedapp::BootedApp<> {
 protected:
-    void SetUp() override {
-        engine::Application::setHeadless(true);
-        engine::Application::setUrlOpenerEnabled(false);
-        engine::AndroidBridge::SetNetworkCountry("us");
-        engine::StartupHooks::Boot("Boot");
-    }
-    void TearDown() override {
-        if (auto core = GameCoreState::Instance()) core->WaitForSaveWorker();
-        engine::AndroidBridge::ResetState();
-    }
-
     glm::vec2 Centre(engine::Component* menu, const std::string& path) {
         engine::Transform* t = menu->transform()->Find(path);
         EXPECT_NE(t, nullptr) << path;
@@ -84,8 +70,6 @@ protected:
             if (design && design->_type != ShipType::Warden && design->_Model()) return design;
         return nullptr;
     }
-
-    engine::testing::Harness h;
 };
 
 TEST_F(HangarEditorsWalk, BuyFitAndCancelModulesByMouse) {

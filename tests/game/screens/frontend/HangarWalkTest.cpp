@@ -34,6 +34,7 @@
 #include "game/data/ShipModel.h"
 #include "game/data/UnitData.h"
 #include "game/data/UserData.h"
+#include "game/screens/BootedAppFixture.h"
 #include "game/screens/frontend/MenuOwendShipList.h"
 #include "game/screens/frontend/MenuSelectGameType.h"
 #include "game/screens/frontend/MenuShipManageAssign.h"
@@ -71,25 +72,17 @@ std::vector<std::string> AnalyticsEvents() {
     return lines;
 }
 
-template <class M>
-bool Live() {
-    M* m = M::Instance();
-    return m && m->_MenuLifeStep() == MenuLifeStep::Live;
-}
+using bootedapp::Live;
 
-class HangarWalk : public ::testing::Test {
+class HangarWalk : public bootedapp::BootedApp<> {
 protected:
     void SetUp() override {
-        engine::Application::setHeadless(true);
-        engine::Application::setUrlOpenerEnabled(false);
-        engine::AndroidBridge::SetNetworkCountry("us");
         MenuOwendShipList::_selectedShipId.clear();
         MenuShipManageTab::_State = 0;
-        engine::StartupHooks::Boot("Boot");
+        BootedApp::SetUp();
     }
     void TearDown() override {
-        if (auto core = GameCoreState::Instance()) core->WaitForSaveWorker();
-        engine::AndroidBridge::ResetState();
+        BootedApp::TearDown();
         MenuOwendShipList::_selectedShipId.clear();
         MenuShipManageTab::_State = 0;
     }
@@ -126,8 +119,6 @@ protected:
         auto* wallet = Wallet::Instance.get();
         wallet->AddCredit(type, amount - wallet->GetCredit(type));
     }
-
-    engine::testing::Harness h;
 };
 
 TEST_F(HangarWalk, FirstOpeningSelectsTheFirstDesignByIdAndFiltersMoveTheSelection) {
