@@ -197,8 +197,9 @@ void GUI::RunPass() {
     }
     GUILayout::BeginPass();
     s.inPass = true;
-    for (auto* g : FindObjectsOfType<GuiBehaviour>())
-        if (g->isActiveAndEnabled()) g->OnGUI();
+    if (GuiBehaviour::instances() > 0)
+        for (auto* g : FindObjectsOfType<GuiBehaviour>())
+            if (g->isActiveAndEnabled()) g->OnGUI();
     s.inPass = false;
     s.finished = s.calls;
 }
