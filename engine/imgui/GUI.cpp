@@ -198,8 +198,9 @@ void GUI::RunPass() {
     }
     GUILayout::BeginPass();
     s.inPass = true;
-    for (auto* g : ComponentScan::Find<GuiBehaviour>())
-        if (g->isActiveAndEnabled()) g->OnGUI();
+    if (GuiBehaviour::instances() > 0)
+        for (auto* g : ComponentScan::Find<GuiBehaviour>())
+            if (g->isActiveAndEnabled()) g->OnGUI();
     s.inPass = false;
     s.finished = s.calls;
 }

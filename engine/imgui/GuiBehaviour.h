@@ -8,9 +8,15 @@ namespace engine {
 
 class GuiBehaviour : public Behaviour {
 public:
-    GuiBehaviour() = default;
-    GuiBehaviour(const GuiBehaviour&) = default;
+    GuiBehaviour() { ++_instances; }
+    GuiBehaviour(const GuiBehaviour& other) : Behaviour(other) { ++_instances; }
+    ~GuiBehaviour() override { --_instances; }
     virtual void OnGUI() {}
+    // Behaviours that exist (live or not): the pass walks the scenes only when there are any.
+    static int instances() { return _instances; }
+
+private:
+    static inline int _instances = 0;
 };
 
 }  // namespace engine

@@ -392,13 +392,13 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
     glm::vec3 d = direction / len;
     std::vector<std::pair<RaycastHit, uint64_t>> found;
     for (auto* c : Candidates(origin, origin + d * maxDistance, 0, 0)) {
-        if (!Usable(c, layerMask)) continue;
         float t = 0;
         if (broadPhase) {  // the ray must reach the filed box first
             const Bounds& fb = c->filedBounds();
             glm::vec3 room = Slack(fb);
             if (!HitBox(origin, d, fb.min() - room, fb.max() + room, t) || t > maxDistance + room.x) continue;
         }
+        if (!Usable(c, layerMask)) continue;
         if (HitCollider(c, origin, d, maxDistance, t))
             found.push_back({{origin + d * t, HitNormal(c, origin, d, t), t, c, c->transform()}, c->order()});
     }
@@ -467,6 +467,7 @@ bool Physics::BoxCast(const glm::vec3& center, const glm::vec3& halfExtents, con
 }
 
 void Physics::Simulate(float dt) {
+    // A body the step moves cannot make or end another.
     for (auto* body : ComponentScan::Find<Rigidbody>()) {
         if (body->isKinematic || !Live(body)) continue;
         if (body->useGravity) body->velocity += gravity * dt;

@@ -19,6 +19,7 @@ glm::vec2 Rigidbody2D::position() const {
 
 bool Physics2D::Simulate(float dt) {
     if (dt <= 0) return false;
+    if (Rigidbody2D::instances() == 0) return true;
     for (auto* body : ComponentScan::Find<Rigidbody2D>()) {
         if (body->bodyType != RigidbodyType2D::Dynamic || body->isDestroyPending()) continue;
         body->velocity += gravity * body->gravityScale * dt;

@@ -16,6 +16,12 @@ enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 class Rigidbody2D : public Component {
 public:
     static constexpr std::string_view ClassName = "engine.Rigidbody2D";
+    Rigidbody2D() { ++_instances; }
+    Rigidbody2D(const Rigidbody2D& other) : Component(other) { ++_instances; }
+    ~Rigidbody2D() override { --_instances; }
+    // Bodies that exist (live or not): the step walks the scenes only when there are any.
+    static int instances() { return _instances; }
+
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     float gravityScale = 1;
     glm::vec2 velocity{0};
@@ -31,6 +37,9 @@ public:
         bodyType = RigidbodyType2D(type);
         v("gravityScale", gravityScale);
     }
+
+private:
+    static inline int _instances = 0;
 };
 
 }  // namespace engine

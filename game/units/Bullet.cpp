@@ -51,9 +51,11 @@ bool Bullet::CheckCollider(float deltaTime) {
     nextPosition = tf->position() + tf->forward() * deltaDist;
     shootRay = {tf->position(), tf->forward()};
     if (minDis > 0 && minDis > deltaDist) deltaDist = minDis;
-    if (engine::Physics::Raycast(shootRay.origin, shootRay.direction, shootHit, deltaDist, mask)) {
+    const auto hits = engine::Physics::RaycastAll(shootRay.origin, shootRay.direction, deltaDist, mask);
+    if (!hits.empty()) {
+        shootHit = hits.front();  // the nearest
         // Everything but the target is flown through: walk the hits for it.
-        for (auto& hit : engine::Physics::RaycastAll(shootRay.origin, shootRay.direction, deltaDist, mask)) {
+        for (auto& hit : hits) {
             Agent* agent = nullptr;
             if (TeamOf(hit.transform, agent) != _teamID && target && hit.transform == target.get()) {
                 shootHit = hit;
