@@ -15,6 +15,7 @@
 #include "engine/services/DesCipher.h"
 #include "engine/services/NrbfReader.h"
 #include "engine/services/NrbfWriter.h"
+#include "support/PeerFiles.h"
 
 extern char** environ;
 
@@ -26,28 +27,7 @@ using namespace nrbftest;
 constexpr const char* kKey = "abcdefgh";
 constexpr const char* kIv = "12345678";
 
-bool OnPath(const std::string& tool) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (!dir.empty() && access((fs::path(dir) / tool).c_str(), X_OK) == 0) return true;
-    return false;
-}
-
-std::vector<uint8_t> ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string ReadText(const fs::path& p) {
-    auto b = ReadFile(p);
-    return {b.begin(), b.end()};
-}
-
-void WriteFile(const fs::path& p, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
+using namespace peerfiles;
 
 class NrbfPeerTest : public ::testing::Test {
 protected:

@@ -17,6 +17,7 @@
 #include "engine/services/NrbfReader.h"
 #include "engine/services/NrbfWriter.h"
 #include "framework/FileData.h"
+#include "support/PeerFiles.h"
 
 extern char** environ;
 
@@ -25,28 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using QXPackage::FileData;
 
-bool OnPath(const std::string& tool) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (!dir.empty() && access((fs::path(dir) / tool).c_str(), X_OK) == 0) return true;
-    return false;
-}
-
-std::vector<uint8_t> ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string ReadText(const fs::path& p) {
-    auto b = ReadFile(p);
-    return {b.begin(), b.end()};
-}
-
-void WriteFile(const fs::path& p, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
+using namespace peerfiles;
 
 // Runs a program with its output in log; returns its exit code.
 int RunProgram(const std::vector<std::string>& args, const fs::path& log) {
