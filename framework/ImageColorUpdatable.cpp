@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "framework/AnimationCurveExtension.h"
 #include "framework/CurveClock.h"
 
 namespace QXPackage {
@@ -13,23 +12,13 @@ ENGINE_REFLECT(ImageColorUpdatable) {
     type.Method("SetTarget", &ImageColorUpdatable::SetTarget);
 }
 
-void ImageColorUpdatable::PresetCurve(int type) {
-    AnimationCurveExtension::PresetCurve(animCurve, type);
-}
-
-void ImageColorUpdatable::SetTarget() {
-    if (!target) target = GetComponent<engine::Image>();
-}
-
 void ImageColorUpdatable::DoOnEnable() {
-    startTime = CurveClock::Now(isRealtime);
+    GradientColorUpdatable<engine::Image>::DoOnEnable();
     OnUpdate(0, 0, engine::Time::time(), engine::Time::realtimeSinceStartup());
 }
 
-void ImageColorUpdatable::OnUpdate(float, float, float currentTime, float currentRealTime) {
-    if (!target) return;
-    float t = ((isRealtime ? currentRealTime : currentTime) - startTime) * timeScale;
-    target->color = gradient.Evaluate(CurveClock::Frac(animCurve.Evaluate(t)));
+float ImageColorUpdatable::GradientPosition(float t) const {
+    return CurveClock::Frac(animCurve.Evaluate(t));
 }
 
 }  // namespace QXPackage

@@ -3,49 +3,20 @@
 
 #include <string_view>
 
-#include "engine/core/AnimationCurve.h"
-#include "engine/core/Gradient.h"
 #include "engine/ui/Image.h"
-#include "framework/UpdatableBehaviour.h"
+#include "framework/GradientColorUpdatable.h"
 
 namespace QXPackage {
 
-class ImageColorUpdatable : public UpdatableBehaviour {
+class ImageColorUpdatable : public GradientColorUpdatable<engine::Image> {
 public:
     static constexpr std::string_view ClassName = "QXPackage.ImageColorUpdatable";
 
-    engine::Ref<engine::Image> target;
-    engine::AnimationCurve animCurve;
-    engine::Gradient gradient;
-    float timeScale = 1;
-    bool isRealtime = false;
-    float startTime = 0;
-
-    void PresetCurve0() { PresetCurve(0); }
-    void PresetCurve1() { PresetCurve(1); }
-    void PresetCurve2() { PresetCurve(2); }
-    void PresetCurve3() { PresetCurve(3); }
-    void SetTarget();
-
-    void Awake() override { SetTarget(); }
+    // The first colour shows at once, before the first frame.
     void DoOnEnable() override;
-    void OnUpdate(float deltaTime, float smoothDeltaTime, float currentTime, float currentRealTime) override;
-    void OnFixedUpdate(float, float, float, float) override {}
-    void OnLateUpdate(float, float, float, float) override {}
 
-    template <class V>
-    void Fields(V& v) {
-        UpdatableBehaviour::Fields(v);
-        v("target", target);
-        v("animCurve", animCurve);
-        v("gradient", gradient);
-        v("timeScale", timeScale);
-        v("isRealtime", isRealtime);
-        v("startTime", startTime);
-    }
-
-private:
-    void PresetCurve(int type);
+protected:
+    float GradientPosition(float t) const override;
 };
 
 }  // namespace QXPackage

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "framework/CurveClock.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/MenuManager.h"
 
@@ -15,11 +14,11 @@ ENGINE_REFLECT(TimeToCloseUpdatable) {
 
 void TimeToCloseUpdatable::OnMenuOpening() {
     isClosed = false;
-    endTime = CurveClock::Now(isRealTime) + destroyTime;
+    StartDeadline();
 }
 
 void TimeToCloseUpdatable::OnUpdate(float, float, float currentTime, float currentRealTime) {
-    if (isClosed || (isRealTime ? currentRealTime : currentTime) <= endTime) return;
+    if (isClosed || !PastDeadline(currentTime, currentRealTime)) return;
     isClosed = true;
     if (closeWithMenuManager) {
         if (auto* menus = MenuManager::Instance())

@@ -5,19 +5,16 @@
 
 #include <string_view>
 
-#include "framework/UpdatableBehaviour.h"
+#include "framework/DeadlineUpdatable.h"
 #include "framework/ui/IMenuEventHandler.h"
 
 namespace QXPackage {
 
-class TimeToCloseUpdatable : public UpdatableBehaviour, public IMenuEventHandler {
+class TimeToCloseUpdatable : public DeadlineUpdatable, public IMenuEventHandler {
 public:
     static constexpr std::string_view ClassName = "QXPackage.TimeToCloseUpdatable";
 
-    float destroyTime = 0;
-    bool isRealTime = false;
     bool closeWithMenuManager = true;
-    float endTime = 0;
     // Set until the menu opens: there is nothing to close before that.
     bool isClosed = true;
 
@@ -27,14 +24,10 @@ public:
     void OnMenuClosing() override {}
 
     void OnUpdate(float deltaTime, float smoothDeltaTime, float currentTime, float currentRealTime) override;
-    void OnFixedUpdate(float, float, float, float) override {}
-    void OnLateUpdate(float, float, float, float) override {}
 
     template <class V>
     void Fields(V& v) {
-        UpdatableBehaviour::Fields(v);
-        v("destroyTime", destroyTime);
-        v("isRealTime", isRealTime);
+        DeadlineUpdatable::Fields(v);
         v("closeWithMenuManager", closeWithMenuManager);
     }
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "framework/CurveClock.h"
 
 namespace QXPackage {
 
@@ -11,11 +10,11 @@ ENGINE_REFLECT(TimeToDestroyUpdatable) {
 }
 
 void TimeToDestroyUpdatable::DoOnEnable() {
-    endTime = CurveClock::Now(isRealTime) + destroyTime;
+    StartDeadline();
 }
 
 void TimeToDestroyUpdatable::OnUpdate(float, float, float currentTime, float currentRealTime) {
-    if ((isRealTime ? currentRealTime : currentTime) <= endTime) return;
+    if (!PastDeadline(currentTime, currentRealTime)) return;
     if (sceneObject()->isDestroyPending()) return;
     if (isPoolMG)
         sceneObject()->SetActive(false);

@@ -4,29 +4,22 @@
 
 #include <string_view>
 
-#include "framework/UpdatableBehaviour.h"
+#include "framework/DeadlineUpdatable.h"
 
 namespace QXPackage {
 
-class TimeToDestroyUpdatable : public UpdatableBehaviour {
+class TimeToDestroyUpdatable : public DeadlineUpdatable {
 public:
     static constexpr std::string_view ClassName = "QXPackage.TimeToDestroyUpdatable";
 
-    float destroyTime = 0;
-    bool isRealTime = false;
     bool isPoolMG = false;
-    float endTime = 0;
 
     void DoOnEnable() override;
     void OnUpdate(float deltaTime, float smoothDeltaTime, float currentTime, float currentRealTime) override;
-    void OnFixedUpdate(float, float, float, float) override {}
-    void OnLateUpdate(float, float, float, float) override {}
 
     template <class V>
     void Fields(V& v) {
-        UpdatableBehaviour::Fields(v);
-        v("destroyTime", destroyTime);
-        v("isRealTime", isRealTime);
+        DeadlineUpdatable::Fields(v);
         v("isPoolMG", isPoolMG);
         v("endTime", endTime);
     }

@@ -21,6 +21,7 @@
 #include "framework/AnimationCurveExtension.h"
 #include "framework/CanvasAlphaUpdatable.h"
 #include "framework/CurveClock.h"
+#include "framework/ImageColorUpdatable.h"
 #include "framework/ImageColorWaveUpdate.h"
 #include "framework/LocalPosRandTimescaleUpdatable.h"
 #include "framework/LocalPosUpdatable.h"
@@ -32,6 +33,7 @@
 #include "framework/RichTextUIColorUpdatable.h"
 #include "framework/SiblingUpdatable.h"
 #include "framework/SpinUpdatable.h"
+#include "framework/SpriteColorUpdatable.h"
 #include "framework/SpriteColorWaveUpdate.h"
 #include "framework/TextColorUpdatable.h"
 #include "framework/TextMeshColorUpdatable.h"
@@ -242,6 +244,34 @@ TEST_F(CurveAnimators, LabelColoursCycleThroughTheGradient) {
             EXPECT_NEAR(c.r, r.grey, 1e-4f);
             EXPECT_FLOAT_EQ(c.a, 1);
         }
+}
+
+// The image and sprite members read the gradient at the curve's value: the
+// image wraps it into the gradient and shows its first colour at once, the
+// sprite holds the gradient's end past 1 and waits for the first frame.
+TEST_F(CurveAnimators, ImageAndSpriteColoursFollowTheirCurve) {
+    auto* image = AddFor<ImageColorUpdatable>("image");
+    auto* sprite = AddFor<SpriteColorUpdatable>("sprite");
+    const engine::Color red{1, 0, 0, 1};
+    image->target->color = red;
+    sprite->target->color = red;
+    image->animCurve = engine::AnimationCurve::Linear(0, 0, 1, 1.5f);
+    sprite->animCurve = image->animCurve;
+    image->gradient = engine::Gradient::Between(engine::Color::Black(), engine::Color::White());
+    sprite->gradient = image->gradient;
+    Enable(image);
+    Enable(sprite);
+    EXPECT_NEAR(image->target->color.r, 0, 1e-4f);
+    EXPECT_FLOAT_EQ(sprite->target->color.g, 0) << "still red before the first frame";
+    const struct {
+        int frames;  // quarter seconds since the last row
+        float image, sprite;
+    } rows[] = {{2, 0.75f, 0.75f}, {2, 0.5f, 1}};
+    for (auto r : rows) {
+        h.Step(r.frames);
+        EXPECT_NEAR(image->target->color.g, r.image, 1e-4f);
+        EXPECT_NEAR(sprite->target->color.g, r.sprite, 1e-4f);
+    }
 }
 
 TEST_F(CurveAnimators, ALabelColourWithoutALabelLogsOnceAndRuns) {
