@@ -3,7 +3,8 @@
 // other button, and a tap on it shows the map's tip with the game paused; its
 // Next button pages through it and on into the terrain tip of the same press,
 // whose close button ends both, and the game runs again with the side menu
-// still answering. At 1280x720 and 800x600.
+// still answering. The back key closes them too and goes no further. At
+// 1280x720 and 800x600.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareDevice.h"
 #include "engine/services/AndroidBridge.h"
@@ -145,6 +147,21 @@ TEST_P(MapHelp, TheMapTipPagesOnIntoTheTerrainTipAndClosesWithTheGameRunningAgai
     Tap(Side("Column/BtnEndTurn"));
     EXPECT_NE(stageshot::ActiveState(), "PlayerTurn");
     EXPECT_FALSE(h.log.HasErrors());
+}
+
+// The back key on the map with a help tip up closes the tip's whole press and
+// goes no further: the map stays on the player's turn with nothing else opened.
+TEST_P(MapHelp, TheBackKeyClosesTheTipsAndNothingElse) {
+    const std::string before = stageshot::ActiveState();
+    Tap(Side("Column/BtnHelp"));
+    ASSERT_TRUE(Shown("tipMap"));
+    h.Key(engine::KeyCode::Escape);
+    h.StepSeconds(0.3f);
+    EXPECT_FALSE(Shown("tipMap"));
+    EXPECT_FALSE(Shown("tipTerrain")) << "the rest of the press is dropped";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(stageshot::ActiveState(), before) << "the key was not passed on to the map's menus";
+    EXPECT_EQ(side->_MenuLifeStep(), MenuLifeStep::Live);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapHelp,
