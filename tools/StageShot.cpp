@@ -35,14 +35,15 @@
 //
 // Usage: StageShot <out.png> [--seed S] [--end-turns K] [--reveal 0|1] [--stage-level L] [--settle FRAMES]
 //                  [--select N] [--result 1] [--dialog review] [--title FILE]
-//                  [--menu build|ship|levelup|tech|starlink]
+//                  [--menu build|ship|levelup|tech|techcard|starlink]
 //                  [--attendance FILE] [--main-menu FILE] [--chapters FILE] [--stages FILE]
 //                  [--module-editor FILE] [--parts-editor FILE]
 //                  [--options FILE] [--services FILE] [--inquiry FILE]
 //                  [--shop PREFIX]
 //                  [--hangar PREFIX]
 // --menu opens that command menu over the map as the player's tap would (the
-// star-link list with a second ship beside the flagship, one ship chosen).
+// star-link list with a second ship beside the flagship, one ship chosen;
+// techcard the tech tree with one tech's card open over it).
 // Exits 1 when the game never reaches the player's turn or the PNG fails.
 #include <cstdio>
 #include <cstdlib>

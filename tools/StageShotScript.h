@@ -33,9 +33,11 @@
 #include "game/data/ModuleModel.h"
 #include "game/data/PlanetData.h"
 #include "game/data/Rows.h"
+#include "game/data/Tech.h"
 #include "game/data/UserData.h"
 #include "game/data/UserState.h"
 #include "game/screens/battle/MenuOption.h"
+#include "game/screens/battle/MenuTech.h"
 #include "game/screens/frontend/DropItemModule.h"
 #include "game/screens/frontend/MenuCampaignSelect.h"
 #include "game/screens/frontend/MenuGameServices.h"
@@ -81,7 +83,8 @@ struct Options {
     std::string hangarShots;
     int select = 0;       // n > 0: tap the player's n-th ship that can still act instead of framing the map
     bool result = false;  // then end the game at the turn limit and picture its result screen
-    // "build", "ship", "levelup", "tech" or "starlink": that command menu opened by the player's tap
+    // "build", "ship", "levelup", "tech" or "starlink": that command menu opened by the player's tap;
+    // "techcard": the tech tree with the card of its last Rock tech (effect and prerequisites) open
     std::string menu;
 };
 
@@ -170,6 +173,17 @@ inline bool OpenCommandMenu(const std::string& menu) {
         QXPackage::FsmEntity::SendEvent("LEVELUP");
     } else if (menu == "tech") {
         QXPackage::FsmEntity::SendEvent("TECH");
+    } else if (menu == "techcard") {
+        QXPackage::FsmEntity::SendEvent("TECH");
+        // The tree opens once the scene graph has moved on; the node's tap then opens the card.
+        if (!StepUntil([] {
+                auto* tree = MenuTech::Instance();
+                return tree && tree->_MenuLifeStep() == QXPackage::MenuLifeStep::Live;
+            }))
+            return false;
+        auto tech = Tech::GetTech(TechType::Rock_3);
+        if (!tech) return false;
+        MenuTech::Instance()->SelectTech(tech);
     } else if (menu == "starlink") {
         // A second ship to send, and a star link on a free cell of the home planet's territory.
         if (!home) return false;

@@ -21,6 +21,7 @@
 #include "framework/ui/ModalNormal.h"
 #include "framework/ui/ToasterMessage.h"
 #include "framework/ui/ToasterMessageWithImageText.h"
+#include "game/screens/battle/MenuInGameStat.h"
 #include "game/screens/frontend/ModalNotEnoughCredit.h"
 
 namespace {
@@ -192,6 +193,27 @@ TEST_F(GameSceneMenus, EveryDesignerCallOfTheShippedScenesAndMenusResolves) {
         for (auto* o : all)
             if (!o->transform()->parent()) check(o, name);
     }
+}
+
+// Each box of the status bar shows its number right of its icon, so that no
+// digit of the score or the ship count hides under the icon.
+TEST_F(GameSceneMenus, TheStatusBarsNumbersStandClearOfTheirIcons) {
+    StartAt(800, 600);
+    auto* stat = MenuInGameStat::Instance();
+    ASSERT_NE(stat, nullptr);
+    auto* bar = stat->transform()->Find("Bar");
+    ASSERT_NE(bar, nullptr);
+    int boxes = 0;
+    for (auto* box : bar->children()) {
+        auto* icon = box->Find("Icon");
+        auto* value = box->Find("Value");
+        if (!icon || !value) continue;
+        ++boxes;
+        engine::Rect i = icon->sceneObject()->GetComponent<engine::RectTransform>()->WorldRect();
+        engine::Rect v = value->sceneObject()->GetComponent<engine::RectTransform>()->WorldRect();
+        EXPECT_GE(v.x, i.x + i.width) << box->sceneObject()->name();
+    }
+    EXPECT_GE(boxes, 5) << "score, stars, gas, turn and ships";
 }
 
 }  // namespace
