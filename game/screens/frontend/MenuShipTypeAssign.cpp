@@ -13,6 +13,7 @@
 #include "game/data/UserData.h"
 #include "game/screens/frontend/GameServiceManager.h"
 #include "game/screens/frontend/MeunOwnedShipShowcase.h"
+#include "game/screens/frontend/ShopPrice.h"
 #include "game/screens/frontend/ToasterList.h"
 #include "game/screens/frontend/UIShipDetailInfo.h"
 #include "game/screens/frontend/UIShipTypeAssignableList.h"
@@ -28,15 +29,7 @@ ENGINE_REFLECT(MenuShipTypeAssign) {
 }
 
 bool MenuShipTypeAssign::IsSellable(const Cost& cost) {
-    switch (cost._type) {
-        case CostType::Point:
-        case CostType::CashPoint:
-        case CostType::Mileage:
-        case CostType::Free:
-            return true;
-        default:
-            return false;
-    }
+    return ShopPrice::Sells(cost);
 }
 
 void MenuShipTypeAssign::OnEnable() {
@@ -137,11 +130,5 @@ void MenuShipTypeAssign::OnBackEvent() {
     _isInited = false;
     FsmEntity::SendEvent("BACK");
 }
-
-void MenuShipTypeAssign::BeginDragEvent(const std::string&, engine::PointerEventData&) {}
-void MenuShipTypeAssign::DragEvent(const std::string&, engine::PointerEventData& eventData) {
-    if (DragSpin* spin = _spin.get()) spin->SetVelocity({eventData.delta.y, eventData.delta.x});
-}
-void MenuShipTypeAssign::EndDragEvent(const std::string&, engine::PointerEventData&) {}
 
 }  // namespace QXPackage::Vorlane

@@ -12,6 +12,7 @@
 #include "game/data/UserData.h"
 #include "game/screens/frontend/GameServiceManager.h"
 #include "game/screens/frontend/MenuPurchaseShipList.h"
+#include "game/screens/frontend/ShopPrice.h"
 #include "game/screens/frontend/ToasterList.h"
 
 namespace QXPackage::Vorlane {
@@ -22,15 +23,7 @@ ENGINE_REFLECT(MenuShopShip) {
 }
 
 bool MenuShopShip::Sells(const Cost& price) {
-    switch (price._type) {
-        case CostType::Free:
-        case CostType::Point:
-        case CostType::CashPoint:
-        case CostType::Mileage:
-            return true;
-        default:
-            return false;
-    }
+    return ShopPrice::Sells(price);
 }
 
 void MenuShopShip::OnEnable() {
@@ -105,10 +98,6 @@ void MenuShopShip::PurchaseEffect() {
         _effPurchase->SetActive(true);
     }
     Audio::PlayOneShot("develop");
-}
-
-void MenuShopShip::DragEvent(const std::string&, engine::PointerEventData& data) {
-    if (_spin) _spin->SetVelocity({data.delta.y, data.delta.x});
 }
 
 }  // namespace QXPackage::Vorlane

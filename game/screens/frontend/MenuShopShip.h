@@ -16,13 +16,13 @@
 #include "framework/ui/MenuImmediatly.h"
 #include "game/screens/frontend/UIShipDetailInfo.h"
 #include "game/units/DragSpin.h"
-#include "game/units/IDragEventReciever.h"
+#include "game/units/DragSpinReciever.h"
 
 namespace QXPackage::Vorlane {
 
 class ShipModel;
 
-class MenuShopShip : public MenuImmediatly<MenuShopShip>, public IDragEventReciever {
+class MenuShopShip : public MenuImmediatly<MenuShopShip>, public DragSpinReciever {
 public:
     static constexpr std::string_view ClassName = "QXPackage.Vorlane.MenuShopShip";
 
@@ -51,10 +51,6 @@ public:
     void OnButtonShipPurchased();
     void PurchaseEffect();
 
-    void BeginDragEvent(const std::string&, engine::PointerEventData&) override {}
-    void DragEvent(const std::string& id, engine::PointerEventData& data) override;
-    void EndDragEvent(const std::string&, engine::PointerEventData&) override {}
-
     template <class V>
     void Fields(V& v) {
         MenuImmediatly<MenuShopShip>::Fields(v);
@@ -70,6 +66,9 @@ public:
         v("_tCost", _tCost);
         v("_effPurchase", _effPurchase);
     }
+
+protected:
+    DragSpin* DraggedSpin() override { return _spin.get(); }
 };
 
 }  // namespace QXPackage::Vorlane

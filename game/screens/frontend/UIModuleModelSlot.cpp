@@ -19,6 +19,7 @@
 #include "game/screens/frontend/DragItem.h"
 #include "game/screens/frontend/GameServiceManager.h"
 #include "game/screens/frontend/ModalModule.h"
+#include "game/screens/frontend/ShopPrice.h"
 #include "game/screens/frontend/ToasterList.h"
 
 namespace QXPackage::Vorlane {
@@ -37,15 +38,7 @@ std::string UIModuleModelSlot::PowerText(float energySupply) {
 }
 
 bool UIModuleModelSlot::IsPurchasable(const Cost& cost) {
-    switch (cost._type) {
-        case CostType::Free:
-        case CostType::Point:
-        case CostType::CashPoint:
-        case CostType::Mileage:
-            return true;
-        default:
-            return false;
-    }
+    return ShopPrice::Sells(cost);
 }
 
 bool UIModuleModelSlot::Owned() const {

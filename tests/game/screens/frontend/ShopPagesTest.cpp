@@ -448,7 +448,9 @@ TEST_F(ShopPages, ThePackageBadgeCountsEachPackageOnceAndAllModulesOnce) {
         badge->sceneObject()->SetActive(true);
         EXPECT_EQ(badge->Count(), c.count);
         EXPECT_EQ(badge->_oBadge->activeSelf(), c.count > 0);
-        if (c.count > 0) EXPECT_EQ(badge->_tCount->text, std::to_string(c.count));
+        if (c.count > 0) {
+            EXPECT_EQ(badge->_tCount->text, std::to_string(c.count));
+        }
     }
 
     auto* card = engine::SceneObject::Create("card");
