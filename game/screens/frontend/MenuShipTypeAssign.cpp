@@ -6,15 +6,13 @@
 #include "framework/CompositeFormat.h"
 #include "framework/FsmEntity.h"
 #include "framework/Localization.h"
-#include "framework/Wallet.h"
 #include "game/data/EnumText.h"
 #include "game/data/GameCoreState.h"
 #include "game/data/ShipModel.h"
 #include "game/data/UserData.h"
 #include "game/screens/frontend/GameServiceManager.h"
 #include "game/screens/frontend/MeunOwnedShipShowcase.h"
-#include "game/screens/frontend/ShopPrice.h"
-#include "game/screens/frontend/ToasterList.h"
+#include "game/screens/frontend/ShopPurchase.h"
 #include "game/screens/frontend/UIShipDetailInfo.h"
 #include "game/screens/frontend/UIShipTypeAssignableList.h"
 #include "game/units/DragSpin.h"
@@ -29,7 +27,7 @@ ENGINE_REFLECT(MenuShipTypeAssign) {
 }
 
 bool MenuShipTypeAssign::IsSellable(const Cost& cost) {
-    return ShopPrice::Sells(cost);
+    return ShopPurchase::Sells(cost);
 }
 
 void MenuShipTypeAssign::OnEnable() {
@@ -100,12 +98,7 @@ void MenuShipTypeAssign::OnButtonPurchaseShip() {
                               int(price._type));
         return;
     }
-    auto wallet = Wallet::Instance;
-    if (!wallet) return;
-    if (!wallet->ConsumeCredit(std::vector<Cost>{price})) {
-        wallet->PopCreditShopModal(std::vector<Cost>{price});
-        return;
-    }
+    if (!ShopPurchase::Pay(price)) return;
     PurchaseEffect();
     GameServiceManager::LogEvent("product_" + id);
     user->BuyShip(id);
@@ -116,14 +109,10 @@ void MenuShipTypeAssign::OnButtonPurchaseShip() {
 void MenuShipTypeAssign::PurchaseEffect() {
     std::string id = _list ? _list->_selectedShipID() : std::string();
     auto row = ShipModel::GetShip(id);
-    if (auto* toasts = ToasterList::Instance(); toasts && row)
-        toasts->AddMessage(row->Icon(),
-                           CompositeFormat::Apply(Localization::Get("devShip"), {row->GetName()}));
-    if (_effPurchase) {
-        _effPurchase->SetActive(false);
-        _effPurchase->SetActive(true);
-    }
-    Audio::PlayOneShot("develop");
+    if (!row) return;
+    ShopPurchase::Celebrate(row->Icon(),
+                            CompositeFormat::Apply(Localization::Get("devShip"), {row->GetName()}),
+                            _effPurchase.get());
 }
 
 void MenuShipTypeAssign::OnBackEvent() {

@@ -3,17 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
-#include "framework/Audio.h"
 #include "framework/CompositeFormat.h"
 #include "framework/Localization.h"
-#include "framework/Wallet.h"
 #include "game/data/GameCoreState.h"
 #include "game/data/ShipModel.h"
 #include "game/data/UserData.h"
 #include "game/screens/frontend/GameServiceManager.h"
 #include "game/screens/frontend/MenuPurchaseShipList.h"
-#include "game/screens/frontend/ShopPrice.h"
-#include "game/screens/frontend/ToasterList.h"
+#include "game/screens/frontend/ShopPurchase.h"
 
 namespace QXPackage::Vorlane {
 
@@ -23,7 +20,7 @@ ENGINE_REFLECT(MenuShopShip) {
 }
 
 bool MenuShopShip::Sells(const Cost& price) {
-    return ShopPrice::Sells(price);
+    return ShopPurchase::Sells(price);
 }
 
 void MenuShopShip::OnEnable() {
@@ -74,13 +71,7 @@ void MenuShopShip::OnButtonShipPurchased() {
         engine::Log::Warning("shop: " + id + " is not for sale");
         return;
     }
-    auto wallet = Wallet::Instance;
-    std::vector<Cost> costs{price};
-    if (!wallet) return;
-    if (!wallet->ConsumeCredit(costs)) {
-        wallet->PopCreditShopModal(costs);
-        return;
-    }
+    if (!ShopPurchase::Pay(price)) return;
     PurchaseEffect();
     GameServiceManager::LogEvent("product_" + id);
     user->BuyShip(id);
@@ -90,14 +81,9 @@ void MenuShopShip::OnButtonShipPurchased() {
 
 void MenuShopShip::PurchaseEffect() {
     if (!_selectedShip) return;
-    if (auto* list = ToasterList::Instance())
-        list->AddMessage(_selectedShip->Icon(),
-                         CompositeFormat::Apply(Localization::Get("devShip"), {_selectedShip->GetName()}));
-    if (_effPurchase) {
-        _effPurchase->SetActive(false);
-        _effPurchase->SetActive(true);
-    }
-    Audio::PlayOneShot("develop");
+    ShopPurchase::Celebrate(_selectedShip->Icon(),
+                            CompositeFormat::Apply(Localization::Get("devShip"), {_selectedShip->GetName()}),
+                            _effPurchase.get());
 }
 
 }  // namespace QXPackage::Vorlane
