@@ -6,6 +6,7 @@
 #include "framework/CompositeFormat.h"
 #include "framework/Localization.h"
 #include "game/data/GameCoreState.h"
+#include "game/data/Rows.h"
 #include "game/data/ShipModel.h"
 #include "game/data/UserData.h"
 #include "game/screens/frontend/GameServiceManager.h"
@@ -38,7 +39,8 @@ void MenuShopShip::OnDisable() {
 
 void MenuShopShip::OnPurchaseShipSelectChange(const std::string& shipId) {
     engine::Log::Info("ship selected " + shipId);
-    _selectedShip = shipId.empty() ? nullptr : ShipModel::GetShip(shipId);
+    // An id without a row (damaged data) shows no design and sells nothing.
+    _selectedShip = shipId.empty() ? nullptr : RequireRow<ShipModel>(shipId);
     UpdateUI();
     if (_tween) _tween->Kill();
     _tween.reset();

@@ -291,7 +291,7 @@ TEST_F(ShopPages, TheSelectedDesignsShowcaseModelStandsOnTheSpinAnchorAndDragsSp
     EXPECT_EQ(spin->_spinVelocity, glm::vec2(-3, 12)) << "a drag spins about y by its x movement";
 }
 
-TEST_F(ShopPages, AnUnavailableOrAdPricedDesignShowsNoBuyGroupAndBuysNothing) {
+TEST_F(ShopPages, AnUnavailableAdPricedOrUnknownDesignShowsNoBuyGroupAndBuysNothing) {
     auto* page = ShipPage();
     SetBalance(CostType::Point, 1e6);
     SetBalance(CostType::CashPoint, 1e6);
@@ -305,6 +305,16 @@ TEST_F(ShopPages, AnUnavailableOrAdPricedDesignShowsNoBuyGroupAndBuysNothing) {
     }
     EXPECT_EQ(Balance(CostType::Point), 1e6);
     EXPECT_EQ(Balance(CostType::CashPoint), 1e6);
+    EXPECT_FALSE(Changed());
+
+    // A selection that names no row: a log line, no design shown, nothing bought.
+    Select("ship_Patrol_9");
+    EXPECT_TRUE(h.log.Contains("no row 'ship_Patrol_9'"));
+    EXPECT_EQ(page->_selectedShip, nullptr);
+    EXPECT_FALSE(page->_oPurchase->activeSelf());
+    EXPECT_FALSE(page->_oOwned->activeSelf());
+    page->OnButtonShipPurchased();
+    EXPECT_EQ(Balance(CostType::Point), 1e6);
     EXPECT_FALSE(Changed());
 }
 
