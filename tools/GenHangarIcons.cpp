@@ -7,7 +7,9 @@
 // silhouette, sized by its module grid, with its number as pips. Besides, the
 // framework atlas's footprint marks "uArea-1", "uArea-2", "uArea-4" (the cells
 // a module covers in a 2 x 2 square) and grade marks "uGrade-1" to "uGrade-5"
-// (that many lit stars of five). All pictures share one texture; every one is
+// (that many lit stars of five), and the plates behind a design's icons in the
+// lists ("Sprites/Ship/IconBg", "Sprites/ShipWide/IconBg"), shaped as the
+// icons' plates. All pictures share one texture; every one is
 // also a sprite of its own at the table's path.
 //
 // Usage: GenHangarIcons <generated resource dir> <resources dir>
@@ -303,6 +305,14 @@ Picture ShipWide(const std::string& path, const std::string& type, int no, int c
     return p;
 }
 
+// The plate a design's icon lies on in a list cell, shaped as the icon's own
+// plate so that nothing shows past the icon's rounded corners.
+Picture IconBackground(const std::string& path, int width) {
+    Picture p{path, width, kCell, {}};
+    p.layers.push_back({RoundRect(2, 2, float(width) - 2, 62, width > kCell ? 12.f : 10.f), kPlate});
+    return p;
+}
+
 // ---- Framework atlas marks ----
 
 // The footprint of a module of cells cells in a 2 x 2 square: 1 the top left,
@@ -418,6 +428,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "GenHangarIcons: no table names a hangar icon\n");
         return 1;
     }
+    pictures.push_back(IconBackground("Sprites/Ship/IconBg", kCell));
+    pictures.push_back(IconBackground("Sprites/ShipWide/IconBg", 2 * kCell));
     const size_t firstMark = pictures.size();
     for (int cells : {1, 2, 4}) pictures.push_back(AreaMark(cells));
     for (int grade = 1; grade <= 5; ++grade) pictures.push_back(GradeMark(grade));

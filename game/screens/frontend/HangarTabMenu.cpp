@@ -5,9 +5,8 @@
 
 namespace QXPackage::Vorlane {
 
-void SpinHangarShowcase(const engine::PointerEventData& eventData) {
-    if (DragSpin* spin = MeunOwnedShipShowcase::_Spin.get())
-        spin->SetVelocity({eventData.delta.y, eventData.delta.x});
+DragSpin* HangarShowcaseSpin() {
+    return MeunOwnedShipShowcase::_Spin.get();
 }
 
 }  // namespace QXPackage::Vorlane

@@ -10,17 +10,17 @@
 #include "framework/QXAction.h"
 #include "framework/ui/MenuImmediatly.h"
 #include "game/screens/frontend/MenuOwendShipList.h"
-#include "game/units/IDragEventReciever.h"
+#include "game/units/DragSpinReciever.h"
 
 namespace QXPackage::Vorlane {
 
 class UIShipDetailInfo;
 
-// Spins the hangar showcase by a drag's delta with its axes swapped.
-void SpinHangarShowcase(const engine::PointerEventData& eventData);
+// The hangar showcase's spin, which every tab's drags turn.
+DragSpin* HangarShowcaseSpin();
 
 template <class T>
-class HangarTabMenu : public MenuImmediatly<T>, public IDragEventReciever {
+class HangarTabMenu : public MenuImmediatly<T>, public DragSpinReciever {
 public:
     engine::Ref<UIShipDetailInfo> _uiInfo;
 
@@ -37,17 +37,14 @@ public:
         MenuOwendShipList::_OnSelectedShipChange -= Listener();
     }
 
-    void BeginDragEvent(const std::string&, engine::PointerEventData&) override {}
-    void DragEvent(const std::string&, engine::PointerEventData& eventData) override {
-        SpinHangarShowcase(eventData);
-    }
-    void EndDragEvent(const std::string&, engine::PointerEventData&) override {}
-
     template <class V>
     void Fields(V& v) {
         MenuImmediatly<T>::Fields(v);
         v("_uiInfo", _uiInfo);
     }
+
+protected:
+    DragSpin* DraggedSpin() override { return HangarShowcaseSpin(); }
 
 private:
     T* Self() { return static_cast<T*>(this); }

@@ -5,6 +5,7 @@
 #include "game/data/ShipModel.h"
 #include "game/data/UnitData.h"
 #include "game/data/UserData.h"
+#include "game/screens/frontend/MenuShopShip.h"
 
 namespace QXPackage::Vorlane {
 
@@ -18,7 +19,14 @@ ENGINE_REFLECT(MenuPurchaseShipList) {
 }
 
 std::vector<std::string> MenuPurchaseShipList::SourceIds() {
-    return UserData::Instance ? UserData::Instance->GetPurchasableShipList(0) : std::vector<std::string>{};
+    std::vector<std::string> ids;
+    if (!UserData::Instance) return ids;
+    // A row priced in a kind the shop does not take (not available, an ad) is not offered.
+    for (const auto& id : UserData::Instance->GetPurchasableShipList(0)) {
+        auto row = ShipModel::GetShip(id);
+        if (row && MenuShopShip::Sells(row->_purchaseCost)) ids.push_back(id);
+    }
+    return ids;
 }
 
 std::optional<ShipType> MenuPurchaseShipList::TypeOf(const std::string& id) {

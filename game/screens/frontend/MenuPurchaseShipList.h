@@ -16,7 +16,7 @@ class MenuPurchaseShipList : public ShipDesignList<MenuPurchaseShipList> {
 public:
     static constexpr std::string_view ClassName = "QXPackage.Vorlane.MenuPurchaseShipList";
 
-    // Every design row with a purchase cost.
+    // Every design row with a purchase cost the shop takes (coins, gems or mileage).
     static std::vector<std::string> SourceIds();
     // The row's type; none for an id without a row.
     static std::optional<ShipType> TypeOf(const std::string& id);

@@ -6,14 +6,13 @@
 #include "framework/CompositeFormat.h"
 #include "framework/FsmEntity.h"
 #include "framework/Localization.h"
-#include "framework/Wallet.h"
 #include "game/data/EnumText.h"
 #include "game/data/GameCoreState.h"
 #include "game/data/ShipModel.h"
 #include "game/data/UserData.h"
 #include "game/screens/frontend/GameServiceManager.h"
 #include "game/screens/frontend/MeunOwnedShipShowcase.h"
-#include "game/screens/frontend/ToasterList.h"
+#include "game/screens/frontend/ShopPurchase.h"
 #include "game/screens/frontend/UIShipDetailInfo.h"
 #include "game/screens/frontend/UIShipTypeAssignableList.h"
 #include "game/units/DragSpin.h"
@@ -28,15 +27,7 @@ ENGINE_REFLECT(MenuShipTypeAssign) {
 }
 
 bool MenuShipTypeAssign::IsSellable(const Cost& cost) {
-    switch (cost._type) {
-        case CostType::Point:
-        case CostType::CashPoint:
-        case CostType::Mileage:
-        case CostType::Free:
-            return true;
-        default:
-            return false;
-    }
+    return ShopPurchase::Sells(cost);
 }
 
 void MenuShipTypeAssign::OnEnable() {
@@ -107,12 +98,7 @@ void MenuShipTypeAssign::OnButtonPurchaseShip() {
                               int(price._type));
         return;
     }
-    auto wallet = Wallet::Instance;
-    if (!wallet) return;
-    if (!wallet->ConsumeCredit(std::vector<Cost>{price})) {
-        wallet->PopCreditShopModal(std::vector<Cost>{price});
-        return;
-    }
+    if (!ShopPurchase::Pay(price)) return;
     PurchaseEffect();
     GameServiceManager::LogEvent("product_" + id);
     user->BuyShip(id);
@@ -123,25 +109,15 @@ void MenuShipTypeAssign::OnButtonPurchaseShip() {
 void MenuShipTypeAssign::PurchaseEffect() {
     std::string id = _list ? _list->_selectedShipID() : std::string();
     auto row = ShipModel::GetShip(id);
-    if (auto* toasts = ToasterList::Instance(); toasts && row)
-        toasts->AddMessage(row->Icon(),
-                           CompositeFormat::Apply(Localization::Get("devShip"), {row->GetName()}));
-    if (_effPurchase) {
-        _effPurchase->SetActive(false);
-        _effPurchase->SetActive(true);
-    }
-    Audio::PlayOneShot("develop");
+    if (!row) return;
+    ShopPurchase::Celebrate(row->Icon(),
+                            CompositeFormat::Apply(Localization::Get("devShip"), {row->GetName()}),
+                            _effPurchase.get());
 }
 
 void MenuShipTypeAssign::OnBackEvent() {
     _isInited = false;
     FsmEntity::SendEvent("BACK");
 }
-
-void MenuShipTypeAssign::BeginDragEvent(const std::string&, engine::PointerEventData&) {}
-void MenuShipTypeAssign::DragEvent(const std::string&, engine::PointerEventData& eventData) {
-    if (DragSpin* spin = _spin.get()) spin->SetVelocity({eventData.delta.y, eventData.delta.x});
-}
-void MenuShipTypeAssign::EndDragEvent(const std::string&, engine::PointerEventData&) {}
 
 }  // namespace QXPackage::Vorlane

@@ -20,17 +20,16 @@
 #include "framework/ui/MenuImmediatly.h"
 #include "framework/ui/TabSelectValue.h"
 #include "game/data/GameEnums.h"
-#include "game/units/IDragEventReciever.h"
+#include "game/units/DragSpinReciever.h"
 
 namespace QXPackage::Vorlane {
 
-class DragSpin;
 class UIShipDetailInfo;
 class UIShipTypeAssignableList;
 
 class MenuShipTypeAssign : public MenuImmediatly<MenuShipTypeAssign>,
                            public IMenuManagerEventHandler,
-                           public IDragEventReciever {
+                           public DragSpinReciever {
 public:
     static constexpr std::string_view ClassName = "QXPackage.Vorlane.MenuShipTypeAssign";
 
@@ -65,10 +64,6 @@ public:
     void PurchaseEffect();
     void OnBackEvent() override;
 
-    void BeginDragEvent(const std::string& id, engine::PointerEventData& eventData) override;
-    void DragEvent(const std::string& id, engine::PointerEventData& eventData) override;
-    void EndDragEvent(const std::string& id, engine::PointerEventData& eventData) override;
-
     template <class V>
     void Fields(V& v) {
         MenuImmediatly<MenuShipTypeAssign>::Fields(v);
@@ -86,6 +81,9 @@ public:
         v("_btnState", _btnState);
         v("_effPurchase", _effPurchase);
     }
+
+protected:
+    DragSpin* DraggedSpin() override { return _spin.get(); }
 
 private:
     engine::TweenPtr _tween;

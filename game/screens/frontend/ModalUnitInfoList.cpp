@@ -53,10 +53,4 @@ void ModalUnitInfoList::OnBackEvent() {
     if (auto* menus = MenuManager::Instance()) menus->CloseMenu<ModalUnitInfoList>(sceneObject());
 }
 
-void ModalUnitInfoList::BeginDragEvent(const std::string&, engine::PointerEventData&) {}
-void ModalUnitInfoList::DragEvent(const std::string&, engine::PointerEventData& eventData) {
-    if (DragSpin* spin = _spin.get()) spin->SetVelocity({eventData.delta.y, eventData.delta.x});
-}
-void ModalUnitInfoList::EndDragEvent(const std::string&, engine::PointerEventData&) {}
-
 }  // namespace QXPackage::Vorlane

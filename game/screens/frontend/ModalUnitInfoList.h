@@ -17,13 +17,13 @@
 #include "framework/ui/TabGroupValue.h"
 #include "game/screens/frontend/UIShipDetailInfo.h"
 #include "game/units/DragSpin.h"
-#include "game/units/IDragEventReciever.h"
+#include "game/units/DragSpinReciever.h"
 
 namespace QXPackage::Vorlane {
 
 class ModalUnitInfoList : public MenuWithTween<ModalUnitInfoList>,
                           public IMenuManagerEventHandler,
-                          public IDragEventReciever {
+                          public DragSpinReciever {
 public:
     static constexpr std::string_view ClassName = "QXPackage.Vorlane.ModalUnitInfoList";
 
@@ -43,9 +43,6 @@ public:
     void OnButtonTab(int index);
 
     void OnBackEvent() override;
-    void BeginDragEvent(const std::string& id, engine::PointerEventData& eventData) override;
-    void DragEvent(const std::string& id, engine::PointerEventData& eventData) override;
-    void EndDragEvent(const std::string& id, engine::PointerEventData& eventData) override;
 
     template <class V>
     void Fields(V& v) {
@@ -59,6 +56,9 @@ public:
         v("_listIcons", _listIcons);
         v("_oDevelopped", _oDevelopped);
     }
+
+protected:
+    DragSpin* DraggedSpin() override { return _spin.get(); }
 };
 
 }  // namespace QXPackage::Vorlane

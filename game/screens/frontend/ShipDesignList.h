@@ -16,11 +16,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/QXAction.h"
-#include "framework/ui/IScrollDataSource.h"
 #include "framework/ui/MenuWithTween.h"
 #include "framework/ui/TabGroupValue.h"
-#include "framework/ui/UIScrollListVertical.h"
 #include "game/data/GameEnums.h"
+#include "game/screens/frontend/ShipCellList.h"
 #include "game/screens/frontend/ShipListSelection.h"
 #include "game/screens/frontend/UIShipSlot.h"
 
@@ -34,19 +33,16 @@ bool ShipTypePassesFilter(int filterType, ShipType type);
 //   static std::optional<ShipType> TypeOf(const std::string&);   none: the id is left out
 //   void FillCell(UIShipSlot& cell, const std::string& id, int index);
 template <class T>
-class ShipDesignList : public MenuWithTween<T>, public IScrollDataSource {
+class ShipDesignList : public MenuWithTween<T>, public ShipCellList {
 public:
     static inline std::string _selectedShipId;
     static inline QXAction<std::string> _OnSelectedShipChange;
 
-    UIScrollListVertical _scroll;
-    engine::Ref<engine::RectTransform> _aSelect;
-    int _selectedIndex = -1;
-    glm::vec2 _cellSize{300, 96};
     int _filterType = 0;
     TabGroupValue _filterState;
-    std::function<void(const std::string&)> _selectCallback;
     std::vector<std::string> _shipList;
+
+    ShipDesignList() { _selectedIndex = -1; }
 
     static bool PassesFilter(int filterType, ShipType type) { return ShipTypePassesFilter(filterType, type); }
 
@@ -126,40 +122,26 @@ public:
     }
 
     int GetItemCount() override { return int(_shipList.size()); }
-    void AddCell(IScrollCell* cell, int index) override {
-        auto* slot = dynamic_cast<UIShipSlot*>(cell);
-        if (!slot || index < 0 || index >= int(_shipList.size())) return;
-        static_cast<T*>(this)->FillCell(*slot, _shipList[size_t(index)], index);
-        if (index == _selectedIndex) ShipListSelection::MarkCell(_aSelect.get(), slot);
-    }
-    void RemoveCell(IScrollCell* cell) override { (void)cell; }
-    glm::vec2 GetCellSize(int index) override {
-        (void)index;
-        return _cellSize;
-    }
-    bool IsFixedCellSize() override { return true; }
     // A tapped cell becomes the selection, announced also when it already was.
     void CellSelected(IScrollCell* cell) override {
-        auto* slot = dynamic_cast<UIShipSlot*>(cell);
+        UIShipSlot* slot = SelectCell(cell);
         if (!slot) return;
-        _selectedIndex = slot->_index;
-        ShipListSelection::MarkCell(_aSelect.get(), slot);
         std::string id = slot->shipId();
-        if (_selectCallback) _selectCallback(id);
         _selectedShipId = id;
         _OnSelectedShipChange.Raise(id);
     }
-    int GetSelectedCellIndex() override { return _selectedIndex; }
-    engine::RectTransform* GetSelectMark() override { return _aSelect.get(); }
 
     template <class V>
     void Fields(V& v) {
         MenuWithTween<T>::Fields(v);
-        v("_scroll", _scroll);
-        v("_aSelect", _aSelect);
-        v("_cellSize", _cellSize);
+        ShipCellList::Fields(v);
         v("_filterType", _filterType);
         v("_filterState", _filterState);
+    }
+
+protected:
+    void InitCell(UIShipSlot& cell, int index) override {
+        static_cast<T*>(this)->FillCell(cell, _shipList[size_t(index)], index);
     }
 };
 

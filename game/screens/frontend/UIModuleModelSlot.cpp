@@ -6,10 +6,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "framework/Audio.h"
 #include "framework/CompositeFormat.h"
 #include "framework/Localization.h"
-#include "framework/Wallet.h"
 #include "framework/ui/MenuManager.h"
 #include "game/data/GameCoreState.h"
 #include "game/data/GameState.h"
@@ -19,7 +17,7 @@
 #include "game/screens/frontend/DragItem.h"
 #include "game/screens/frontend/GameServiceManager.h"
 #include "game/screens/frontend/ModalModule.h"
-#include "game/screens/frontend/ToasterList.h"
+#include "game/screens/frontend/ShopPurchase.h"
 
 namespace QXPackage::Vorlane {
 
@@ -37,15 +35,7 @@ std::string UIModuleModelSlot::PowerText(float energySupply) {
 }
 
 bool UIModuleModelSlot::IsPurchasable(const Cost& cost) {
-    switch (cost._type) {
-        case CostType::Free:
-        case CostType::Point:
-        case CostType::CashPoint:
-        case CostType::Mileage:
-            return true;
-        default:
-            return false;
-    }
+    return ShopPurchase::Sells(cost);
 }
 
 bool UIModuleModelSlot::Owned() const {
@@ -109,12 +99,7 @@ void UIModuleModelSlot::OnButtonPurchase() {
         engine::Log::Warning("module purchase: " + _model->id + " is not for sale");
         return;
     }
-    auto wallet = Wallet::Instance;
-    std::vector<Cost> cost{_model->_cost};
-    if (!wallet || !wallet->ConsumeCredit(cost)) {
-        if (wallet) wallet->PopCreditShopModal(cost);
-        return;
-    }
+    if (!ShopPurchase::Pay(_model->_cost)) return;
     engine::Log::Info("module purchase");
     PurchaseEffect();
     GameServiceManager::LogEvent("product_" + _model->id);
@@ -129,14 +114,9 @@ void UIModuleModelSlot::OnButtonPurchase() {
 
 void UIModuleModelSlot::PurchaseEffect() {
     if (_dataSource) _dataSource->CellSelected(this);
-    if (auto* toasts = ToasterList::Instance())
-        toasts->AddMessage(_model->_icon,
-                           CompositeFormat::Apply(Localization::Get("devModule"), {_model->GetName()}));
-    if (_effPurchase) {
-        _effPurchase->SetActive(false);
-        _effPurchase->SetActive(true);
-    }
-    Audio::PlayOneShot("develop");
+    ShopPurchase::Celebrate(_model->_icon,
+                            CompositeFormat::Apply(Localization::Get("devModule"), {_model->GetName()}),
+                            _effPurchase.get());
 }
 
 std::any UIModuleModelSlot::GetItemObject() {

@@ -128,8 +128,10 @@ void UIShipDetailInfo::Init(std::shared_ptr<SpaceUnitData> inGameData, int32_t t
 engine::SceneObject* UIShipDetailInfo::CommonUI(bool applyParts) {
     engine::SceneObject* model = nullptr;
     if (_aShowcase) {
-        model = TransformExtension::FillObject(
-            _aShowcase.get(), engine::Resources::LoadTemplate(_model->_showcaseTemplate), false);
+        const engine::SceneObject* templ = _model->_showcaseTemplate.empty()
+                                               ? nullptr
+                                               : engine::Resources::LoadTemplate(_model->_showcaseTemplate);
+        model = TransformExtension::FillObject(_aShowcase.get(), templ, false);
         if (model) {
             Utility::SetLayerToChildren(model->transform(), "UI");
             if (applyParts)
@@ -139,6 +141,8 @@ engine::SceneObject* UIShipDetailInfo::CommonUI(bool applyParts) {
                 model->transform(), Quenby::Layvex::OrientType::Bound, Quenby::Layvex::SpaceType::Local);
             model->transform()->setLocalPosition(-c);
         } else {
+            // No model at all rather than the previous design's.
+            TransformExtension::Clear(_aShowcase.get());
             engine::Log::Warningf("ship detail: '{}' has no showcase template", _shipId);
         }
     }

@@ -38,19 +38,9 @@ void UIShipOwnedList::UpdateUI() {
     if (_selectedIndex >= 0 && _selectedIndex < int(_shipList.size())) _scroll.ScrollToIndex(_selectedIndex);
 }
 
-void UIShipOwnedList::AddCell(IScrollCell* cell, int index) {
-    auto* slot = dynamic_cast<UIShipSlot*>(cell);
-    if (!slot || !UserData::Instance || index < 0 || index >= int(_shipList.size())) return;
-    slot->Init(UserData::Instance->GetSpaceship(_shipList[size_t(index)]), index, this);
-    if (index == _selectedIndex) ShipListSelection::MarkCell(_aSelect.get(), slot);
-}
-
-void UIShipOwnedList::CellSelected(IScrollCell* cell) {
-    auto* slot = dynamic_cast<UIShipSlot*>(cell);
-    if (!slot) return;
-    _selectedIndex = slot->_index;
-    ShipListSelection::MarkCell(_aSelect.get(), slot);
-    if (_selectCallback) _selectCallback(slot->shipId());
+void UIShipOwnedList::InitCell(UIShipSlot& cell, int index) {
+    if (UserData::Instance)
+        cell.Init(UserData::Instance->GetSpaceship(_shipList[size_t(index)]), index, this);
 }
 
 }  // namespace QXPackage::Vorlane

@@ -44,19 +44,8 @@ void UIShipTypeAssignableList::UpdateUI() {
     if (!_shipList.empty()) _scroll.ScrollToIndex(_selectedIndex);
 }
 
-void UIShipTypeAssignableList::AddCell(IScrollCell* cell, int index) {
-    auto* slot = dynamic_cast<UIShipSlot*>(cell);
-    if (!slot || index < 0 || index >= int(_shipList.size())) return;
-    slot->Init(_shipList[size_t(index)], index, this);
-    if (index == _selectedIndex) ShipListSelection::MarkCell(_aSelect.get(), slot);
-}
-
-void UIShipTypeAssignableList::CellSelected(IScrollCell* cell) {
-    auto* slot = dynamic_cast<UIShipSlot*>(cell);
-    if (!slot) return;
-    _selectedIndex = slot->_index;
-    ShipListSelection::MarkCell(_aSelect.get(), slot);
-    if (_selectCallback) _selectCallback(slot->shipId());
+void UIShipTypeAssignableList::InitCell(UIShipSlot& cell, int index) {
+    cell.Init(_shipList[size_t(index)], index, this);
 }
 
 }  // namespace QXPackage::Vorlane

@@ -2,8 +2,6 @@
 // type, owned or not, in table order; it opens on the assigned design.
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,24 +9,17 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/ui/RectTransform.h"
-#include "framework/ui/IScrollDataSource.h"
-#include "framework/ui/UIScrollListVertical.h"
 #include "game/data/GameEnums.h"
+#include "game/screens/frontend/ShipCellList.h"
 
 namespace QXPackage::Vorlane {
 
 class ShipModel;
 
-class UIShipTypeAssignableList : public engine::Behaviour, public IScrollDataSource {
+class UIShipTypeAssignableList : public engine::Behaviour, public ShipCellList {
 public:
     static constexpr std::string_view ClassName = "QXPackage.Vorlane.UIShipTypeAssignableList";
 
-    UIScrollListVertical _scroll;
-    engine::Ref<engine::RectTransform> _aSelect;
-    int _selectedIndex = 0;
-    glm::vec2 _cellSize{300, 96};
-    std::function<void(const std::string&)> _selectCallback;
     std::vector<std::shared_ptr<ShipModel>> _shipList;
     ShipType _type = ShipType::None;
 
@@ -40,23 +31,14 @@ public:
     void UpdateUI();
 
     int GetItemCount() override { return int(_shipList.size()); }
-    void AddCell(IScrollCell* cell, int index) override;
-    void RemoveCell(IScrollCell* cell) override { (void)cell; }
-    glm::vec2 GetCellSize(int index) override {
-        (void)index;
-        return _cellSize;
-    }
-    bool IsFixedCellSize() override { return true; }
-    void CellSelected(IScrollCell* cell) override;
-    int GetSelectedCellIndex() override { return _selectedIndex; }
-    engine::RectTransform* GetSelectMark() override { return _aSelect.get(); }
 
     template <class V>
     void Fields(V& v) {
-        v("_scroll", _scroll);
-        v("_aSelect", _aSelect);
-        v("_cellSize", _cellSize);
+        ShipCellList::Fields(v);
     }
+
+protected:
+    void InitCell(UIShipSlot& cell, int index) override;
 };
 
 }  // namespace QXPackage::Vorlane

@@ -5,6 +5,7 @@
 #include "framework/Localization.h"
 #include "game/data/ShipModel.h"
 #include "game/data/UserData.h"
+#include "game/screens/frontend/MenuPurchaseShipList.h"
 #include "game/screens/frontend/MenuShopShip.h"
 #include "game/screens/frontend/MenuShopTab.h"
 
@@ -47,7 +48,7 @@ void UIShopPackageSlot::UpdateUI() {
 void UIShopPackageSlot::OnButtonShow() {
     std::string id = FirstMissing();
     if (id.empty()) return;
-    MenuShopShip::_SelectedShipId = id;
+    MenuPurchaseShipList::_selectedShipId = id;
     if (auto* tabs = MenuShopTab::Instance())
         tabs->OnButtonTab(0);
     else

@@ -184,6 +184,50 @@ TEST_F(GeneratedArtTest, EveryModulePartAndDesignIconIsAPictureOfItsOwn) {
     }
 }
 
+// A list cell tints its design icon's background white (grey when not owned),
+// so a background without a picture of its own is a white rectangle showing
+// past the icon's rounded corners. Each list's background is a picture, clear
+// wherever the design icons are clear.
+TEST_F(GeneratedArtTest, TheListsPlateBehindADesignsWideIconIsClearWhereTheIconIs) {
+    auto pixel = [](const engine::Sprite& s, int x, int y) {
+        const auto& tex = *s.texture;
+        return &tex.pixels[(size_t(int(s.rect.y) + y) * size_t(tex.width) + size_t(int(s.rect.x) + x)) * 4];
+    };
+    for (const char* menu :
+         {"Menu/MenuOwendShipList", "Menu/MenuPurchaseShipList", "Menu/MenuShipTypeAssign"}) {
+        SCOPED_TRACE(menu);
+        std::function<const nlohmann::json*(const nlohmann::json&)> find =
+            [&](const nlohmann::json& o) -> const nlohmann::json* {
+            if (o.value("name", "") == "IconBg") return &o;
+            if (o.contains("children"))
+                for (auto& child : o["children"])
+                    if (auto* hit = find(child)) return hit;
+            return nullptr;
+        };
+        auto doc = Json(menu);
+        const nlohmann::json* bg = find(doc["root"]);
+        ASSERT_NE(bg, nullptr);
+        std::string path;
+        for (auto& c : (*bg)["components"])
+            if (c.value("type", "") == "engine.Image") path = c["fields"].value("sprite", "");
+        ASSERT_FALSE(path.empty()) << "a bare rectangle behind the icon";
+        auto plate = engine::Resources::Load<engine::Sprite>(path);
+        ASSERT_TRUE(plate && plate->texture && engine::TextureLoader::EnsurePixels(*plate->texture)) << path;
+        for (auto& row : Json("Model/Ship/Ships")) {
+            std::string id = row["fields"].value("id", "");
+            auto icon = engine::Resources::Load<engine::Sprite>(row["fields"].value("_iconWide", ""));
+            ASSERT_TRUE(icon && icon->texture && engine::TextureLoader::EnsurePixels(*icon->texture)) << id;
+            ASSERT_EQ(icon->rect.z, plate->rect.z) << id;
+            ASSERT_EQ(icon->rect.w, plate->rect.w) << id;
+            int shows = 0;
+            for (int y = 0; y < int(icon->rect.w); ++y)
+                for (int x = 0; x < int(icon->rect.z); ++x)
+                    if (pixel(*icon, x, y)[3] == 0 && pixel(*plate, x, y)[3] > 0) ++shows;
+            EXPECT_EQ(shows, 0) << id << ": pixels of the plate show past the icon";
+        }
+    }
+}
+
 // The framework atlas's marks: "uArea-n" lights the n cells a module covers of
 // a 2 x 2 square (the top left, the left column, all), "uGrade-n" lights n
 // stars of five; the settings name the atlas.

@@ -1,5 +1,6 @@
 // Boxes and reference points of objects and selections, which every arranging
 // operation measures with.
+#include "engine/testing/ResourceFolder.h"
 #include "samples/layvex/Base.h"
 
 #include "tests/samples/ArrangeWorld.h"
@@ -37,6 +38,29 @@ TEST_F(BoundsTest, ChildrenCountOnlyWhenTheSettingSaysSo) {
     auto firstBelow = Base::GetObjectBounds(withoutOwn, SpaceType::World);
     EXPECT_THAT(firstBelow.center, Near3(glm::vec3(5, 0, 0), 1e-5f));
     EXPECT_THAT(firstBelow.size, Near3(glm::vec3(4), 1e-5f));
+}
+
+// Without the settings asset the operations still measure, with the reset
+// values (children counted), and the stand-in is logged once.
+TEST_F(BoundsTest, AMissingSettingsAssetIsLoggedAndTheResetValuesStandIn) {
+    engine::testing::ResourceFolder empty;
+    Quenby::Layvex::PrefLayvex::_Instance.reset();
+    auto* parent = Box("A", {0, 0, 0}, glm::vec3(2));
+    Box("A1", {10, 0, 0}, glm::vec3(2), parent);
+    EXPECT_THAT(Base::GetObjectBounds(parent, SpaceType::World).size, Near3(glm::vec3(12, 2, 2), 1e-5f));
+    Base::GetObjectBounds(parent, SpaceType::World);
+    int told = 0;
+    for (const auto& line : h.log.Lines())
+        if (line.text.find("arranging settings") != std::string::npos) ++told;
+    EXPECT_EQ(told, 1);
+    Quenby::Layvex::PrefLayvex reset;
+    reset.ResetPref();
+    const auto& stood = pref();
+    EXPECT_TRUE(stood._inited);
+    EXPECT_EQ(stood._orientType, reset._orientType);
+    EXPECT_EQ(stood._spaceType, reset._spaceType);
+    EXPECT_EQ(stood._copyWhenChildrenNoExist, reset._copyWhenChildrenNoExist);
+    EXPECT_EQ(stood._includeChildrenInBoundCalc, reset._includeChildrenInBoundCalc);
 }
 
 TEST_F(BoundsTest, LocalSizeIsDividedByTheParentsXScaleOnEveryAxis) {

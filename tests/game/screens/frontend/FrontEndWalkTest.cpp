@@ -38,6 +38,7 @@
 #include "game/screens/frontend/MenuGameServices.h"
 #include "game/screens/frontend/MenuInquiry.h"
 #include "game/screens/frontend/MenuPlatformList.h"
+#include "game/screens/frontend/MenuPurchaseShipList.h"
 #include "game/screens/frontend/MenuSelectGameType.h"
 #include "game/screens/frontend/MenuShopCoin.h"
 #include "game/screens/frontend/MenuShopGem.h"
@@ -68,6 +69,23 @@ protected:
         ASSERT_NE(t, nullptr) << path;
         ASSERT_TRUE(t->sceneObject()->activeInHierarchy()) << path;
         h.Touch(t->sceneObject()->GetComponent<engine::RectTransform>()->WorldRect().center());
+    }
+
+    // Scrolls the shop's ship list to the design and taps its cell.
+    void TapDesign(const std::string& id) {
+        auto* list = MenuPurchaseShipList::Instance();
+        ASSERT_NE(list, nullptr);
+        int index = ShipListSelection::IndexOf(list->_shipList, id);
+        ASSERT_GE(index, 0) << id;
+        list->_scroll.ScrollToIndex(index);
+        h.Step(2);
+        for (auto& c : list->_scroll.cellCache())
+            if (auto* slot = dynamic_cast<UIShipSlot*>(c._cell))
+                if (slot->shipId() == id && slot->sceneObject()->activeInHierarchy()) {
+                    h.Touch(slot->GetComponent<engine::RectTransform>()->WorldRect().center());
+                    return;
+                }
+        FAIL() << "no cell of " << id;
     }
 
     void ToMainMenu() {
@@ -303,7 +321,7 @@ TEST_F(FrontEndWalk, TheShipPageBuysADesignAndSendsShortGemsToTheGemPage) {
 
     // A design for coins, picked from the list.
     std::string coinDesign, gemDesign;
-    for (const auto& id : MenuShopShip::ShipsForSale()) {
+    for (const auto& id : MenuPurchaseShipList::SourceIds()) {
         auto row = ShipModel::GetShip(id);
         if (user->IsPurchasedShip(id)) continue;
         if (coinDesign.empty() && row->_purchaseCost._type == CostType::Point &&
@@ -314,7 +332,8 @@ TEST_F(FrontEndWalk, TheShipPageBuysADesignAndSendsShortGemsToTheGemPage) {
     ASSERT_FALSE(coinDesign.empty());
     ASSERT_FALSE(gemDesign.empty());
     double price = ShipModel::GetShip(coinDesign)->_purchaseCost._cost;
-    MenuShopShip::SelectShip(coinDesign);
+    ASSERT_NO_FATAL_FAILURE(TapDesign(coinDesign));
+    ASSERT_EQ(page->_selectedShip->id, coinDesign);
     Tap(page, "Detail/Purchase/Buy");
     EXPECT_TRUE(user->IsPurchasedShip(coinDesign));
     EXPECT_EQ(wallet->GetCredit(CostType::Point), 5000 - price);
@@ -323,7 +342,8 @@ TEST_F(FrontEndWalk, TheShipPageBuysADesignAndSendsShortGemsToTheGemPage) {
     ASSERT_NE(toasts, nullptr);
     EXPECT_TRUE(toasts->_pools[0]->sceneObject()->activeSelf()) << "the purchase's toast";
 
-    MenuShopShip::SelectShip(gemDesign);
+    ASSERT_NO_FATAL_FAILURE(TapDesign(gemDesign));
+    ASSERT_EQ(page->_selectedShip->id, gemDesign);
     Tap(page, "Detail/Purchase/Buy");
     EXPECT_FALSE(user->IsPurchasedShip(gemDesign));
     auto* menus = MenuManager::Instance();

@@ -1,27 +1,36 @@
 // The shop's pages on a small table of designs: only designs priced in coins,
 // gems or mileage are listed and bought (an unavailable or ad-priced design
 // shows no buy group and buys nothing); a purchase the wallet cannot pay takes
-// nothing; an owned design is never bought twice. The list pages its cells.
+// nothing and reports nothing; an owned design is never bought twice. The page
+// follows the shop's ship list.
 // The rewarded-ad gems count against the day (also with ad removal, which pays
 // without an ad), a failed ad pays nothing, and the day pass starts the count
 // again. The badges count what is left.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../../SavingFixture.h"
+#include "engine/core/Application.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/RewardedAds.h"
 #include "engine/testing/ResourceFolder.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Flag.h"
 #include "framework/Wallet.h"
 #include "framework/ui/EffectFadeOut.h"
 #include "framework/ui/RewardAdHandler.h"
+#include "game/screens/frontend/GameServiceManager.h"
 #include "game/screens/frontend/Manager.h"
+#include "game/screens/frontend/MenuPurchaseShipList.h"
 #include "game/screens/frontend/MenuShopShip.h"
 #include "game/screens/frontend/MenuShopTab.h"
 #include "game/screens/frontend/UIBadgePackage.h"
@@ -35,6 +44,20 @@ namespace {
 
 using namespace QXPackage;
 using namespace QXPackage::Vorlane;
+
+// The analytics events written so far, one per line.
+std::vector<std::string> AnalyticsEvents() {
+    std::vector<std::string> lines;
+    std::ifstream in(engine::Analytics::LogPath());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// What a tap on a cell of the shop's ship list does.
+void Select(const std::string& id) {
+    MenuPurchaseShipList::_selectedShipId = id;
+    MenuPurchaseShipList::_OnSelectedShipChange.Raise(id);
+}
 
 class ShopPages : public gametest::SavingFixture {
 protected:
@@ -56,11 +79,15 @@ protected:
         SetBalance(CostType::CashPoint, 10);
         tuning->_rewardAdsGemCountInDay = 3;
         tuning->_rewardAdsReward = Cost(CostType::CashPoint, 5);
-        MenuShopShip::_SelectedShipId.clear();
+        MenuPurchaseShipList::_selectedShipId.clear();
         core->_isUserDataChanged = false;
+        // Purchases report to the analytics service once it has started.
+        GameServiceManager::StartAnalytics();
+        engine::Analytics::WaitForChecks();
     }
     void TearDown() override {
-        MenuShopShip::_OnSelectedShipChange.RemoveAllListener();
+        MenuPurchaseShipList::_OnSelectedShipChange.RemoveAllListener();
+        MenuPurchaseShipList::_selectedShipId.clear();
         RewardAdHandler::isEditor = false;
         RewardAdHandler::Reset();
         engine::RewardedAds::Reset();
@@ -80,26 +107,17 @@ protected:
         return Child(parent, name)->AddComponent<engine::Text>();
     }
 
-    // The ship page with its buy group, owned mark and `cells` list cells, enabled as the graph opens it.
-    MenuShopShip* ShipPage(int cells) {
+    // The ship page with its buy group, owned mark and details, enabled as the graph opens it.
+    MenuShopShip* ShipPage() {
         auto* root = engine::SceneObject::Create("MenuShopShip");
         root->SetActive(false);
         auto* page = root->AddComponent<MenuShopShip>();
         page->_oPurchase = Child(root, "Purchase");
         page->_tCost = Label(page->_oPurchase.get(), "Cost");
         page->_oOwned = Child(root, "Owned");
-        page->_tPage = Label(root, "Page");
         auto* info = Child(root, "Info")->AddComponent<UIShipDetailInfo>();
         info->_tName = Label(info->sceneObject(), "Name");
         page->_uiInfo = info;
-        for (int i = 0; i < cells; ++i) {
-            auto* cell = Child(root, "Slot" + std::to_string(i))->AddComponent<UIShopShipSlot>();
-            cell->_tName = Label(cell->sceneObject(), "Name");
-            cell->_tCost = Label(cell->sceneObject(), "Cost");
-            cell->_oOwned = Child(cell->sceneObject(), "Owned");
-            cell->_oSelected = Child(cell->sceneObject(), "Selected");
-            page->_slots.push_back(cell);
-        }
         root->SetActive(true);
         return page;
     }
@@ -141,8 +159,9 @@ protected:
 };
 
 TEST_F(ShopPages, OnlyDesignsPricedInCoinsGemsOrMileageAreForSale) {
-    EXPECT_EQ(MenuShopShip::ShipsForSale(), (std::vector<std::string>{"ship_Patrol_3", "ship_Cruiser_2",
-                                                                      "ship_Fighter_2", "ship_Fighter_3"}))
+    EXPECT_EQ(
+        MenuPurchaseShipList::SourceIds(),
+        (std::vector<std::string>{"ship_Patrol_3", "ship_Cruiser_2", "ship_Fighter_2", "ship_Fighter_3"}))
         << "by ship type; not the free designs, not the unavailable one, not the ad-priced one";
     struct Case {
         CostType kind;
@@ -154,46 +173,45 @@ TEST_F(ShopPages, OnlyDesignsPricedInCoinsGemsOrMileageAreForSale) {
 }
 
 TEST_F(ShopPages, ABuyPaysOnceAndAnUnpaidOneTakesNothing) {
-    auto* page = ShipPage(4);
+    auto* page = ShipPage();
     ASSERT_NE(page->_selectedShip, nullptr);
-    EXPECT_EQ(MenuShopShip::_SelectedShipId, "ship_Patrol_3")
-        << "the first design for sale when none is chosen";
-    EXPECT_TRUE(page->_oPurchase->activeSelf());
-    EXPECT_EQ(page->_tCost->text, Cost(CostType::Point, 1200).ToString(false, true));
+    EXPECT_EQ(MenuPurchaseShipList::_selectedShipId, "ship_Cruiser_2")
+        << "the first design for sale by id when none is chosen";
 
     // 1,200 coins cannot be paid with 1,000.
+    Select("ship_Patrol_3");
+    EXPECT_TRUE(page->_oPurchase->activeSelf());
+    EXPECT_EQ(page->_tCost->text, Cost(CostType::Point, 1200).ToString(false, true));
     page->OnButtonShipPurchased();
     EXPECT_EQ(Balance(CostType::Point), 1000);
     EXPECT_FALSE(user->IsPurchasedShip("ship_Patrol_3"));
+    EXPECT_TRUE(AnalyticsEvents().empty()) << "a refused purchase reports nothing";
 
-    MenuShopShip::SelectShip("ship_Fighter_2");
+    Select("ship_Fighter_2");
     EXPECT_EQ(page->_uiInfo->_tName->text, page->_selectedShip->GetName());
-    EXPECT_TRUE(page->_slots[2]->_oSelected->activeSelf());
-    EXPECT_FALSE(page->_slots[0]->_oSelected->activeSelf());
     page->OnButtonShipPurchased();
     EXPECT_EQ(Balance(CostType::Point), 200);
     EXPECT_TRUE(user->IsPurchasedShip("ship_Fighter_2"));
     EXPECT_TRUE(Changed());
     EXPECT_FALSE(page->_oPurchase->activeSelf()) << "an owned design shows no buy group";
     EXPECT_TRUE(page->_oOwned->activeSelf());
-    EXPECT_TRUE(page->_slots[2]->_oOwned->activeSelf());
-    EXPECT_FALSE(page->_slots[2]->_tCost->sceneObject()->activeSelf());
-    EXPECT_FALSE(page->_slots[1]->_oOwned->activeSelf());
+    EXPECT_EQ(AnalyticsEvents(), std::vector<std::string>{"product_ship_Fighter_2"});
 
     SetBalance(CostType::Point, 5000);
     page->OnButtonShipPurchased();
     EXPECT_EQ(Balance(CostType::Point), 5000) << "buying an owned design does nothing";
 
     // Gems: 60 cannot be paid with 10, and the coins stay untouched too.
-    MenuShopShip::SelectShip("ship_Fighter_3");
+    Select("ship_Fighter_3");
     page->OnButtonShipPurchased();
     EXPECT_EQ(Balance(CostType::CashPoint), 10);
     EXPECT_EQ(Balance(CostType::Point), 5000);
     EXPECT_FALSE(user->IsPurchasedShip("ship_Fighter_3"));
+    EXPECT_EQ(AnalyticsEvents(), std::vector<std::string>{"product_ship_Fighter_2"}) << "one event per sale";
 }
 
 TEST_F(ShopPages, ThePurchaseHighlightFadesOutAndPlaysAgainOnTheNextPurchase) {
-    auto* page = ShipPage(4);
+    auto* page = ShipPage();
     auto* eff = Child(page->sceneObject(), "Eff");
     eff->SetActive(false);
     auto* glow = eff->AddComponent<engine::Image>();
@@ -204,7 +222,7 @@ TEST_F(ShopPages, ThePurchaseHighlightFadesOutAndPlaysAgainOnTheNextPurchase) {
     page->_effPurchase = eff;
     SetBalance(CostType::Point, 5000);
 
-    MenuShopShip::SelectShip("ship_Fighter_2");
+    Select("ship_Fighter_2");
     page->OnButtonShipPurchased();
     ASSERT_TRUE(eff->activeSelf());
     EXPECT_FLOAT_EQ(glow->color.a, 0.3f);
@@ -216,12 +234,12 @@ TEST_F(ShopPages, ThePurchaseHighlightFadesOutAndPlaysAgainOnTheNextPurchase) {
     EXPECT_FALSE(eff->activeSelf()) << "gone once faded";
 
     // The next purchase plays it again from the designer's colour, even mid-fade.
-    MenuShopShip::SelectShip("ship_Patrol_3");
+    Select("ship_Patrol_3");
     page->OnButtonShipPurchased();
     ASSERT_TRUE(eff->activeSelf());
     EXPECT_FLOAT_EQ(glow->color.a, 0.3f);
     StepSeconds(0.35f);
-    MenuShopShip::SelectShip("ship_Cruiser_2");
+    Select("ship_Cruiser_2");
     SetBalance(CostType::Mileage, 100);
     page->OnButtonShipPurchased();
     EXPECT_FLOAT_EQ(glow->color.a, 0.3f);
@@ -239,9 +257,9 @@ TEST_F(ShopPages, TheSelectedDesignsShowcaseModelStandsOnTheSpinAnchorAndDragsSp
                             R"(", "children": [{"name": "Hull", "transform": {"position": [2, 0, 0]}}]}})");
     ShipModel::GetShip("ship_Fighter_2")->_showcaseTemplate = "Object/Showcase/Fighter2";
     ShipModel::GetShip("ship_Patrol_3")->_showcaseTemplate = "Object/Showcase/Patrol3";
-    auto* page = ShipPage(4);
+    auto* page = ShipPage();
     auto* anchor = Child(page->sceneObject(), "Anchor");
-    page->_aShowcase = anchor->transform();
+    page->_uiInfo->_aShowcase = anchor->transform();
     auto* spinY = Child(page->sceneObject(), "SpinY");
     auto* spin = page->sceneObject()->AddComponent<DragSpin>();
     spin->_spinYAnchor = spinY->transform();
@@ -254,16 +272,16 @@ TEST_F(ShopPages, TheSelectedDesignsShowcaseModelStandsOnTheSpinAnchorAndDragsSp
             if (!child->sceneObject()->isDestroyPending()) names.push_back(child->sceneObject()->name());
         return names;
     };
-    MenuShopShip::SelectShip("ship_Patrol_3");
+    Select("ship_Patrol_3");
     EXPECT_EQ(models(), std::vector<std::string>{"Patrol3"});
-    MenuShopShip::SelectShip("ship_Fighter_2");
+    Select("ship_Fighter_2");
     h.Step();
     EXPECT_EQ(models(), std::vector<std::string>{"Fighter2"}) << "one model: the new design's";
     EXPECT_EQ(anchor->transform()->children().front()->sceneObject()->layer(),
               engine::LayerMask::NameToLayer("UI"));
 
     // A design without a showcase template leaves the anchor empty.
-    MenuShopShip::SelectShip("ship_Cruiser_2");
+    Select("ship_Cruiser_2");
     h.Step();
     EXPECT_TRUE(models().empty());
 
@@ -273,8 +291,8 @@ TEST_F(ShopPages, TheSelectedDesignsShowcaseModelStandsOnTheSpinAnchorAndDragsSp
     EXPECT_EQ(spin->_spinVelocity, glm::vec2(-3, 12)) << "a drag spins about y by its x movement";
 }
 
-TEST_F(ShopPages, AnUnavailableOrAdPricedDesignShowsNoBuyGroupAndBuysNothing) {
-    auto* page = ShipPage(4);
+TEST_F(ShopPages, AnUnavailableAdPricedOrUnknownDesignShowsNoBuyGroupAndBuysNothing) {
+    auto* page = ShipPage();
     SetBalance(CostType::Point, 1e6);
     SetBalance(CostType::CashPoint, 1e6);
     for (const char* id : {"ship_Cruiser_3", "ship_Patrol_2"}) {
@@ -288,32 +306,82 @@ TEST_F(ShopPages, AnUnavailableOrAdPricedDesignShowsNoBuyGroupAndBuysNothing) {
     EXPECT_EQ(Balance(CostType::Point), 1e6);
     EXPECT_EQ(Balance(CostType::CashPoint), 1e6);
     EXPECT_FALSE(Changed());
+
+    // A selection that names no row: a log line, no design shown, nothing bought.
+    Select("ship_Patrol_9");
+    EXPECT_TRUE(h.log.Contains("no row 'ship_Patrol_9'"));
+    EXPECT_EQ(page->_selectedShip, nullptr);
+    EXPECT_FALSE(page->_oPurchase->activeSelf());
+    EXPECT_FALSE(page->_oOwned->activeSelf());
+    page->OnButtonShipPurchased();
+    EXPECT_EQ(Balance(CostType::Point), 1e6);
+    EXPECT_FALSE(Changed());
 }
 
-TEST_F(ShopPages, TheListPagesItsCellsAndOpensOnTheSelectedDesignsPage) {
-    MenuShopShip::_SelectedShipId = "ship_Fighter_3";  // the fourth of four
-    auto* page = ShipPage(3);
-    EXPECT_EQ(page->_tPage->text, "2 / 2");
-    EXPECT_TRUE(page->_slots[0]->sceneObject()->activeSelf());
-    EXPECT_EQ(page->_slots[0]->_shipId, "ship_Fighter_3");
-    EXPECT_TRUE(page->_slots[0]->_oSelected->activeSelf());
-    EXPECT_FALSE(page->_slots[1]->sceneObject()->activeSelf()) << "cells past the list hide";
-    EXPECT_FALSE(page->_slots[2]->sceneObject()->activeSelf());
-    page->OnButtonNextPage();
-    EXPECT_EQ(page->_tPage->text, "1 / 2") << "the pages wrap round";
-    EXPECT_EQ(page->_slots[2]->_shipId, "ship_Fighter_2");
-    EXPECT_TRUE(page->_slots[2]->sceneObject()->activeSelf());
-    page->OnButtonPrevPage();
-    EXPECT_EQ(page->_tPage->text, "2 / 2");
-    page->_slots[0]->OnButtonSelect();
-    EXPECT_EQ(page->_selectedShip->id, "ship_Fighter_3");
+TEST_F(ShopPages, ADesignTappedInTheShipListIsThePagesDesignAndItsModelInTheView) {
+    // The showcase models are made at build time, beside the built-in progress kept away above.
+    engine::Paths::SetGeneratedResourceDir({});
+    engine::Resources::ClearCache();
+    for (const char* id : {"ship_Cruiser_2", "ship_Fighter_3", "ship_Patrol_3"})
+        ShipModel::GetShip(id)->_showcaseTemplate = std::string("Object/Showcase/") + id;
+    engine::Application::SetScreen(1280, 720, 96);
+    auto* canvas = engine::SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>()->referenceResolution = {0, 0};
+    canvas->AddComponent<engine::RectTransform>();
+    auto open = [&](const std::string& path) {
+        auto* proto = engine::Resources::LoadTemplate(path);
+        EXPECT_NE(proto, nullptr) << path;
+        return proto ? engine::Instantiate(proto, canvas->transform()) : nullptr;
+    };
+    // The graph's package: the list, then the page.
+    auto* list = open("Menu/MenuPurchaseShipList")->GetComponent<MenuPurchaseShipList>();
+    auto* page = open("Menu/MenuShopShip")->GetComponent<MenuShopShip>();
+    h.Step(2);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->_uiInfo->_aShowcase, nullptr);
+    auto* anchor = page->_uiInfo->_aShowcase.get();
+    auto model = [&] {
+        std::vector<std::string> names;
+        for (auto* child : anchor->children())
+            if (!child->sceneObject()->isDestroyPending()) names.push_back(child->sceneObject()->name());
+        return names;
+    };
+    auto modelOf = [](const std::string& id) {
+        return std::vector<std::string>{engine::Resources::LoadTemplate("Object/Showcase/" + id)->name()};
+    };
+    ASSERT_EQ(page->_selectedShip->id, "ship_Cruiser_2") << "the list's first design";
+    EXPECT_EQ(model(), modelOf("ship_Cruiser_2"));
 
-    // A design no longer for sale gives way to the first one when the page opens again.
-    MenuShopShip::_SelectedShipId = "ship_Cruiser_3";
+    // A tap on the Fighter's cell: its details, price and model, and the camera's approach again.
+    UIShipSlot* fighter = nullptr;
+    for (auto& c : list->_scroll.cellCache())
+        if (auto* slot = dynamic_cast<UIShipSlot*>(c._cell))
+            if (slot->shipId() == "ship_Fighter_3" && slot->sceneObject()->activeSelf()) fighter = slot;
+    ASSERT_NE(fighter, nullptr);
+    h.StepSeconds(1);
+    EXPECT_FLOAT_EQ(page->_aCamDist->localPosition().z, page->_camDistAnim.max);
+    fighter->OnButtonSelect();
+    EXPECT_EQ(page->_selectedShip->id, "ship_Fighter_3");
+    EXPECT_EQ(page->_uiInfo->_tName->text, page->_selectedShip->GetName());
+    EXPECT_EQ(page->_tCost->text, Cost(CostType::CashPoint, 60).ToString(false, true));
+    EXPECT_FLOAT_EQ(page->_aCamDist->localPosition().z, page->_camDistAnim.min);
+    h.Step();
+    EXPECT_EQ(model(), modelOf("ship_Fighter_3")) << "one model: the tapped design's";
+    EXPECT_EQ(anchor->children().front()->sceneObject()->layer(), engine::LayerMask::NameToLayer("UI"));
+
+    // A filter that hides the Fighter moves the list's selection, and the page follows.
+    list->OnButtonCategory(3);
+    EXPECT_EQ(page->_selectedShip->id, "ship_Patrol_3");
+    h.Step();
+    EXPECT_EQ(model(), modelOf("ship_Patrol_3"));
+
+    // A page that is closed no longer listens.
     page->sceneObject()->SetActive(false);
+    Select("ship_Cruiser_2");
+    EXPECT_EQ(page->_selectedShip->id, "ship_Patrol_3");
     page->sceneObject()->SetActive(true);
-    EXPECT_EQ(MenuShopShip::_SelectedShipId, "ship_Patrol_3");
-    EXPECT_EQ(page->_tPage->text, "1 / 2");
+    EXPECT_EQ(page->_selectedShip->id, "ship_Cruiser_2") << "reopened on the list's selection";
 }
 
 TEST_F(ShopPages, AdRemovalPaysTheAdGemsWithoutAnAdStillCountedAgainstTheDay) {
@@ -390,7 +458,9 @@ TEST_F(ShopPages, ThePackageBadgeCountsEachPackageOnceAndAllModulesOnce) {
         badge->sceneObject()->SetActive(true);
         EXPECT_EQ(badge->Count(), c.count);
         EXPECT_EQ(badge->_oBadge->activeSelf(), c.count > 0);
-        if (c.count > 0) EXPECT_EQ(badge->_tCount->text, std::to_string(c.count));
+        if (c.count > 0) {
+            EXPECT_EQ(badge->_tCount->text, std::to_string(c.count));
+        }
     }
 
     auto* card = engine::SceneObject::Create("card");
@@ -400,7 +470,7 @@ TEST_F(ShopPages, ThePackageBadgeCountsEachPackageOnceAndAllModulesOnce) {
     card->SetActive(true);
     EXPECT_EQ(pack->FirstMissing(), "ship_Cruiser_2") << "owned and unsold designs are skipped";
     pack->OnButtonShow();
-    EXPECT_EQ(MenuShopShip::_SelectedShipId, "ship_Cruiser_2");
+    EXPECT_EQ(MenuPurchaseShipList::_selectedShipId, "ship_Cruiser_2");
     EXPECT_EQ(MenuShopTab::_State, 0);
 }
 
