@@ -35,7 +35,7 @@ void Bullet::DestroyBullet(glm::vec3, Agent*) {
 void Bullet::Explode(glm::vec3 pos, Agent* ssd) {
     if (ssd && !ssd->destroyed()) {
         ssd->Damage(_teamID, atk, shooter.get(), pos);
-        if (_exPos) Agent::Spawn(_exPos, transform()->position(), glm::quat(1, 0, 0, 0), "shot explosion");
+        Agent::SpawnEffect(_exPos, sceneObject(), transform()->position(), "shot explosion");
     }
     engine::Destroy(sceneObject());
 }
