@@ -99,9 +99,11 @@ struct Battle {
 void BM_BattleFrame15v15(benchmark::State& state) {
     engine::Physics::broadPhase = state.range(0) != 0;
     Battle battle;
-    for (auto _ : state) engine::Runtime::Get().Frame(1.0f / 60.0f);
+    // What is in the air when the timing starts: it does not hang on how many
+    // frames the timing runs, so two builds can be compared by it.
     state.counters["shots"] = double(engine::FindObjectsOfType<QXPackage::Vorlane::Bullet>().size());
     state.counters["beams"] = double(engine::FindObjectsOfType<LaserBullet>().size());
+    for (auto _ : state) engine::Runtime::Get().Frame(1.0f / 60.0f);
     engine::Runtime::Reset();
     engine::Physics::broadPhase = true;
 }

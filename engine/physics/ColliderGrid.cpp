@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentScan.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -29,12 +30,20 @@ bool Finite(const glm::vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+bool Touch(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min(), b.max())) && glm::all(glm::lessThanEqual(b.min(), a.max()));
+}
+
 }  // namespace
 
 ColliderGrid& ColliderGrid::Get() {
     // Never destroyed: colliders held by statics may go after the grid would.
     static ColliderGrid* grid = new ColliderGrid();
     return *grid;
+}
+
+glm::vec3 ColliderGrid::Room(const Bounds& b) {
+    return glm::vec3(0.01f) + 1e-5f * glm::max(glm::abs(b.min()), glm::abs(b.max()));
 }
 
 uint64_t ColliderGrid::Key(int x, int z) {
@@ -102,6 +111,9 @@ void ColliderGrid::File(Collider* c) {
     if (!c->sceneObject()) return;
     Bounds b = Physics::GetBounds(c);
     c->_filed = b;
+    c->_room = Room(b);
+    c->_roomyMin = b.min() - c->_room;
+    c->_roomyMax = b.max() + c->_room;
     glm::vec3 lo = b.min(), hi = b.max();
     bool large = !Finite(lo) || !Finite(hi);
     int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
@@ -128,6 +140,7 @@ void ColliderGrid::File(Collider* c) {
     c->_cx1 = x1;
     c->_cz0 = z0;
     c->_cz1 = z1;
+    Extend(x0, x1, z0, z1);
     for (int x = x0; x <= x1; ++x)
         for (int z = z0; z <= z1; ++z) _cells[Key(x, z)].push_back(c);
 }
@@ -156,7 +169,7 @@ void ColliderGrid::Sync() {
             if (SceneObject* o = cur->sceneObject())
                 for (auto& comp : o->components()) {
                     if (comp->isBehaviour()) continue;  // no collider is one
-                    if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->_syncMark != _syncMark) {
+                    if (auto* c = ComponentScan::As<Collider>(comp.get()); c && c->_syncMark != _syncMark) {
                         c->_syncMark = _syncMark;
                         File(c);
                     }
@@ -166,10 +179,29 @@ void ColliderGrid::Sync() {
     }
 }
 
+void ColliderGrid::Extend(int x0, int x1, int z0, int z1) {
+    if (_colMin > _colMax) {
+        _colMin = x0;
+        _colMax = x1;
+        _rowMin = z0;
+        _rowMax = z1;
+        return;
+    }
+    _colMin = std::min(_colMin, x0);
+    _colMax = std::max(_colMax, x1);
+    _rowMin = std::min(_rowMin, z0);
+    _rowMax = std::max(_rowMax, z1);
+}
+
 void ColliderGrid::Refile() {
     Sync();
     for (auto* c : _list)
         if (c) File(c);
+    // Everything is filed now: the extent is what the columns hold.
+    _colMin = _rowMin = 1;
+    _colMax = _rowMax = 0;
+    for (auto* c : _list)
+        if (c && c->_placed && !c->_large) Extend(c->_cx0, c->_cx1, c->_cz0, c->_cz1);
 }
 
 void ColliderGrid::Near(const glm::vec3& a, const glm::vec3& b, float ex, float ez,
@@ -180,6 +212,9 @@ void ColliderGrid::Near(const glm::vec3& a, const glm::vec3& b, float ex, float 
     const long budget = std::max(64L, long(_filedCount));
     float sx = Slack(a.x, b.x) + std::fabs(ex), sz = Slack(a.z, b.z) + std::fabs(ez);
     int r0 = Column(std::min(a.z, b.z) - sz), r1 = Column(std::max(a.z, b.z) + sz);
+    // Rows and columns past the filed extent hold nothing.
+    r0 = std::max(r0, _rowMin);
+    r1 = std::min(r1, _rowMax);
     if (long(r1) - long(r0) + 1 > budget) return All(out);
     ++_queryMark;
     for (auto* c : _large) {
@@ -203,7 +238,9 @@ void ColliderGrid::Near(const glm::vec3& a, const glm::vec3& b, float ex, float 
             if (t0 > t1) continue;
         }
         float xa = a.x + dx * t0, xb = a.x + dx * t1;
-        int c0 = Column(std::min(xa, xb) - sx), c1 = Column(std::max(xa, xb) + sx);
+        int c0 = std::max(Column(std::min(xa, xb) - sx), _colMin);
+        int c1 = std::min(Column(std::max(xa, xb) + sx), _colMax);
+        if (c0 > c1) continue;
         asked += long(c1) - long(c0) + 1;
         if (asked > budget) return All(out);
         for (int col = c0; col <= c1; ++col) {
@@ -216,6 +253,22 @@ void ColliderGrid::Near(const glm::vec3& a, const glm::vec3& b, float ex, float 
                 }
         }
     }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void ColliderGrid::TouchingPairs(std::vector<std::pair<Collider*, Collider*>>& out) {
+    out.clear();
+    // Colliders whose bounds touch share a column: a walk of each column's list finds them.
+    for (auto& [key, list] : _cells)
+        for (size_t i = 0; i < list.size(); ++i)
+            for (size_t j = i + 1; j < list.size(); ++j)
+                if (Touch(list[i]->_filed, list[j]->_filed)) out.push_back({list[i], list[j]});
+    for (auto* big : _large)
+        for (auto* c : _list)
+            if (c && c != big && c->_placed && Touch(big->_filed, c->_filed)) out.push_back({big, c});
 }
 
 }  // namespace engine

@@ -11,9 +11,12 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "engine/core/Bounds.h"
 
 namespace engine {
 
@@ -26,6 +29,8 @@ public:
     static constexpr float kCell = 4.0f;
 
     static ColliderGrid& Get();
+    // The room the quick box tests leave around filed bounds.
+    static glm::vec3 Room(const Bounds& b);
 
     void Add(Collider* c);
     void Remove(Collider* c);
@@ -43,11 +48,17 @@ public:
     // segment of length 0 asks for a box.
     void Near(const glm::vec3& a, const glm::vec3& b, float ex, float ez, std::vector<Collider*>& out);
 
+    // Fills out with every pair of filed colliders whose filed bounds touch, at
+    // least once each (a pair sharing several columns may come more than once),
+    // in no set order.
+    void TouchingPairs(std::vector<std::pair<Collider*, Collider*>>& out);
+
 private:
     ColliderGrid() = default;
     void File(Collider* c);
     void Unfile(Collider* c);
     void Compact();
+    void Extend(int x0, int x1, int z0, int z1);
     static uint64_t Key(int x, int z);
 
     std::vector<Collider*> _list;  // by order; holes (null) until compacted
@@ -57,6 +68,10 @@ private:
     std::unordered_map<uint64_t, std::vector<Collider*>> _cells;
     std::vector<Collider*> _large;  // too big (or not finite) for the columns: always asked
     int _filedCount = 0;
+    // Columns and rows that may hold a filed collider (never fewer than do):
+    // grown as colliders are filed, made exact again at each Refile. Queries
+    // skip the ground beyond them.
+    int _colMin = 1, _colMax = 0, _rowMin = 1, _rowMax = 0;
     unsigned _syncMark = 0;
     unsigned _queryMark = 0;
 };

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/Behaviour.h"
@@ -194,6 +195,10 @@ bool BoundsTouch(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThanEqual(a.min(), b.max())) && glm::all(glm::lessThanEqual(b.min(), a.max()));
 }
 
+bool BoundsTouch(const Bounds& a, const glm::vec3& lo, const glm::vec3& hi) {
+    return glm::all(glm::lessThanEqual(a.min(), hi)) && glm::all(glm::lessThanEqual(lo, a.max()));
+}
+
 // A unit vector along v, or against the ray when v has no length.
 glm::vec3 OutwardOr(const glm::vec3& v, const glm::vec3& rayDir) {
     float len = glm::length(v);
@@ -237,7 +242,7 @@ const std::vector<Collider*>& Candidates(const glm::vec3& a, const glm::vec3& b,
 
 // Room around filed bounds in the quick tests that spare the exact shapes.
 glm::vec3 Slack(const Bounds& b) {
-    return glm::vec3(0.01f) + 1e-5f * glm::max(glm::abs(b.min()), glm::abs(b.max()));
+    return ColliderGrid::Room(b);
 }
 
 bool ByOrder(const Collider* a, const Collider* b) {
@@ -315,10 +320,19 @@ bool Overlap(const Collider* x, const Collider* y) {
     return true;  // two boxes: their bounds touch
 }
 
-Rigidbody* BodyOf(const Component* c) {
+// The objects that carry a body (one not being destroyed), for BodyUnder.
+void ObjectsWithBodies(std::unordered_set<const SceneObject*>& out) {
+    out.clear();
+    for (auto* body : Rigidbody::All())
+        if (!body->isDestroyPending() && body->sceneObject()) out.insert(body->sceneObject());
+}
+
+// Whether a body sits on the component's object or on one above it.
+bool BodyUnder(const Component* c, const std::unordered_set<const SceneObject*>& withBodies) {
+    if (withBodies.empty()) return false;
     for (Transform* t = c->transform(); t; t = t->parent())
-        if (auto* body = t->sceneObject()->GetComponent<Rigidbody>()) return body;
-    return nullptr;
+        if (withBodies.count(t->sceneObject())) return true;
+    return false;
 }
 
 struct Contact {
@@ -390,13 +404,21 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
     float len = glm::length(direction);
     if (len <= 0 || maxDistance < 0) return hits;
     glm::vec3 d = direction / len;
-    std::vector<std::pair<RaycastHit, uint64_t>> found;
-    for (auto* c : Candidates(origin, origin + d * maxDistance, 0, 0)) {
+    static std::vector<std::pair<RaycastHit, uint64_t>> found;
+    found.clear();
+    const glm::vec3 end = origin + d * maxDistance;
+    const glm::vec3 lo = glm::min(origin, end), hi = glm::max(origin, end);
+    for (auto* c : Candidates(origin, end, 0, 0)) {
         float t = 0;
         if (broadPhase) {  // the ray must reach the filed box first
-            const Bounds& fb = c->filedBounds();
-            glm::vec3 room = Slack(fb);
-            if (!HitBox(origin, d, fb.min() - room, fb.max() + room, t) || t > maxDistance + room.x) continue;
+            const glm::vec3& blo = c->roomyMin();
+            const glm::vec3& bhi = c->roomyMax();
+            // Where it does, it enters the box within the ray's own box widened by room.x.
+            const float r = c->room().x;
+            if (blo.x > hi.x + r || blo.y > hi.y + r || blo.z > hi.z + r || bhi.x < lo.x - r ||
+                bhi.y < lo.y - r || bhi.z < lo.z - r)
+                continue;
+            if (!HitBox(origin, d, blo, bhi, t) || t > maxDistance + r) continue;
         }
         if (!Usable(c, layerMask)) continue;
         if (HitCollider(c, origin, d, maxDistance, t))
@@ -449,11 +471,20 @@ bool Physics::BoxCast(const glm::vec3& center, const glm::vec3& halfExtents, con
     bool found = false;
     float best = std::numeric_limits<float>::max();
     uint64_t bestOrder = 0;
-    for (auto* c :
-         Candidates(center, center + d * maxDistance, std::fabs(halfExtents.x), std::fabs(halfExtents.z))) {
-        if (!Usable(c, layerMask)) continue;
+    const glm::vec3 end = center + d * maxDistance;
+    // The sweep's own box, with room for rounding: a box it meets overlaps it.
+    const glm::vec3 room(1e-3f + 1e-4f * (maxDistance + MaxAbs(center) + MaxAbs(halfExtents)));
+    const glm::vec3 lo = glm::min(center, end) - glm::abs(halfExtents) - room;
+    const glm::vec3 hi = glm::max(center, end) + glm::abs(halfExtents) + room;
+    for (auto* c : Candidates(center, end, std::fabs(halfExtents.x), std::fabs(halfExtents.z))) {
         // The filed bounds are the current ones once the query has synced the grid.
-        Bounds b = broadPhase ? c->filedBounds() : GetBounds(c);
+        Bounds b;
+        if (broadPhase) {
+            b = c->filedBounds();
+            if (!BoundsTouch(b, lo, hi)) continue;
+        }
+        if (!Usable(c, layerMask)) continue;
+        if (!broadPhase) b = GetBounds(c);
         float t = 0;
         if (HitBox(center, d, b.min() - halfExtents, b.max() + halfExtents, t) && t <= maxDistance &&
             (t < best || (t == best && c->order() < bestOrder))) {
@@ -467,18 +498,26 @@ bool Physics::BoxCast(const glm::vec3& center, const glm::vec3& halfExtents, con
 }
 
 void Physics::Simulate(float dt) {
-    // A body the step moves cannot make or end another.
-    for (auto* body : ComponentScan::Find<Rigidbody>()) {
-        if (body->isKinematic || !Live(body)) continue;
-        if (body->useGravity) body->velocity += gravity * dt;
-        body->velocity *= 1.0f / (1.0f + body->drag * dt);
-        body->angularVelocity *= 1.0f / (1.0f + body->angularDrag * dt);
-        Transform* tf = body->transform();
-        tf->setPosition(tf->position() + body->velocity * dt);
-        float spin = glm::length(body->angularVelocity) * dt;
-        if (spin > 1e-9f)
-            tf->setRotation(glm::angleAxis(spin, glm::normalize(body->angularVelocity)) * tf->rotation());
-    }
+    // A body the step moves cannot make or end another. Most scenes hold only
+    // kinematic bodies: then the scene walk that orders the moves is spared.
+    bool anyDynamic = false;
+    for (auto* body : Rigidbody::All())
+        if (!body->isKinematic && !body->isDestroyPending() && body->sceneObject()) {
+            anyDynamic = true;
+            break;
+        }
+    if (anyDynamic)
+        for (auto* body : ComponentScan::Find<Rigidbody>()) {
+            if (body->isKinematic || !Live(body)) continue;
+            if (body->useGravity) body->velocity += gravity * dt;
+            body->velocity *= 1.0f / (1.0f + body->drag * dt);
+            body->angularVelocity *= 1.0f / (1.0f + body->angularDrag * dt);
+            Transform* tf = body->transform();
+            tf->setPosition(tf->position() + body->velocity * dt);
+            float spin = glm::length(body->angularVelocity) * dt;
+            if (spin > 1e-9f)
+                tf->setRotation(glm::angleAxis(spin, glm::normalize(body->angularVelocity)) * tf->rotation());
+        }
     auto& contacts = Contacts();
     for (auto& [key, contact] : contacts) contact.seen = false;
     auto& grid = ColliderGrid::Get();
@@ -489,12 +528,14 @@ void Physics::Simulate(float dt) {
         bool trigger;
         bool body;
     };
+    static std::unordered_set<const SceneObject*> withBodies;
+    ObjectsWithBodies(withBodies);
     std::vector<Entry> live;
     std::unordered_map<const Collider*, size_t> index;
     for (auto* c : grid.All())
         if (Live(c)) {
             index[c] = live.size();
-            live.push_back({c, c->isTrigger, BodyOf(c) != nullptr});
+            live.push_back({c, c->isTrigger, BodyUnder(c, withBodies)});
         }
     std::vector<std::pair<Component*, Component*>> entered, stayed;
     auto pair = [&](const Entry& x, const Entry& y) {
@@ -515,24 +556,26 @@ void Physics::Simulate(float dt) {
             stayed.push_back({a, b});
         }
     };
-    std::vector<Collider*> near;
-    std::vector<size_t> others;
-    for (size_t i = 0; i < live.size(); ++i) {
-        if (!broadPhase) {
+    if (!broadPhase) {
+        for (size_t i = 0; i < live.size(); ++i)
             for (size_t j = i + 1; j < live.size(); ++j) pair(live[i], live[j]);
-            continue;
+    } else {
+        // The pairs whose filed boxes touch (no other pair can overlap), in the
+        // order of the live list: by the first, then the second.
+        static std::vector<std::pair<Collider*, Collider*>> touching;
+        static std::vector<std::pair<size_t, size_t>> pairs;
+        grid.TouchingPairs(touching);
+        pairs.clear();
+        for (auto& [x, y] : touching) {
+            auto ix = index.find(x);
+            if (ix == index.end()) continue;
+            auto iy = index.find(y);
+            if (iy == index.end()) continue;
+            pairs.push_back({std::min(ix->second, iy->second), std::max(ix->second, iy->second)});
         }
-        const Bounds& box = live[i].c->filedBounds();
-        glm::vec3 half = box.size * 0.5f;
-        grid.Near(box.center, box.center, half.x, half.z, near);
-        others.clear();
-        for (auto* other : near) {
-            if (other->order() <= live[i].c->order()) continue;
-            auto it = index.find(other);
-            if (it != index.end()) others.push_back(it->second);
-        }
-        std::sort(others.begin(), others.end());  // the live list is in order
-        for (size_t j : others) pair(live[i], live[j]);
+        std::sort(pairs.begin(), pairs.end());
+        pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+        for (auto& [i, j] : pairs) pair(live[i], live[j]);
     }
     std::vector<std::pair<Ref<Component>, Ref<Component>>> exited;
     for (auto it = contacts.begin(); it != contacts.end();) {

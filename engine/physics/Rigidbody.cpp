@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -23,7 +25,41 @@ glm::vec3 Change(const glm::vec3& push, ForceMode mode, float mass) {
     return glm::vec3(0);
 }
 
+std::vector<Rigidbody*>& Bodies() {
+    // Never destroyed: bodies held by statics may go after it would.
+    static auto* bodies = new std::vector<Rigidbody*>();
+    return *bodies;
+}
+
 }  // namespace
+
+Rigidbody::Rigidbody() {
+    Bodies().push_back(this);
+}
+
+Rigidbody::Rigidbody(const Rigidbody& other)
+    : Component(other),
+      isKinematic(other.isKinematic),
+      useGravity(other.useGravity),
+      mass(other.mass),
+      drag(other.drag),
+      angularDrag(other.angularDrag),
+      velocity(other.velocity),
+      angularVelocity(other.angularVelocity) {
+    Bodies().push_back(this);
+}
+
+Rigidbody::~Rigidbody() {
+    auto& bodies = Bodies();
+    auto at = std::find(bodies.rbegin(), bodies.rend(), this);
+    if (at == bodies.rend()) return;
+    *at = bodies.back();
+    bodies.pop_back();
+}
+
+const std::vector<Rigidbody*>& Rigidbody::All() {
+    return Bodies();
+}
 
 glm::vec3 Rigidbody::position() const {
     return transform()->position();

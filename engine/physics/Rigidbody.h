@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -26,6 +27,13 @@ public:
     float angularDrag = 0.05f;
     glm::vec3 velocity{0};
     glm::vec3 angularVelocity{0};  // radians per second, world axes
+
+    Rigidbody();
+    Rigidbody(const Rigidbody& other);
+    Rigidbody& operator=(const Rigidbody&) = delete;
+    ~Rigidbody() override;
+    // Every body that exists, in no set order (the physics step's quick look).
+    static const std::vector<Rigidbody*>& All();
 
     // The body's place is its object's.
     glm::vec3 position() const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -172,7 +174,7 @@ void Agent::TempDamage(int, double pow, engine::Transform*) {
 void Agent::DestroyAgent() {
     if (_destroyed) return;
     _destroyed = true;
-    if (_exPos) Spawn(_exPos, _myTf()->position(), glm::quat(1, 0, 0, 0), "explosion");
+    SpawnEffect(_exPos, sceneObject(), _myTf()->position(), "explosion");
     if (auto* controller = GameController::Instance()) controller->RemoveAgent(this);
     StopFire();
     engine::Destroy(sceneObject());
@@ -209,6 +211,16 @@ engine::SceneObject* Agent::Spawn(const engine::LoadedObject& templ, glm::vec3 p
     copy->transform()->setPosition(pos);
     copy->transform()->setRotation(rot);
     return copy;
+}
+
+engine::SceneObject* Agent::SpawnEffect(const engine::LoadedObject& effect, const engine::SceneObject* owner,
+                                        glm::vec3 pos, const char* what) {
+    if (effect) return Spawn(effect, pos, glm::quat(1, 0, 0, 0), what);
+    static std::set<std::string> named;
+    std::string name = owner ? owner->name() : std::string();
+    if (named.insert(name).second)
+        engine::Log::Warning("battle: no " + std::string(what) + " effect on \"" + name + "\"");
+    return nullptr;
 }
 
 }  // namespace QXPackage::Vorlane

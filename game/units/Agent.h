@@ -113,6 +113,11 @@ public:
     // Spawns a template at a position and rotation; none (with a log line) when it is missing.
     static engine::SceneObject* Spawn(const engine::LoadedObject& templ, glm::vec3 pos, glm::quat rot,
                                       const char* what);
+    // Spawns an explosion effect at pos. An effect left empty shows nothing; the
+    // log names the object the first time one of that name goes without.
+    static engine::SceneObject* SpawnEffect(const engine::LoadedObject& effect,
+                                            const engine::SceneObject* owner, glm::vec3 pos,
+                                            const char* what);
 
     template <class V>
     void Fields(V& v) {

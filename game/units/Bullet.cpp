@@ -35,7 +35,7 @@ void Bullet::DestroyBullet(glm::vec3, Agent*) {
 void Bullet::Explode(glm::vec3 pos, Agent* ssd) {
     if (ssd && !ssd->destroyed()) {
         ssd->Damage(_teamID, atk, shooter.get(), pos);
-        if (_exPos) Agent::Spawn(_exPos, transform()->position(), glm::quat(1, 0, 0, 0), "shot explosion");
+        Agent::SpawnEffect(_exPos, sceneObject(), transform()->position(), "shot explosion");
     }
     engine::Destroy(sceneObject());
 }
@@ -57,7 +57,7 @@ bool Bullet::CheckCollider(float deltaTime) {
         // Everything but the target is flown through: walk the hits for it.
         for (auto& hit : hits) {
             Agent* agent = nullptr;
-            if (TeamOf(hit.transform, agent) != _teamID && target && hit.transform == target.get()) {
+            if (target && hit.transform == target.get() && TeamOf(hit.transform, agent) != _teamID) {
                 shootHit = hit;
                 DestroyBullet(hit.point, agent);
                 return true;
@@ -71,7 +71,8 @@ bool Bullet::CheckCollider(float deltaTime) {
 void Bullet::OnTriggerStay(engine::Component* other) {
     if (_ended || !other) return;
     Agent* agent = nullptr;
-    if (TeamOf(other->transform(), agent) != _teamID && agent && target && agent->transform() == target.get())
+    // The target first: most contacts are with other shots.
+    if (target && other->transform() == target.get() && TeamOf(other->transform(), agent) != _teamID && agent)
         DestroyBullet(shootHit.point, agent);
 }
 

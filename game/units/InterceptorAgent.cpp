@@ -49,7 +49,7 @@ void InterceptorAgent::OnUpdate(float deltaTime, float, float, float) {
             _state = 2;
         } else {
             _state = 3;
-            if (_exPos) Spawn(_exPos, _myTf()->position(), glm::quat(1, 0, 0, 0), "explosion");
+            SpawnEffect(_exPos, sceneObject(), _myTf()->position(), "explosion");
             _destroyed = true;
             engine::Destroy(sceneObject());
             return;

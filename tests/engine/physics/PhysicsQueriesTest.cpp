@@ -130,5 +130,46 @@ TEST_F(PhysicsTest, TwoSolidCollidersOrCollidersWithoutBodiesMakeNoContact) {
     EXPECT_TRUE(la->calls.empty());  // a trigger, but no body on either side
 }
 
+TEST_F(PhysicsTest, ABodyAboveTheColliderOrOnACopyCarriesContactsUntilItIsDestroyed) {
+    Physics::autoSimulation = false;
+    auto* ship = Make<CapsuleCollider>("ship", {0, 0, 5});
+    auto* shipLog = ship->sceneObject()->AddComponent<ContactLog>();
+    // The body sits on the parent, the trigger on its child.
+    auto* carrier = SceneObject::Create("carrier");
+    carrier->transform()->setPosition({0, 0, 4});
+    carrier->AddComponent<Rigidbody>()->isKinematic = true;
+    auto* shot = SceneObject::Create("shot", carrier->transform());
+    shot->AddComponent<SphereCollider>()->isTrigger = true;
+    auto* copy = Instantiate(carrier);
+    copy->transform()->setPosition({0, 0, 40});
+    auto* shotLog = shot->AddComponent<ContactLog>();
+    Physics::Simulate(0.02f);
+    EXPECT_EQ(shotLog->calls, (std::vector<std::string>{"enter ship"}));
+
+    // A copy's body counts as well (a step tells its entries first). The copy
+    // touches the ship but not the original.
+    copy->transform()->setPosition({0.9f, 0, 4.6f});
+    Physics::Simulate(0.02f);
+    EXPECT_EQ(shipLog->calls, (std::vector<std::string>{"enter shot", "enter shot", "stay shot"}));
+
+    // Without its body the original's trigger leaves; the copy's stays.
+    Destroy(carrier->GetComponent<Rigidbody>());
+    Physics::Simulate(0.02f);
+    EXPECT_EQ(shotLog->calls, (std::vector<std::string>{"enter ship", "stay ship", "exit ship"}));
+    EXPECT_EQ(shipLog->calls.back(), "exit shot");
+    EXPECT_EQ(std::count(shipLog->calls.begin(), shipLog->calls.end(), "stay shot"), 2);
+
+    // A dynamic body among kinematic ones is moved, and so is its copy.
+    Rigidbody* drifting =
+        Make<SphereCollider>("drifting", {0, 20, 0})->sceneObject()->AddComponent<Rigidbody>();
+    drifting->useGravity = false;
+    drifting->velocity = {2, 0, 0};
+    auto* twin = Instantiate(drifting->sceneObject());
+    Physics::Simulate(0.5f);
+    EXPECT_FLOAT_EQ(drifting->position().x, 1.0f);
+    EXPECT_FLOAT_EQ(twin->transform()->position().x, 1.0f);
+    EXPECT_EQ(copy->transform()->position(), glm::vec3(0.9f, 0, 4.6f)) << "a kinematic body stays";
+}
+
 }  // namespace
 }  // namespace engine

@@ -223,6 +223,35 @@ TEST_F(BattleActors, MissingShotMissileAndBeamTemplatesAreNamedAndFireNothing) {
     EXPECT_DOUBLE_EQ(b->cHP, 100) << "nothing was fired";
 }
 
+TEST_F(BattleActors, AnExplosionLeftEmptyIsNamedOnceAndTheActorsStillFall) {
+    auto lines = [&](std::string_view text) {
+        int n = 0;
+        for (auto& line : h.log.Lines())
+            if (line.level == engine::LogLevel::Warning && line.text.find(text) != std::string::npos) ++n;
+        return n;
+    };
+    auto* target = Hull("bare target", {0, 0, 3}, 1, 25);
+    auto* shooter = Hull("bare shooter", {0, 0, 0}, 0);
+    // Two shots of one name hit: the first is named, the second adds no line.
+    for (int i = 0; i < 2; ++i) {
+        auto* shot = Shot<PulseBullet>({0, 0, 1.5f}, {0, 0, 3}, 0, 10, shooter, target);
+        shot->sceneObject()->setName("bare pulse");
+        shot->DestroyBullet({0, 0, 2}, target);
+    }
+    EXPECT_DOUBLE_EQ(target->cHP, 5);
+    EXPECT_EQ(lines("battle: no shot explosion effect on \"bare pulse\""), 1);
+    // Two actors of one name fall, and one of another name.
+    target->Damage(0, 10, nullptr, {});
+    Hull("bare target", {5, 0, 3}, 1, 10)->Damage(0, 10, nullptr, {});
+    shooter->DestroyAgent();
+    EXPECT_TRUE(target->destroyed());
+    EXPECT_EQ(lines("battle: no explosion effect on \"bare target\""), 1);
+    EXPECT_EQ(lines("battle: no explosion effect on \"bare shooter\""), 1);
+    h.Step();
+    EXPECT_EQ(Named("bare target"), 0);
+    EXPECT_EQ(Named("bare shooter"), 0);
+}
+
 class Beams : public BattleActors {
 protected:
     void SetUp() override {
