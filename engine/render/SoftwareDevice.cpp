@@ -142,6 +142,7 @@ void SoftwareDevice::Create(int width, int height) {
     _depth.assign(size_t(_surface->pitch / 4) * size_t(_height), std::numeric_limits<float>::infinity());
     _depthDrawn = {};
     _opening = {};
+    _kept = {};
 }
 
 void SoftwareDevice::Destroy() {
@@ -164,10 +165,13 @@ void SoftwareDevice::Resize(int width, int height) {
 std::shared_ptr<DeviceTexture> SoftwareDevice::CreateTexture(int width, int height, const uint8_t* rgba) {
     auto texture = SdlDevice::CreateTexture(width, height, rgba);
     if (texture && rgba) {
-        // Queued triangles may still read the copies about to be dropped.
-        Finish();
-        // Dropping the copies of textures that are gone keeps the table small.
-        std::erase_if(_pixels, [](const auto& kv) { return kv.second.texture.expired(); });
+        // Queued triangles may still read the copies of textures that are gone: those are
+        // dropped (which keeps the table small) only with nothing queued, and a copy is
+        // written over in place only after the queue is filled.
+        if (_queue.empty())
+            std::erase_if(_pixels, [](const auto& kv) { return kv.second.texture.expired(); });
+        else if (_pixels.count(texture.get()))
+            Finish();
         Pixels& p = _pixels[texture.get()];
         p.texture = texture;
         p.serial = _nextTextureSerial++;
@@ -251,9 +255,12 @@ void SoftwareDevice::ClearDepth() {
     c.clearDepth = true;
     c.clip = currentClip().value_or(DeviceRect{0, 0, _width, _height});
     if (!ClipOnSurface(c.clip)) return;
+    c.asked = c.clip;
     // Outside the drawn rectangle the depth is at the far plane already.
     const DeviceRect cleared = Intersection(c.clip, _depthDrawn);
-    if (Empty(cleared)) return;
+    // A clear of the whole surface is queued even when there is nothing to clear:
+    // it tells the kept queue's comparison that every depth is at the far plane.
+    if (Empty(cleared) && !SameRect(c.asked, DeviceRect{0, 0, _width, _height})) return;
     // The drawn rectangle shrinks only when the clear covers all of it.
     if (SameRect(cleared, _depthDrawn)) _depthDrawn = {};
     c.clip = cleared;
@@ -282,7 +289,11 @@ void SoftwareDevice::Raster(const DeviceTexture* texture, const DeviceVertex* ve
                             int vertexCount, const int* indices, int indexCount) {
     const Pixels* texels = texture ? PixelsOf(texture) : nullptr;
     if (!_surface || currentTarget() || (texture && !texels) || SDL_MUSTLOCK(_surface)) {
-        Finish();
+        // The queue draws on the screen surface alone: a render target does not wait for it.
+        if (!currentTarget()) {
+            Finish();
+            _kept.valid = false;
+        }
         SdlDevice::DrawTriangles(texture, vertices, vertexCount, indices, indexCount);
         return;
     }
@@ -424,9 +435,334 @@ void SoftwareDevice::StoreOpening(size_t length) {
     o.kept = false;
 }
 
+namespace {
+
+constexpr int kTile = 16;
+
+uint64_t Mix(uint64_t h, uint64_t word) {
+    h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+}
+
+template <class T>
+uint64_t MixBytes(uint64_t h, const T& value) {
+    static_assert(sizeof(T) % 4 == 0);
+    uint32_t words[sizeof(T) / 4];
+    std::memcpy(words, &value, sizeof(T));
+    for (uint32_t w : words) h = Mix(h, w);
+    return h;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    uint32_t wa[sizeof(T) / 4], wb[sizeof(T) / 4];
+    std::memcpy(wa, &a, sizeof(T));
+    std::memcpy(wb, &b, sizeof(T));
+    uint32_t differ = 0;
+    for (size_t i = 0; i < sizeof(T) / 4; ++i) differ |= wa[i] ^ wb[i];
+    return differ == 0;
+}
+
+uint64_t MixRect(uint64_t h, const DeviceRect& r) {
+    return Mix(Mix(h, uint64_t(uint32_t(r.x)) << 32 | uint32_t(r.y)),
+               uint64_t(uint32_t(r.width)) << 32 | uint32_t(r.height));
+}
+
+}  // namespace
+
+bool SoftwareDevice::SelfContained() const {
+    const DeviceRect whole{0, 0, _width, _height};
+    if (_queue.empty() || !_queue[0].fill || !SameRect(_queue[0].clip, whole)) return false;
+    for (const Command& c : _queue) {
+        if (c.clearDepth && SameRect(c.asked, whole)) return true;
+        if (!c.fill && !c.clearDepth && c.depthTested) return false;
+    }
+    return true;
+}
+
+void SoftwareDevice::MakePieces(const std::vector<Command>& commands,
+                                const std::vector<DeviceVertex>& vertices, const std::vector<float>& depths,
+                                const std::vector<int>& indices, const std::vector<uint64_t>& textures,
+                                std::vector<Piece>& pieces) const {
+    pieces.clear();
+    for (size_t ci = 0; ci < commands.size(); ++ci) {
+        const Command& c = commands[ci];
+        Piece p;
+        p.command = uint32_t(ci);
+        if (c.fill || c.clearDepth) {
+            // A depth clear sets the far plane everywhere it was asked for: outside the part
+            // it shrank to, the depth is there already.
+            const DeviceRect& r = c.fill ? c.clip : c.asked;
+            p.hash = MixRect(Mix(c.fill ? 1 : 2, c.colour), r);
+            p.bounds = r;
+            pieces.push_back(p);
+            continue;
+        }
+        const uint64_t head = MixRect(Mix(Mix(3, textures[ci]), c.depthTested ? 1 : 0), c.clip);
+        const DeviceVertex* v = vertices.data() + c.firstVertex;
+        for (size_t t = 0; t + 2 < c.indexCount; t += 3) {
+            const int* idx = indices.data() + c.firstIndex + t;
+            bool inRange = true;
+            for (int k = 0; k < 3; ++k) inRange = inRange && idx[k] >= 0 && size_t(idx[k]) < c.vertexCount;
+            if (!inRange) continue;  // the filler does not draw it
+            const DeviceVertex corners[3] = {v[idx[0]], v[idx[1]], v[idx[2]]};
+            p.bounds = PixelBounds(corners, 3, c.clip);
+            if (Empty(p.bounds)) continue;
+            uint64_t h = head;
+            for (const DeviceVertex& corner : corners) h = MixBytes(h, corner);
+            if (c.depthTested)
+                for (int k = 0; k < 3; ++k) h = MixBytes(h, depths[c.firstVertex + size_t(idx[k])]);
+            p.hash = h;
+            p.index = uint32_t(c.firstIndex + t);
+            pieces.push_back(p);
+        }
+    }
+}
+
+bool SoftwareDevice::SamePiece(const Piece& a, const Piece& b) const {
+    if (a.hash != b.hash) return false;
+    const Command &ca = _queue[a.command], &cb = _kept.commands[b.command];
+    if (ca.fill != cb.fill || ca.clearDepth != cb.clearDepth) return false;
+    if (ca.fill) return ca.colour == cb.colour && SameRect(ca.clip, cb.clip);
+    if (ca.clearDepth) return SameRect(ca.asked, cb.asked);
+    if (ca.depthTested != cb.depthTested || !SameRect(ca.clip, cb.clip) ||
+        (ca.texels ? ca.texels->serial : 0) != _kept.textures[b.command])
+        return false;
+    for (size_t k = 0; k < 3; ++k) {
+        const size_t va = ca.firstVertex + size_t(_queuedIndices[a.index + k]),
+                     vb = cb.firstVertex + size_t(_kept.indices[b.index + k]);
+        // Bit for bit: the filler is exact, so the same bits make the same pixels.
+        if (!SameBits(_queuedVertices[va], _kept.vertices[vb])) return false;
+        if (ca.depthTested && !SameBits(_queuedDepths[va], _kept.depths[vb])) return false;
+    }
+    return true;
+}
+
+bool SoftwareDevice::FillChanged() {
+    if (!_kept.valid) return false;
+    // After a comparison that did not pay, the next few queues are filled whole unasked.
+    if (_kept.skip > 0) {
+        --_kept.skip;
+        return false;
+    }
+    auto giveUp = [this] {
+        _kept.backOff = std::clamp(_kept.backOff * 2, 1, 64);
+        _kept.skip = _kept.backOff;
+        return false;
+    };
+    if (!_kept.piecesMade) {
+        MakePieces(_kept.commands, _kept.vertices, _kept.depths, _kept.indices, _kept.textures, _kept.pieces);
+        _kept.piecesMade = true;
+    }
+    thread_local std::vector<uint64_t> serials;
+    serials.clear();
+    for (const Command& c : _queue) serials.push_back(c.texels ? c.texels->serial : 0);
+    MakePieces(_queue, _queuedVertices, _queuedDepths, _queuedIndices, serials, _pieces);
+    _piecesMade = true;
+
+    // The kept pieces by hash, in a table with open addressing.
+    const std::vector<Piece>& old = _kept.pieces;
+    size_t slots = 16;
+    while (slots < old.size() * 2) slots *= 2;
+    thread_local std::vector<uint32_t> table;
+    constexpr uint32_t kNone = ~0u;
+    table.assign(slots, kNone);
+    for (uint32_t i = 0; i < old.size(); ++i) {
+        size_t s = size_t(old[i].hash) & (slots - 1);
+        while (table[s] != kNone) s = (s + 1) & (slots - 1);
+        table[s] = i;
+    }
+    // Each new piece's match among the kept ones, then the longest run of matches in
+    // the same order in both (patience sorting): those reach their pixels as before.
+    const size_t n = _pieces.size();
+    thread_local std::vector<int> match, previous, tails;
+    match.assign(n, -1);
+    // Of equal kept pieces (two depth clears of the whole surface), the first after the
+    // last one matched, so that pieces that come twice keep their order.
+    int last = -1;
+    for (size_t i = 0; i < n; ++i) {
+        // Most pieces follow the one before them as they did in the kept queue.
+        if (last + 1 < int(old.size()) && SamePiece(_pieces[i], old[size_t(last + 1)])) {
+            match[i] = ++last;
+            continue;
+        }
+        int first = -1, after = -1;
+        for (size_t s = size_t(_pieces[i].hash) & (slots - 1); table[s] != kNone; s = (s + 1) & (slots - 1)) {
+            const int k = int(table[s]);
+            if (!SamePiece(_pieces[i], old[size_t(k)])) continue;
+            if (first < 0 || k < first) first = k;
+            if (k > last && (after < 0 || k < after)) after = k;
+        }
+        match[i] = after >= 0 ? after : first;
+        if (match[i] >= 0) last = match[i];
+    }
+    previous.assign(n, -1);
+    tails.clear();
+    for (size_t i = 0; i < n; ++i) {
+        if (match[i] < 0) continue;
+        auto at = std::lower_bound(tails.begin(), tails.end(), match[i],
+                                   [&](int tail, int value) { return match[size_t(tail)] < value; });
+        previous[i] = at == tails.begin() ? -1 : *(at - 1);
+        if (at == tails.end())
+            tails.push_back(int(i));
+        else
+            *at = int(i);
+    }
+    thread_local std::vector<uint8_t> newStays, oldStays;
+    newStays.assign(n, 0);
+    oldStays.assign(old.size(), 0);
+    for (int i = tails.empty() ? -1 : tails.back(); i >= 0; i = previous[size_t(i)]) {
+        newStays[size_t(i)] = 1;
+        oldStays[size_t(match[size_t(i)])] = 1;
+    }
+
+    // Filling what changed pays when most of the pieces stayed.
+    if ((n - tails.size()) * 4 > n) return giveUp();
+
+    // The tiles that a piece which is not in both reaches.
+    const int columns = (_width + kTile - 1) / kTile, rows = (_height + kTile - 1) / kTile;
+    _dirtyTiles.assign(size_t(columns) * size_t(rows), 0);
+    auto mark = [&](const DeviceRect& r) {
+        for (int ty = r.y / kTile; ty <= (r.y + r.height - 1) / kTile; ++ty)
+            std::fill_n(_dirtyTiles.begin() + std::ptrdiff_t(ty * columns + r.x / kTile),
+                        (r.x + r.width - 1) / kTile - r.x / kTile + 1, uint8_t(1));
+    };
+    for (size_t i = 0; i < n; ++i)
+        if (!newStays[i]) mark(_pieces[i].bounds);
+    for (size_t i = 0; i < old.size(); ++i)
+        if (!oldStays[i]) mark(old[i].bounds);
+    const size_t dirty = size_t(std::count(_dirtyTiles.begin(), _dirtyTiles.end(), uint8_t(1)));
+    // Filling most of the picture again in parts pays less than filling it whole.
+    if (dirty * 2 > _dirtyTiles.size()) return giveUp();
+
+    // Windows, in tiles: runs of changed tiles along each row of tiles, then joined where
+    // they overlap or touch without taking in much more, so that a triangle is set up in
+    // few of them. Windows never overlap: they are filled at once on several threads.
+    _windows.clear();
+    for (int ty = 0; ty < rows; ++ty)
+        for (int tx = 0; tx < columns;) {
+            if (!_dirtyTiles[size_t(ty * columns + tx)]) {
+                ++tx;
+                continue;
+            }
+            const int first = tx;
+            while (tx < columns && _dirtyTiles[size_t(ty * columns + tx)]) ++tx;
+            _windows.push_back({first, ty, tx - first, 1});
+        }
+    auto area = [](const DeviceRect& r) { return r.width * r.height; };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t a = 0; a < _windows.size(); ++a)
+            for (size_t b = a + 1; b < _windows.size(); ++b) {
+                const DeviceRect &ra = _windows[a], &rb = _windows[b];
+                const DeviceRect both = Union(ra, rb);
+                const bool overlap = !Empty(Intersection(ra, rb));
+                const bool touch =
+                    !Empty(Intersection({ra.x - 1, ra.y - 1, ra.width + 2, ra.height + 2}, rb));
+                if (!overlap && !(touch && area(both) * 3 <= (area(ra) + area(rb)) * 4)) continue;
+                _windows[a] = both;
+                _windows[b] = _windows.back();
+                _windows.pop_back();
+                joined = true;
+                --b;
+            }
+    }
+    _windowOfTile.assign(_dirtyTiles.size(), -1);
+    size_t pixels = 0;
+    for (size_t w = 0; w < _windows.size(); ++w) {
+        DeviceRect& r = _windows[w];
+        for (int ty = r.y; ty < r.y + r.height; ++ty)
+            std::fill_n(_windowOfTile.begin() + std::ptrdiff_t(ty * columns + r.x), r.width, int(w));
+        const int x0 = r.x * kTile, y0 = r.y * kTile;
+        r = {x0, y0, std::min((r.x + r.width) * kTile, _width) - x0,
+             std::min((r.y + r.height) * kTile, _height) - y0};
+        pixels += size_t(area(r));
+    }
+    if (pixels * 2 > size_t(_width) * size_t(_height)) return giveUp();
+    if (_windowPieces.size() < _windows.size()) _windowPieces.resize(_windows.size());
+    for (size_t w = 0; w < _windows.size(); ++w) _windowPieces[w].clear();
+    // Each window's pieces in the queue's order.
+    for (uint32_t i = 0; i < n; ++i) {
+        const DeviceRect& r = _pieces[i].bounds;
+        for (int ty = r.y / kTile; ty <= (r.y + r.height - 1) / kTile; ++ty)
+            for (int tx = r.x / kTile; tx <= (r.x + r.width - 1) / kTile; ++tx) {
+                const int w = _windowOfTile[size_t(ty * columns + tx)];
+                if (w < 0) continue;
+                auto& list = _windowPieces[size_t(w)];
+                if (list.empty() || list.back() != i) list.push_back(i);
+            }
+    }
+    if (_workers && _windows.size() > 1)
+        _workers->Run(int(_windows.size()), [this](int w) { FillWindow(size_t(w)); });
+    else
+        for (size_t w = 0; w < _windows.size(); ++w) FillWindow(w);
+    _kept.backOff = 0;
+    _filledPixels = pixels;
+    return true;
+}
+
+void SoftwareDevice::FillWindow(size_t window) {
+    const DeviceRect& r = _windows[window];
+    const size_t pitch = size_t(_surface->pitch / 4);
+    for (uint32_t i : _windowPieces[window]) {
+        const Piece& p = _pieces[i];
+        const Command& c = _queue[p.command];
+        if (c.fill || c.clearDepth) {
+            const DeviceRect part = Intersection(c.clip, r);
+            for (int y = part.y; y < part.y + part.height; ++y) {
+                const size_t at = size_t(y) * pitch + size_t(part.x);
+                if (c.fill)
+                    std::fill_n(static_cast<uint32_t*>(_surface->pixels) + at, part.width, c.colour);
+                else
+                    std::fill_n(_depth.data() + at, part.width, std::numeric_limits<float>::infinity());
+            }
+            continue;
+        }
+        RasterTarget target;
+        target.pixels = static_cast<uint32_t*>(_surface->pixels);
+        target.pitch = int(pitch);
+        target.width = _width;
+        target.height = _height;
+        target.clip = c.clip;
+        target.rowBegin = r.y;
+        target.rowEnd = r.y + r.height;
+        target.colBegin = r.x;
+        target.colEnd = r.x + r.width;
+        if (c.depthTested) target.depth = _depth.data();
+        RasterTexture tex;
+        if (c.texels) tex = {c.texels->rgba.data(), c.texels->width, c.texels->height, c.texels->argb.data()};
+        SoftwareRaster::Draw(target, c.texels ? &tex : nullptr, _queuedVertices.data() + c.firstVertex,
+                             int(c.vertexCount), _queuedIndices.data() + p.index, 3,
+                             c.depthTested ? _queuedDepths.data() + c.firstVertex : nullptr);
+    }
+}
+
+void SoftwareDevice::KeepQueue(bool selfContained) {
+    _kept.valid = selfContained;
+    if (!selfContained) {
+        _kept.piecesMade = false;
+        return;
+    }
+    _kept.commands.swap(_queue);
+    _kept.vertices.swap(_queuedVertices);
+    _kept.depths.swap(_queuedDepths);
+    _kept.indices.swap(_queuedIndices);
+    _kept.textures.clear();
+    for (Command& c : _kept.commands) {
+        _kept.textures.push_back(c.texels ? c.texels->serial : 0);
+        c.texels = nullptr;  // the texture may go before the next queue is compared
+    }
+    _kept.piecesMade = _piecesMade;
+    if (_piecesMade) _kept.pieces.swap(_pieces);
+    _piecesMade = false;
+}
+
 void SoftwareDevice::Finish() {
     if (_queue.empty()) return;
-    if (_surface) {
+    const bool selfContained = _surface && SelfContained();
+    _piecesMade = false;
+    if (_surface && !(selfContained && FillChanged())) {
+        _filledPixels = size_t(_width) * size_t(_height);
         const size_t opening = OpeningLength();
         OpeningUse use = OpeningUse::Fill;
         if (opening > 0 && SameOpening(opening)) {
@@ -447,6 +783,7 @@ void SoftwareDevice::Finish() {
         }
         if (use == OpeningUse::Keep) _opening.kept = true;
     }
+    KeepQueue(selfContained);
     _queue.clear();
     _queuedVertices.clear();
     _queuedDepths.clear();
@@ -455,7 +792,10 @@ void SoftwareDevice::Finish() {
 
 void SoftwareDevice::Clear(const Color& color) {
     if (!_surface || !renderer() || currentTarget() || SDL_MUSTLOCK(_surface)) {
-        Finish();
+        if (!currentTarget()) {
+            Finish();
+            _kept.valid = false;
+        }
         SdlDevice::Clear(color);
         return;
     }
@@ -478,12 +818,13 @@ void SoftwareDevice::Clear(const Color& color) {
 }
 
 void SoftwareDevice::SetTarget(const DeviceTexture* target) {
-    Finish();
+    // The queue stays: it draws on the screen surface alone, which SDL does not touch
+    // while a render target is set.
     SdlDevice::SetTarget(target);
 }
 
 bool SoftwareDevice::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
-    Finish();
+    if (!currentTarget()) Finish();
     return SdlDevice::ReadPixels(rgba, width, height);
 }
 

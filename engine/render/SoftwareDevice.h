@@ -40,6 +40,8 @@ public:
     int parallelism() const override { return _threads; }
     // Fills everything queued so far.
     void Finish();
+    // The pixels the last fill drew: all of the surface, or the parts that changed since the queue before.
+    size_t filledPixels() const { return _filledPixels; }
     // Writes the screen surface as a PNG file; false (with a log line) on failure.
     bool SavePng(const std::string& path) const;
     bool valid() const { return renderer() != nullptr; }
@@ -77,6 +79,7 @@ private:
         DeviceRect clip;
         bool depthTested = false;
         size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        DeviceRect asked;  // a depth clear's clip as asked for, before it shrinks to what was drawn
     };
     std::vector<Command> _queue;
     std::vector<DeviceVertex> _queuedVertices;
@@ -106,6 +109,47 @@ private:
     void FillRows(int rowBegin, int rowEnd, size_t opening, OpeningUse use);
     void OpeningPixels(int rowBegin, int rowEnd, OpeningUse use);
     bool ClipOnSurface(DeviceRect& clip) const;
+    // The last queue filled, kept with its arrays while the surface and the depth buffer
+    // still hold what it left there. A queue that opens with a colour clear of the whole
+    // surface and clears the whole depth buffer before its first depth-tested triangle
+    // leaves each pixel as the commands that reach it say, whatever was there before. The
+    // next such queue is compared with the kept one piece by piece (a clear, a triangle);
+    // only the tiles that a piece reaches which is not in both, in the same order among
+    // the rest, are filled again. Every other pixel would come out as it is.
+    struct Piece {
+        uint64_t hash = 0;
+        uint32_t command = 0;
+        uint32_t index = 0;  // of a triangle's first index
+        DeviceRect bounds;   // the pixels it may reach
+    };
+    struct Kept {
+        bool valid = false;
+        std::vector<Command> commands;
+        std::vector<uint64_t> textures;  // the serial of each command's texels (0: none)
+        std::vector<DeviceVertex> vertices;
+        std::vector<float> depths;
+        std::vector<int> indices;
+        std::vector<Piece> pieces;
+        bool piecesMade = false;
+        int backOff = 0, skip = 0;  // queues to fill whole before comparing again
+    };
+    Kept _kept;
+    size_t _filledPixels = 0;
+    std::vector<Piece> _pieces;
+    std::vector<uint8_t> _dirtyTiles;
+    std::vector<int> _windowOfTile;
+    std::vector<DeviceRect> _windows;
+    std::vector<std::vector<uint32_t>> _windowPieces;
+    bool _piecesMade = false;  // _pieces are those of the queue
+    bool SelfContained() const;
+    void MakePieces(const std::vector<Command>& commands, const std::vector<DeviceVertex>& vertices,
+                    const std::vector<float>& depths, const std::vector<int>& indices,
+                    const std::vector<uint64_t>& textures, std::vector<Piece>& pieces) const;
+    bool SamePiece(const Piece& a, const Piece& b) const;
+    // Fills only what changed since the kept queue; false when that cannot be told or does not pay.
+    bool FillChanged();
+    void FillWindow(size_t window);
+    void KeepQueue(bool selfContained);
     int _threads = 1;
     class Workers;
     std::unique_ptr<Workers> _workers;

@@ -115,7 +115,9 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         x1 = std::min(t.clip.x + t.clip.width - 1, CeilToInt(maxX));
     int y0 = std::max(t.clip.y, FloorToInt(minY)),
         y1 = std::min(t.clip.y + t.clip.height - 1, CeilToInt(maxY));
-    if (x0 > x1 || y0 > y1 || y1 < t.rowBegin || y0 >= t.rowEnd) return;
+    if (x0 > x1 || y0 > y1 || y1 < t.rowBegin || y0 >= t.rowEnd || x1 < t.colBegin || x0 >= t.colEnd) return;
+    // The columns written: every value is still worked out from x0, as without the window.
+    const int wx0 = std::max(x0, t.colBegin), wx1 = std::min(x1, t.colEnd - 1);
     // Rows above the band are stepped over, not skipped by arithmetic, so that every
     // row's values come out the same whichever band draws it.
     const int yEnd = std::min(y1, t.rowEnd - 1);
@@ -158,7 +160,9 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
             float e0 = row0, e1 = row1, e2 = row2;
             uint32_t* line = t.pixels + size_t(y) * size_t(t.pitch);
             [[maybe_unused]] float* depthLine = kDepth ? t.depth + size_t(y) * size_t(t.pitch) : nullptr;
-            for (int x = x0; x <= x1; ++x, e0 += dx0, e1 += dx1, e2 += dx2) {
+            int x = x0;
+            for (; x < wx0; ++x) e0 += dx0, e1 += dx1, e2 += dx2;
+            for (; x <= wx1; ++x, e0 += dx0, e1 += dx1, e2 += dx2) {
                 bool out = (e0 < 0) | (e1 < 0) | (e2 < 0) | ((e0 == 0) & own0) | ((e1 == 0) & own1) |
                            ((e2 == 0) & own2);
                 if constexpr (kDepth) {
@@ -220,6 +224,9 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         while (kLo <= kHi && !inside(kLo)) ++kLo;
         while (kHi >= kLo && !inside(kHi)) --kHi;
         if (kLo > kHi) continue;
+        // The part of the run inside the window.
+        const int wLo = std::max(kLo, wx0 - x0), wHi = std::min(kHi, wx1 - x0);
+        if (wLo > wHi) continue;
         uint32_t* line = t.pixels + size_t(y) * size_t(t.pitch) + size_t(x0);
         // Whether pixel k of the run is drawn: always, or where it passes the depth test.
         [[maybe_unused]] float* depthLine =
@@ -254,11 +261,13 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
                 else if (al != 0)
                     line[k] = Blend(line[k], (texel >> 16) & 0xFF, (texel >> 8) & 0xFF, texel & 0xFF, al);
             };
+            // Stepping in whole numbers: jumping to the window's first pixel is exact.
+            fu += du * (wLo - kLo), fv += dv * (wLo - kLo);
             if (inRange) {
-                for (int k = kLo; k <= kHi; ++k, fu += du, fv += dv)
+                for (int k = wLo; k <= wHi; ++k, fu += du, fv += dv)
                     put(k, texels[size_t(fv >> 16) * size_t(tw) + size_t(fu >> 16)]);
             } else {
-                for (int k = kLo; k <= kHi; ++k, fu += du, fv += dv) {
+                for (int k = wLo; k <= wHi; ++k, fu += du, fv += dv) {
                     int tx = std::clamp(int(fu >> 16), 0, tw - 1), ty = std::clamp(int(fv >> 16), 0, th - 1);
                     put(k, texels[size_t(ty) * size_t(tw) + size_t(tx)]);
                 }
@@ -268,20 +277,24 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         if (!tex && flat && a->a == 255) {
             const uint32_t colour = 0xFF000000u | uint32_t(a->r) << 16 | uint32_t(a->g) << 8 | a->b;
             if constexpr (kDepth) {
-                DepthTestedFill(line, depthLine, kLo, kHi, zRow, zX, colour);
+                DepthTestedFill(line, depthLine, wLo, wHi, zRow, zX, colour);
             } else {
-                std::fill(line + kLo, line + kHi + 1, colour);
+                std::fill(line + wLo, line + wHi + 1, colour);
             }
             continue;
         }
         if (!tex && flat) {
             if (a->a == 0) continue;
             const FlatBlend blend(a->r, a->g, a->b, a->a);
-            for (int k = kLo; k <= kHi; ++k)
+            for (int k = wLo; k <= wHi; ++k)
                 if (visible(k)) line[k] = blend(line[k]);
             continue;
         }
-        for (int k = kLo; k <= kHi; ++k, u += uX, v += vX) {
+        // Stepped over up to the window, with the same additions as when drawn.
+        for (int k = kLo; k < wLo; ++k, u += uX, v += vX)
+            if (!flat)
+                for (int i = 0; i < 4; ++i) col[i] += cX[i];
+        for (int k = wLo; k <= wHi; ++k, u += uX, v += vX) {
             uint32_t r, g, bl, al;
             if (flat) {
                 r = a->r, g = a->g, bl = a->b, al = a->a;

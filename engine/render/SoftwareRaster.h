@@ -24,6 +24,9 @@ struct RasterTarget {
     // The rows this call may write (a band of the clip, for drawing bands in parallel);
     // a pixel comes out the same whichever band it is drawn in.
     int rowBegin = 0, rowEnd = 1 << 30;
+    // The columns it may write, in the same way: a pixel comes out the same whichever
+    // window of rows and columns draws it, so that a part of a picture can be drawn again.
+    int colBegin = 0, colEnd = 1 << 30;
 };
 
 struct RasterTexture {

@@ -1,6 +1,8 @@
 // The window backend on a real X display: the test runs itself again under
 // xvfb-run (package xvfb), and that run opens the window, draws one frame
-// through the renderer and reads it back before it is presented.
+// through the renderer and reads it back before it is presented. Frames that
+// come back the same are not drawn again, and the picture read after them is
+// still the frame's; a frame that changes is drawn.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -62,6 +64,24 @@ void DrawAndReadBack() {
     EXPECT_EQ(pixels[centre], 255);
     EXPECT_EQ(pixels[centre + 1], 0);
     EXPECT_EQ(pixels[centre + 2], 0);
+
+    // The same frame three times more: left as it was, and read back as it shows.
+    engine::Renderer::SetDevice(window.get());
+    h.Step();
+    const uint64_t before = window->framesLeftAsTheyWere();
+    h.Step(3);
+    EXPECT_EQ(window->framesLeftAsTheyWere(), before + 3);
+    ASSERT_TRUE(window->ReadPixels(pixels, w, hgt));
+    EXPECT_EQ(pixels[centre], 255);
+    EXPECT_EQ(pixels[centre + 1], 0);
+    // A new background colour is drawn at once.
+    cam->backgroundColor = {0, 1, 0, 1};
+    h.Step();
+    EXPECT_EQ(window->framesLeftAsTheyWere(), before + 3);
+    ASSERT_TRUE(window->ReadPixels(pixels, w, hgt));
+    EXPECT_EQ(pixels[centre], 0);
+    EXPECT_EQ(pixels[centre + 1], 255);
+    engine::Renderer::SetDevice(nullptr);
 }
 
 TEST(WindowDeviceTest, OpensUnderXvfbAndReadsBackAFrame) {
