@@ -325,35 +325,27 @@ protected:
         return false;
     }
 
-    // Selects the next unit that can act by a tap on it (the flagship by the
-    // side menu's flagship button, as its planet's cell opens the ship list);
-    // a second tap goes where the shared choice says: a foe in reach, else
-    // towards a free planet or the nearest opposing flagship.
+    // Selects the next unit that can act by a tap on it; a second tap goes
+    // where the shared choice says: a foe in reach, else towards a free planet
+    // or the nearest opposing flagship. The flagship is left alone: its cell
+    // and the side menu's flagship button (a tap on that cell) reach its
+    // planet, which opens the ship list.
     bool Move() {
         auto side = Side();
         auto* c = GameController::Instance();
         std::vector<GridMover*> order;
         for (auto& u : side->_unitList)
             if (u) order.push_back(u.get());
-        for (auto& w : GameController::_myWarden)
-            if (w) order.push_back(w.get());
         for (GridMover* unit : order) {
             if (moved.count(unit) || !unit->IsActionable()) continue;
             moved.insert(unit);
             auto info = unit->GetShipInfo();
             if (!info || info->_isMove) continue;
-            bool warden = info->_type == ShipType::Warden;
             while (AnswerWhatIsOpen()) {
             }
-            if (warden) {
-                auto* button = Part(MenuInGameSide::Instance(), "Column/BtnWarden");
-                if (!button || !button->activeInHierarchy()) continue;
-                Tap(button, 0.9f);
-            } else {
-                TapCell(unit->_currentGrid, 0.9f);  // the camera glides to the chosen ship
-            }
+            TapCell(unit->_currentGrid, 0.9f);  // the camera glides to the chosen ship
             if (c->_currentGridMover.get() != unit) continue;
-            auto move = wholegame::ChooseMove(*unit, warden, true, claimed);
+            auto move = wholegame::ChooseMove(*unit, false, true, claimed);
             // Nothing to do: the unit stays selected until the next one is tapped
             // (a second tap on it would also act on the cell beneath).
             if (!move.found) continue;
@@ -390,6 +382,44 @@ protected:
         if (ActiveState() == "PlayerTurn" && !GameState::_endGame) EndTurn();
     }
 
+    // From the title page to chapter 1's first turn: the attendance popup
+    // closed, the opening comic paged through, the notice and the tutorial answered.
+    void ToTheFirstTurn() {
+        // Title page, main menu (the first day's attendance popup closed), chapter selection.
+        ASSERT_TRUE(StepUntil([] { return Live<MenuStartPage>(); }));
+        Tap(MenuStartPage::Instance(), "Start");
+        ASSERT_TRUE(StepUntil([] { return ActiveState() == "MainMenu" && Live<MenuSelectGameType>(); }));
+        ASSERT_TRUE(StepUntil([] { return Live<ModalAttendanceReward>(); }));
+        Tap(ModalAttendanceReward::Instance(), "Window/Close");
+        Tap(MenuSelectGameType::Instance(), "Column/Campaign");
+        ASSERT_TRUE(StepUntil([] { return ActiveState() == "Campaign" && Live<MenuCampaignSelect>(); }));
+        Tap(MenuCampaignSelect::Instance(), "Buttons/Start/Btn");
+
+        // The chapter's opening comic, paged through with its Next button.
+        ASSERT_TRUE(StepUntil([] {
+            auto s = ActiveState();
+            return s == "PlayerTurn" ||
+                   (s == "OpenStory" && engine::FindObjectOfType<MenuToon>() &&
+                    engine::FindObjectOfType<MenuToon>()->_MenuLifeStep() == MenuLifeStep::Live);
+        })) << ActiveState();
+        ASSERT_EQ(ActiveState(), "OpenStory") << "chapter 1 opens with its comic";
+        auto* comic = engine::FindObjectOfType<MenuToon>();
+        for (int page = 0; page < 3; ++page) {
+            h.StepSeconds(0.4f);  // the page comes in after the transition
+            EXPECT_EQ(comic->_page.currentTabNum, page);
+            Tap(comic, "BtnSkip", 0.1f);
+        }
+        // The new-turn notice and the tutorial, answered by taps.
+        UntilPlayerTurnOrEnd();
+        ASSERT_EQ(ActiveState(), "PlayerTurn");
+        EXPECT_EQ(GameState::Instance()->_mapID, "campaign01");
+        h.StepSeconds(0.5f);
+        for (int i = 0; i < 40 && AnswerWhatIsOpen(); ++i) {
+        }
+        EXPECT_GE(tutorialSteps, 5) << "every step of the first game's tutorial";
+        EXPECT_FALSE(TutorialManager::IsInTutorial());
+    }
+
     int taps = 0, storyPages = 0, tutorialSteps = 0, levelUps = 0, strayMenus = 0;
     int shipsBuilt = 0, buildingsBuilt = 0, planetsTaken = 0, attacks = 0, techsLearned = 0;
     std::set<GridMover*> moved;
@@ -397,39 +427,8 @@ protected:
 };
 
 TEST_P(FirstChapterByTaps, FromTheTitlePageToTheChaptersResult) {
-    // Title page, main menu (the first day's attendance popup closed), chapter selection.
-    ASSERT_TRUE(StepUntil([] { return Live<MenuStartPage>(); }));
-    Tap(MenuStartPage::Instance(), "Start");
-    ASSERT_TRUE(StepUntil([] { return ActiveState() == "MainMenu" && Live<MenuSelectGameType>(); }));
-    ASSERT_TRUE(StepUntil([] { return Live<ModalAttendanceReward>(); }));
-    Tap(ModalAttendanceReward::Instance(), "Window/Close");
-    Tap(MenuSelectGameType::Instance(), "Column/Campaign");
-    ASSERT_TRUE(StepUntil([] { return ActiveState() == "Campaign" && Live<MenuCampaignSelect>(); }));
-    Tap(MenuCampaignSelect::Instance(), "Buttons/Start/Btn");
-
-    // The chapter's opening comic, paged through with its Next button.
-    ASSERT_TRUE(StepUntil([] {
-        auto s = ActiveState();
-        return s == "PlayerTurn" ||
-               (s == "OpenStory" && engine::FindObjectOfType<MenuToon>() &&
-                engine::FindObjectOfType<MenuToon>()->_MenuLifeStep() == MenuLifeStep::Live);
-    })) << ActiveState();
-    ASSERT_EQ(ActiveState(), "OpenStory") << "chapter 1 opens with its comic";
-    auto* comic = engine::FindObjectOfType<MenuToon>();
-    for (int page = 0; page < 3; ++page) {
-        h.StepSeconds(0.4f);  // the page comes in after the transition
-        EXPECT_EQ(comic->_page.currentTabNum, page);
-        Tap(comic, "BtnSkip", 0.1f);
-    }
-    // The new-turn notice and the tutorial, answered by taps.
-    UntilPlayerTurnOrEnd();
-    ASSERT_EQ(ActiveState(), "PlayerTurn");
-    EXPECT_EQ(GameState::Instance()->_mapID, "campaign01");
-    h.StepSeconds(0.5f);
-    for (int i = 0; i < 40 && AnswerWhatIsOpen(); ++i) {
-    }
-    EXPECT_GE(tutorialSteps, 5) << "every step of the first game's tutorial";
-    EXPECT_FALSE(TutorialManager::IsInTutorial());
+    ToTheFirstTurn();
+    if (HasFatalFailure()) return;
 
     auto game = UserData::Instance->GetPlayData();
     int lastTurn = 0;
