@@ -1,8 +1,10 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -40,6 +42,39 @@ bool SafePath(const std::string& path) {
     return true;
 }
 
+// The files of a folder by stem: the ".json" one when there is one, else the first
+// by name. A folder's listing is kept while its time stamp stays the same, so that
+// the many lookups of one load do not list the same folder again and again. A
+// folder changed in the last seconds is listed each time: its stamp may not move
+// again for a change that follows at once.
+struct FolderListing {
+    fs::file_time_type stamp;
+    std::map<std::string, fs::path> byStem;
+};
+struct FolderListings {
+    std::mutex mutex;
+    std::map<fs::path, FolderListing> folders;
+};
+
+FolderListings& Listings() {
+    static FolderListings l;
+    return l;
+}
+
+std::map<std::string, fs::path> ListFolder(const fs::path& dir) {
+    std::map<std::string, fs::path> byStem;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(dir, ec)) {
+        if (!e.is_regular_file()) continue;
+        const fs::path& file = e.path();
+        auto [it, added] = byStem.try_emplace(file.stem().string(), file);
+        if (added) continue;
+        const bool json = file.extension() == ".json", keptJson = it->second.extension() == ".json";
+        if ((json && !keptJson) || (json == keptJson && file < it->second)) it->second = file;
+    }
+    return byStem;
+}
+
 std::optional<fs::path> FindFileIn(const fs::path& root, const std::string& path) {
     fs::path full = root / path;
     std::error_code ec;
@@ -47,14 +82,23 @@ std::optional<fs::path> FindFileIn(const fs::path& root, const std::string& path
     fs::path dir = full.parent_path();
     std::string stem = full.filename().string();
     if (!fs::is_directory(dir, ec)) return std::nullopt;
-    std::vector<fs::path> found;
-    for (auto& e : fs::directory_iterator(dir, ec))
-        if (e.is_regular_file() && e.path().stem() == stem) found.push_back(e.path());
-    if (found.empty()) return std::nullopt;
-    std::sort(found.begin(), found.end());
-    for (auto& f : found)
-        if (f.extension() == ".json") return f;
-    return found.front();
+    const fs::file_time_type stamp = fs::last_write_time(dir, ec);
+    auto& listings = Listings();
+    std::lock_guard lock(listings.mutex);
+    auto it = ec ? listings.folders.end() : listings.folders.find(dir);
+    if (it == listings.folders.end() || it->second.stamp != stamp) {
+        FolderListing listing{stamp, ListFolder(dir)};
+        const bool settled = !ec && fs::file_time_type::clock::now() - stamp > std::chrono::seconds(2);
+        if (!settled) {
+            auto found = listing.byStem.find(stem);
+            if (found == listing.byStem.end()) return std::nullopt;
+            return found->second;
+        }
+        it = listings.folders.insert_or_assign(dir, std::move(listing)).first;
+    }
+    auto found = it->second.byStem.find(stem);
+    if (found == it->second.byStem.end()) return std::nullopt;
+    return found->second;
 }
 
 // The resource folder first, then the files the build generates.
@@ -317,6 +361,10 @@ std::vector<SceneObject*> BuildScene(const Resources::Document& doc, Scene* scen
 }
 
 void Resources::ClearCache() {
+    {
+        std::lock_guard lock(Listings().mutex);
+        Listings().folders.clear();
+    }
     auto& c = C();
     c.assets.clear();
     c.templates.clear();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <sstream>
 
 #include "engine/core/AppIdentity.h"
@@ -62,14 +63,26 @@ std::optional<json> ReadJson(const fs::path& path, const char* what) {
     return j;
 }
 
-bool WriteFileAtomically(const fs::path& path, const std::string& bytes) {
+// A whole file in one read; none when it cannot be opened or read.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
+}
+
+bool WriteFileAtomically(const fs::path& path, std::span<const uint8_t> bytes) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     fs::path tmp = path;
     tmp += ".tmp";
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!out) return false;
     }
     fs::rename(tmp, path, ec);
@@ -77,7 +90,8 @@ bool WriteFileAtomically(const fs::path& path, const std::string& bytes) {
 }
 
 bool WriteJson(const fs::path& path, const json& j) {
-    return WriteFileAtomically(path, j.dump(1));
+    const std::string text = j.dump(1);
+    return WriteFileAtomically(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
 // The number of a version file ("<n>.json" or "<n>.data"), or none.
@@ -326,8 +340,7 @@ void GameServices::CommitUpdate(const SavedGameMetadata& game, int64_t totalTime
         json meta = {{"playedTimeMs", std::max<int64_t>(totalTimePlayedMs, 0)},
                      {"description", description},
                      {"modified", NowSeconds()}};
-        if (WriteFileAtomically(dir / (stem + ".data"), std::string(data.begin(), data.end())) &&
-            WriteJson(dir / (stem + ".json"), meta)) {
+        if (WriteFileAtomically(dir / (stem + ".data"), data) && WriteJson(dir / (stem + ".json"), meta)) {
             // The new version resolves every older one.
             for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
                 auto v = VersionOf(it->path());
@@ -356,10 +369,9 @@ void GameServices::ReadBinaryData(const SavedGameMetadata& game,
     } else if (!game.isOpen || !ValidSlotName(game.filename)) {
         status = SavedGameRequestStatus::BadInputError;
     } else if (game.version > 0) {
-        std::ifstream in(SlotsDir() / game.filename / (std::to_string(game.version) + ".data"),
-                         std::ios::binary);
-        if (in) {
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (auto read =
+                ReadWholeFile(SlotsDir() / game.filename / (std::to_string(game.version) + ".data"))) {
+            bytes = std::move(*read);
         } else {
             Log::Warning("game services: the data of the saved game '" + game.filename + "' is gone");
             status = SavedGameRequestStatus::InternalError;

@@ -1,5 +1,6 @@
 #include "engine/services/NrbfWriter.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/core/Log.h"
@@ -51,7 +52,16 @@ int32_t NetDictionaryHashSize(size_t count) {
 
 NrbfWriter::NrbfWriter(std::vector<uint8_t>& out) : _out(out) {
     _out.clear();
-    _out.reserve(64 * 1024);
+    _out.resize(std::max<size_t>(_out.capacity(), 64 * 1024));
+}
+
+NrbfWriter::~NrbfWriter() {
+    // Only what was written stays, also when a write ends early.
+    if (!_finished) _out.resize(_size);
+}
+
+void NrbfWriter::Grow(size_t n) {
+    _out.resize(std::max(_out.size() * 2, _size + n));
 }
 
 bool NrbfWriter::WriteBoxed(const Boxed& root, std::vector<uint8_t>& out) {
@@ -97,12 +107,14 @@ bool NrbfWriter::Finish() {
         Pending p = _pending[i];
         p.write(*this, p.object, p.id);
     }
+    _finished = true;
     if (_failed) {
         Log::Errorf("Save-file write failed: {}", _error);
         _out.clear();
         return false;
     }
     Record(NrbfRecord::MessageEnd);
+    _out.resize(_size);
     return true;
 }
 
@@ -160,11 +172,19 @@ void NrbfWriter::AdditionalInfo(const NetType& t) {
 }
 
 bool NrbfWriter::Seen(const void* layout, int32_t id) {
-    auto [it, added] = _layoutIds.try_emplace(layout, id);
-    if (added) return false;
+    int32_t first;
+    if (layout == _lastLayout) {
+        first = _lastLayoutId;
+    } else {
+        auto [it, added] = _layoutIds.try_emplace(layout, id);
+        _lastLayout = layout;
+        _lastLayoutId = it->second;
+        if (added) return false;
+        first = it->second;
+    }
     Record(NrbfRecord::ClassWithId);
     Int32(id);
-    Int32(it->second);
+    Int32(first);
     return true;
 }
 

@@ -78,6 +78,9 @@ private:
     struct Tag {};
 
     explicit NrbfWriter(std::vector<uint8_t>& out);
+    ~NrbfWriter();
+    NrbfWriter(const NrbfWriter&) = delete;
+    NrbfWriter& operator=(const NrbfWriter&) = delete;
     bool FailEmpty();
     void Fail(std::string message);
     void Begin(const void* root, BodyFn write);
@@ -88,11 +91,19 @@ private:
     // The id of a shared object, queued for writing when it is first met.
     int32_t SharedId(const void* object, BodyFn write);
 
-    void Byte(uint8_t b) { _out.push_back(b); }
-    void Raw(const void* p, size_t n) {
-        const auto* b = static_cast<const uint8_t*>(p);
-        _out.insert(_out.end(), b, b + n);
+    // The output vector is kept at its full length while writing; _size counts the
+    // bytes written, so that a small value is one copy and no vector insert.
+    void Byte(uint8_t b) {
+        if (_size == _out.size()) Grow(1);
+        _out[_size++] = b;
     }
+    void Raw(const void* p, size_t n) {
+        if (n == 0) return;  // an empty value may have no storage
+        if (_out.size() - _size < n) Grow(n);
+        std::memcpy(_out.data() + _size, p, n);
+        _size += n;
+    }
+    void Grow(size_t n);
     void Int32(int32_t v) { Raw(&v, 4); }
     void String(std::string_view s);
     void Record(NrbfRecord r) { Byte(static_cast<uint8_t>(r)); }
@@ -146,6 +157,11 @@ private:
     void WriteElements(const std::vector<E>& v);
 
     std::vector<uint8_t>& _out;
+    size_t _size = 0;
+    bool _finished = false;
+    // The class layout met last and its id: records of one class often follow each other.
+    const void* _lastLayout = nullptr;
+    int32_t _lastLayoutId = 0;
     int32_t _nextId = 1;
     std::vector<Pending> _pending;
     std::unordered_map<const void*, int32_t> _sharedIds;

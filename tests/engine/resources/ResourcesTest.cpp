@@ -209,3 +209,29 @@ TEST_F(ResourcesTest, ScenesLoadSingleOrAdditiveAndKeepSurvivors) {
 
 ENGINE_REFLECT(Speed) {}
 ENGINE_REFLECT(Link) {}
+
+// A path without an extension finds the file of that name in its folder, the
+// ".json" one first; a folder's listing is kept between lookups, so a file added
+// later, at once or long after the folder last changed, must still be found.
+TEST_F(ResourcesTest, AFileAddedToAFolderAfterALookupIsFoundByItsName) {
+    namespace fs = std::filesystem;
+    Write("Texts/a.txt", "plain");
+    Write("Texts/a.json", "{}");
+    Write("Texts/c.txt", "see");
+    EXPECT_EQ(engine::Resources::LoadText("Texts/a"), "{}");
+    EXPECT_EQ(engine::Resources::LoadText("Texts/c"), "see");
+    EXPECT_FALSE(engine::Resources::Exists("Texts/b"));
+
+    Write("Texts/b.txt", "added at once");
+    EXPECT_EQ(engine::Resources::LoadText("Texts/b"), "added at once");
+
+    // A folder that has not changed for an hour: its listing is kept.
+    const fs::path dir = h.dir() / "res" / "Texts";
+    fs::last_write_time(dir, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_FALSE(engine::Resources::Exists("Texts/d"));
+    EXPECT_EQ(engine::Resources::LoadText("Texts/c"), "see");
+    Write("Texts/d.txt", "added later");
+    EXPECT_EQ(engine::Resources::LoadText("Texts/d"), "added later");
+    fs::remove(dir / "c.txt");
+    EXPECT_FALSE(engine::Resources::Exists("Texts/c"));
+}
