@@ -94,7 +94,7 @@ inline bool TopLeft(float ax, float ay, float bx, float by) {
 // With kDepth, a pixel is drawn only where the triangle's depth there (za, zb, zc at
 // the corners, linear across the screen) is no farther than the depth buffer's,
 // which then takes it; everything else is as without.
-template <bool kDepth>
+template <bool kDepth, bool kWindow>
 void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVertex* a, const DeviceVertex* b,
               const DeviceVertex* c, float za = 0, float zb = 0, float zc = 0) {
     // Wholly above or below the band (with a row to spare): nothing to do here.
@@ -117,7 +117,7 @@ void Triangle(const RasterTarget& t, const RasterTexture* tex, const DeviceVerte
         y1 = std::min(t.clip.y + t.clip.height - 1, CeilToInt(maxY));
     if (x0 > x1 || y0 > y1 || y1 < t.rowBegin || y0 >= t.rowEnd || x1 < t.colBegin || x0 >= t.colEnd) return;
     // The columns written: every value is still worked out from x0, as without the window.
-    const int wx0 = std::max(x0, t.colBegin), wx1 = std::min(x1, t.colEnd - 1);
+    const int wx0 = kWindow ? std::max(x0, t.colBegin) : x0, wx1 = kWindow ? std::min(x1, t.colEnd - 1) : x1;
     // Rows above the band are stepped over, not skipped by arithmetic, so that every
     // row's values come out the same whichever band draws it.
     const int yEnd = std::min(y1, t.rowEnd - 1);
@@ -340,13 +340,23 @@ void SoftwareRaster::Draw(const RasterTarget& target, const RasterTexture* textu
         packed.argb = texels.data();
         texture = &packed;
     }
+    // Columns cut off only by the clip are not a window: those fills skip the window's bounds.
+    const bool window = target.colBegin > target.clip.x || target.colEnd < target.clip.x + target.clip.width;
     for (int i = 0; i + 2 < count; i += 3) {
         int i0 = idx[i], i1 = idx[i + 1], i2 = idx[i + 2];
         if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
-        if (depths && target.depth)
-            Triangle<true>(target, texture, &v[i0], &v[i1], &v[i2], depths[i0], depths[i1], depths[i2]);
-        else
-            Triangle<false>(target, texture, &v[i0], &v[i1], &v[i2]);
+        if (depths && target.depth) {
+            if (window)
+                Triangle<true, true>(target, texture, &v[i0], &v[i1], &v[i2], depths[i0], depths[i1],
+                                     depths[i2]);
+            else
+                Triangle<true, false>(target, texture, &v[i0], &v[i1], &v[i2], depths[i0], depths[i1],
+                                      depths[i2]);
+        } else if (window) {
+            Triangle<false, true>(target, texture, &v[i0], &v[i1], &v[i2]);
+        } else {
+            Triangle<false, false>(target, texture, &v[i0], &v[i1], &v[i2]);
+        }
     }
 }
 
