@@ -582,6 +582,63 @@ TEST_F(DesignData, EveryLayoutFitsItsMapWithAFlagshipPerTeam) {
     }
 }
 
+// A new ship takes the first free neighbour of its flagship planet in the
+// neighbour order, so the chapter's Observer and the first ship launched stand
+// on the first two. From each of them a ship that has learned no terrain tech
+// must get out into open space: three steps or more from its planet, over
+// cells it may enter (no asteroid, gas, ice, flagship planet or black-hole
+// zone). A pocket there would hem both ships in from the first turn.
+TEST_F(DesignData, TheFirstShipsOfEveryFlagshipPlanetCanFlyOut) {
+    for (auto& map : AllRows<HexaMapModel>()) {
+        if (map->_randomSelection) continue;
+        SCOPED_TRACE(map->id);
+        std::map<std::pair<int, int>, GridType> types;
+        std::vector<Point> blackHoles, flagships;
+        for (auto* list : {&map->_planetEntities, &map->_envEntities})
+            for (auto& e : *list) {
+                types[{e._grid.x, e._grid.y}] = e._entity;
+                if (e._entity == GridType::BlackHole) blackHoles.push_back(e._grid);
+                if (e._entity == GridType::PlanetWarden) flagships.push_back(e._grid);
+            }
+        auto enterable = [&](Point p) {
+            if (!OnMap(*map, p)) return false;
+            for (auto& bh : blackHoles)
+                if (HexDistance(bh, p) <= 2) return false;
+            auto it = types.find({p.x, p.y});
+            if (it == types.end()) return true;
+            switch (it->second) {
+                case GridType::PlanetWarden:
+                case GridType::Asteroid:
+                case GridType::Gas:
+                case GridType::Ice:
+                    return false;
+                default:
+                    return true;
+            }
+        };
+        for (Point home : flagships) {
+            int launched = 0;
+            for (Point start : Neighbours(home)) {
+                if (!enterable(start) || launched == 2) continue;
+                ++launched;
+                std::set<std::pair<int, int>> seen{{start.x, start.y}};
+                std::vector<Point> todo{start};
+                int farthest = 0;
+                while (!todo.empty()) {
+                    Point q = todo.back();
+                    todo.pop_back();
+                    farthest = std::max(farthest, HexDistance(home, q));
+                    for (Point n : Neighbours(q))
+                        if (enterable(n) && seen.insert({n.x, n.y}).second) todo.push_back(n);
+                }
+                EXPECT_GE(farthest, 3)
+                    << "the ship launched at " << start.x << "," << start.y << " beside " << home.x << ","
+                    << home.y << " is boxed in (" << seen.size() << " cells)";
+            }
+        }
+    }
+}
+
 TEST_F(DesignData, EveryKeyOfDataAndCodeHasItsTexts) {
     auto text = engine::Resources::LoadText("Local/Localize");
     ASSERT_TRUE(text);

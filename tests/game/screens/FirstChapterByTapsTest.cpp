@@ -31,6 +31,7 @@
 #include "framework/ui/ModalNormal.h"
 #include "framework/ui/TutorialEntity.h"
 #include "framework/ui/TutorialManager.h"
+#include "game/screens/battle/MenuInGameInfo.h"
 #include "game/screens/battle/MenuInGameLevelUp.h"
 #include "game/screens/battle/MenuInGameMakeList.h"
 #include "game/screens/battle/MenuInGameMakeShipList.h"
@@ -146,12 +147,15 @@ protected:
     // story pages, the tutorial's steps, a level-up choice.
     bool AnswerWhatIsOpen() {
         auto* menus = MenuManager::Instance();
-        if (menus)
-            if (auto* notice = menus->FindMenuFromActived<ModalNormal>("modalNewTurn");
-                notice && notice->_MenuLifeStep() == MenuLifeStep::Live) {
+        // The new-turn notice comes in with a short tween as the turn opens:
+        // one still coming in is waited for, so no tap falls on its dim.
+        if (auto* notice = menus ? menus->FindMenuFromActived<ModalNormal>("modalNewTurn") : nullptr) {
+            WaitFor([notice] { return notice->_MenuLifeStep() != MenuLifeStep::Opening; });
+            if (notice->_MenuLifeStep() == MenuLifeStep::Live) {
                 Tap(notice->_oYes.get());
                 return true;
             }
+        }
         for (auto* story : engine::FindObjectsOfType<MenuStory>())
             if (story->sceneObject()->activeInHierarchy() && story->_MenuLifeStep() == MenuLifeStep::Live) {
                 auto* next = Part(story, "Stage/Box/Next");
@@ -187,7 +191,7 @@ protected:
                 ++strayMenus;
                 return true;
             }
-        if (ActiveState() == "LevelUpMenu" && Live<MenuInGameLevelUp>()) {
+        if (ActiveState() == "LevelUpMenu" && WaitFor([] { return Live<MenuInGameLevelUp>(); })) {
             auto* menu = MenuInGameLevelUp::Instance();
             for (auto& slot : menu->_slotPlanetLv)
                 if (slot && slot->sceneObject()->activeInHierarchy()) {
@@ -315,6 +319,9 @@ protected:
                 if (slot->_model->_cost > side->_star.Value()) continue;
                 Tap(slot->sceneObject(), 0.5f);
                 WaitFor([] { return ActiveState() == "PlayerTurn"; });
+                // The planet takes the building's experience a moment later,
+                // which may open a level-up choice: it is answered before the next tap.
+                h.StepSeconds(0.8f);
                 if (cell->_buildingType != BuildingType::None) ++buildingsBuilt;
                 return true;
             }
@@ -469,6 +476,114 @@ TEST_P(FirstChapterByTaps, FromTheTitlePageToTheChaptersResult) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstChapterByTaps,
                          ::testing::Values(std::pair<int, int>{1280, 720}, std::pair<int, int>{800, 600}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
+
+// A Fighter launched on turn 1 through the side menu's flagship button takes
+// the first free neighbour of the flagship planet in table order, (-5,-4) at
+// the map's left edge. On an even row its neighbours are (-5,-3), where the
+// chapter's first ship stands, the asteroid (-5,-5), the planet and three cells
+// off the map: it is hemmed in, so a tap on it marks no cell and a tap two
+// cells away acts on that cell instead. Once the first ship moves off, the
+// Fighter's tap marks where it may go and a tap there moves it.
+class FirstChapterLaunch : public FirstChapterByTaps {
+protected:
+    // The cells the shown move markers let a tap move to.
+    static std::vector<Point> MarkedCells() {
+        std::vector<Point> area;
+        for (auto& [p, cell] : UserData::Instance->GetGridDataDic())
+            if (cell && cell->_movableArea && !cell->_unitInfo) area.push_back(p);
+        return area;
+    }
+    // A marked cell two steps from `from`.
+    static bool TwoAway(Point from, Point& target) {
+        auto* world = MakeWorldHexa::Instance();
+        auto near = world->NeighborsArea(from, 1), far = world->NeighborsArea(from, 2);
+        for (const Point& p : MarkedCells())
+            if (std::find(near.begin(), near.end(), p) == near.end() &&
+                std::find(far.begin(), far.end(), p) != far.end()) {
+                target = p;
+                return true;
+            }
+        return false;
+    }
+};
+
+TEST_P(FirstChapterLaunch, AFighterLaunchedBesideTheFirstShipIsHemmedInUntilThatShipMoves) {
+    ToTheFirstTurn();
+    if (HasFatalFailure()) return;
+    auto side = Side();
+    auto game = UserData::Instance->GetPlayData();
+    auto* c = GameController::Instance();
+    Tap(MenuInGameSide::Instance(), "Column/BtnWarden", 0.9f);
+    ASSERT_TRUE(WaitFor([] { return ActiveState() == "ShipMenu" && Live<MenuInGameMakeShipList>(); }))
+        << ActiveState();
+    UISlotShip* fighter = nullptr;
+    for (auto& slot : MenuInGameMakeShipList::Instance()->_slotBuilds)
+        if (slot && slot->sceneObject()->activeInHierarchy() && slot->_unitData &&
+            slot->_unitData->_type == ShipType::Fighter)
+            fighter = slot.get();
+    ASSERT_NE(fighter, nullptr);
+    ASSERT_TRUE(LearnThrough(fighter->sceneObject(), fighter->_oLock.get()));
+    Tap(fighter->sceneObject(), 0.6f);
+    ASSERT_TRUE(WaitFor([] { return ActiveState() == "PlayerTurn"; })) << ActiveState();
+    GridMover *ship = nullptr, *first = nullptr;
+    for (auto& u : side->_unitList)
+        if (u && u->GetShipInfo() && u->GetShipInfo()->_type == ShipType::Fighter) ship = u.get();
+    ASSERT_NE(ship, nullptr) << "the Fighter was launched";
+    const Point edge(-5, -4), firstCell(-5, -3);
+    ASSERT_EQ(ship->_currentGrid, edge);
+    auto firstInfo = UserData::Instance->GetGridInfo(firstCell);
+    ASSERT_TRUE(firstInfo->_unitInfo) << "the chapter's first ship stands beside it";
+    first = firstInfo->_unitInfo.get();
+
+    while (AnswerWhatIsOpen()) {
+    }
+    EndTurn();
+    UntilPlayerTurnOrEnd();
+    while (AnswerWhatIsOpen()) {
+    }
+    UntilPlayerTurnOrEnd();
+    ASSERT_EQ(ActiveState(), "PlayerTurn");
+    ASSERT_EQ(game->_turn.Value(), 2);
+    Settle();
+    while (AnswerWhatIsOpen()) {
+    }
+
+    // Hemmed in: selected with its cancel button, but no cell to go to.
+    TapCell(edge, 0.9f);
+    ASSERT_EQ(c->_currentGridMover.get(), ship);
+    EXPECT_TRUE(MarkedCells().empty());
+    auto* cancel = MenuInGameInfo::Instance() ? MenuInGameInfo::Instance()->_btnMoveCancel.get() : nullptr;
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->activeSelf()) << "the move markers count as shown";
+    Tap(cancel, 0.5f);
+    EXPECT_EQ(c->_currentGridMover.get(), nullptr);
+
+    // The first ship moves two cells off; then the Fighter may follow.
+    TapCell(firstCell, 0.9f);
+    ASSERT_EQ(c->_currentGridMover.get(), first);
+    Point away;
+    ASSERT_TRUE(TwoAway(firstCell, away)) << "the first ship has room to go";
+    TapCell(away);
+    Settle();
+    ASSERT_EQ(first->_currentGrid, away);
+
+    TapCell(edge, 0.9f);
+    ASSERT_EQ(c->_currentGridMover.get(), ship);
+    auto area = MarkedCells();
+    EXPECT_NE(std::find(area.begin(), area.end(), firstCell), area.end()) << "the freed cell is marked";
+    Point target;
+    ASSERT_TRUE(TwoAway(edge, target));
+    TapCell(target);
+    Settle();
+    EXPECT_EQ(ship->_currentGrid, target);
+    EXPECT_EQ(ActiveState(), "PlayerTurn") << "the tap moved the ship and opened no list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstChapterLaunch, ::testing::Values(std::pair<int, int>{800, 600}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" +
                                     std::to_string(info.param.second);
