@@ -15,6 +15,8 @@
 #include <set>
 #include <utility>
 
+#include <unistd.h>
+
 #include "engine/core/Scene.h"
 #include "framework/FileManager.h"
 #include "framework/FsmEntity.h"
@@ -132,9 +134,14 @@ protected:
     }
 
     void Template(const std::string& path, const std::string& root) {
+        // The folder is the build's own, linked in, and other cases in other processes
+        // write the same file at the same time: a rename lets no reader see it half-written.
         auto file = h.dir() / "generated" / (path + ".json");
         fs::create_directories(file.parent_path());
-        std::ofstream(file) << R"({"type": "engine.Template", "root": )" << root << "}";
+        auto part = file;
+        part += ".part" + std::to_string(::getpid());
+        std::ofstream(part) << R"({"type": "engine.Template", "root": )" << root << "}";
+        fs::rename(part, file);
         engine::Resources::ClearCache();
     }
 
